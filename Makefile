@@ -1,0 +1,30 @@
+# Thin wrappers over the CMake presets. JOBS bounds both compiling and testing.
+JOBS ?= $(shell nproc)
+
+.PHONY: build test lint format tidy packages clean
+
+build: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS)
+
+test: build/test/build.ninja
+	cmake --build --preset test -j $(JOBS)
+	ctest --preset test -j $(JOBS)
+
+lint:
+	scripts/check-includes
+	scripts/sources | xargs -P $(JOBS) -n 32 clang-format-19 --dry-run --Werror
+
+format:
+	scripts/sources | xargs -P $(JOBS) -n 32 clang-format-19 -i
+
+tidy: build/tidy/build.ninja
+	cmake --build --preset tidy -j $(JOBS) -- -k 0
+
+packages:
+	@scripts/install-packages
+
+build/%/build.ninja: | packages
+	cmake --preset $*
+
+clean:
+	rm -rf build
