@@ -18,3 +18,19 @@ inline void require(bool condition, const std::string& message) {
 }
 
 }  // namespace ondavel
+
+#include "engine/core/log.h"
+
+namespace ondavel {
+
+// The error boundary of the frame loop: runs `fn`, and logs what it throws, with `where`, instead of passing it on.
+template <class F>
+void guarded(const char* where, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        logError("{}: {}", where, e.what());
+    }
+}
+
+}  // namespace ondavel
