@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/types.h"
+
+namespace ondavel {
+
+class Texture;
+
+// A picture inside a texture, as packed into an atlas: trimmed of its transparent border, possibly rotated a
+// quarter turn clockwise in the texture.
+struct SpriteFrame {
+    std::shared_ptr<Texture> texture;
+    // The packed rectangle in texture pixels, origin at the texture's top-left, as stored (before undoing the
+    // rotation: a rotated frame is `rect.height` wide on screen).
+    Rect rect;
+    bool rotated = false;
+    // How far the centre of the trimmed picture lies from the centre of the untrimmed one, in design units, y up.
+    Vec2 offset{0, 0};
+    // The untrimmed size, in design units.
+    Size originalSize;
+
+    // The trimmed size on screen, in design units.
+    Size trimmedSize() const;
+    // A frame that shows the whole of `texture`.
+    static std::shared_ptr<SpriteFrame> whole(std::shared_ptr<Texture> texture);
+};
+
+}  // namespace ondavel

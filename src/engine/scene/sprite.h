@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+
+namespace ondavel {
+
+struct SpriteFrame;
+
+// A picture: a trimmed atlas frame or a whole texture file. Its size is the frame's untrimmed size in design units;
+// the trimmed part is drawn where it was cut from.
+class Sprite : public Node {
+public:
+    Sprite();
+    // A frame name known to the frame cache (its atlas loads on demand), else an image file on the search paths.
+    // An unknown name leaves the sprite empty, with one error line.
+    explicit Sprite(std::string_view frameOrFile);
+    explicit Sprite(std::shared_ptr<SpriteFrame> frame);
+    ONDAVEL_CLONEABLE(Sprite)
+
+    bool setFrame(std::string_view frameOrFile);
+    void setFrame(std::shared_ptr<SpriteFrame> frame);
+    const std::shared_ptr<SpriteFrame>& frame() const { return _frame; }
+
+    void setFlippedX(bool flipped) { _flipX = flipped; }
+    void setFlippedY(bool flipped) { _flipY = flipped; }
+    bool flippedX() const { return _flipX; }
+    bool flippedY() const { return _flipY; }
+    void setBlendMode(BlendMode blend) { _blend = blend; }
+    BlendMode blendMode() const { return _blend; }
+
+protected:
+    Sprite(const Sprite&) = default;
+    void draw(Renderer& renderer, const Mat3& world) override;
+
+private:
+    std::shared_ptr<SpriteFrame> _frame;
+    bool _flipX = false;
+    bool _flipY = false;
+    BlendMode _blend = BlendMode::normal;
+};
+
+}  // namespace ondavel
