@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "engine/scene/node.h"
+#include "engine/text/font_library.h"
 
 namespace ondavel {
 namespace {
@@ -43,6 +44,7 @@ Engine::Engine(EngineOptions options)
       _random(options.seed),
       _platform(options.platform),
       _designSize(options.designSize),
+      _fonts(std::make_unique<FontLibrary>()),
       _actions(std::make_unique<ActionTicker>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
     gEngine = this;

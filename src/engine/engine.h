@@ -12,6 +12,7 @@
 
 namespace ondavel {
 
+class FontLibrary;
 class Node;
 class Renderer;
 
@@ -43,6 +44,9 @@ public:
     // Frames stepped so far.
     uint64_t frame() const { return _frame; }
 
+    // The fonts that labels are set in.
+    FontLibrary& fonts() { return *_fonts; }
+
     // The running root: everything on the stage hangs below it.
     Node& stage() { return *_stage; }
 
@@ -64,6 +68,7 @@ private:
     Platform _platform;
     Size _designSize;
     Scheduler _scheduler;
+    std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<Node> _stage;
     std::vector<std::unique_ptr<Node>> _graveyard;
     struct ActionTicker;
