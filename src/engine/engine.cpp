@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include "engine/core/error.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/text/font_library.h"
 
@@ -44,6 +46,8 @@ Engine::Engine(EngineOptions options)
       _random(options.seed),
       _platform(options.platform),
       _designSize(options.designSize),
+      _textures(std::make_unique<TextureCache>()),
+      _frames(std::make_unique<SpriteFrameCache>(*_textures)),
       _fonts(std::make_unique<FontLibrary>()),
       _actions(std::make_unique<ActionTicker>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
@@ -58,6 +62,9 @@ Engine::~Engine() {
     _stage->exitAsRoot();
     _stage.reset();
     _graveyard.clear();
+    _fonts.reset();
+    _frames.reset();
+    _textures.reset();
     gEngine = nullptr;
 }
 
@@ -72,6 +79,7 @@ Engine& engine() {
 
 void Engine::step(double dt) {
     ++_frame;
+    _textures->poll();
     _scheduler.update(dt);
     _actions->step(dt);
     endFrame();
