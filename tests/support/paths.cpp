@@ -1,9 +1,9 @@
 #include "support/paths.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <string>
+
+#include <unistd.h>
 
 namespace ondavel::test {
 namespace {

@@ -1,8 +1,9 @@
-#include "engine/core/error.h"
 #include "engine/core/log.h"
-#include "support/logged_errors.h"
 
 #include <gtest/gtest.h>
+
+#include "engine/core/error.h"
+#include "support/logged_errors.h"
 
 namespace ondavel {
 
