@@ -142,7 +142,7 @@ void TcpStream::tryNextAddress() {
 
 void TcpStream::checkConnected() {
     pollfd ready{_socket, POLLOUT, 0};
-    if (::poll(&ready, 1, 0) == 0) return;
+    if (::poll(&ready, 1, 0) <= 0) return;
     int error = 0;
     socklen_t size = sizeof error;
     if (::getsockopt(_socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0) error = errno;
