@@ -134,6 +134,8 @@ public:
     Rect worldBox() const;
     // Whether the world point falls on this node's content rectangle.
     virtual bool hitTest(Vec2 world) const;
+    // Whether this node cuts its children to its world box, so that touches outside the box miss them too.
+    virtual bool clipsChildren() const { return false; }
 
     // --- Time
     // Calls `update(dt)` every frame while on the stage.
