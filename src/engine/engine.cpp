@@ -4,6 +4,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/particle_library.h"
 
 namespace ondavel {
 namespace {
@@ -47,7 +48,8 @@ Engine::Engine(EngineOptions options)
       _designSize(options.designSize),
       _textures(std::make_unique<TextureCache>()),
       _frames(std::make_unique<SpriteFrameCache>(*_textures)),
-      _actions(std::make_unique<ActionTicker>()) {
+      _actions(std::make_unique<ActionTicker>()),
+      _particles(std::make_unique<ParticleLibrary>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
     gEngine = this;
     _stage = std::make_unique<Node>();

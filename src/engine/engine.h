@@ -13,6 +13,7 @@
 namespace ondavel {
 
 class Node;
+class ParticleLibrary;
 class Renderer;
 class SpriteFrameCache;
 class TextureCache;
@@ -47,6 +48,8 @@ public:
 
     TextureCache& textures() { return *_textures; }
     SpriteFrameCache& frames() { return *_frames; }
+    // Particle descriptions by file name.
+    ParticleLibrary& particles() { return *_particles; }
 
     // The running root: everything on the stage hangs below it.
     Node& stage() { return *_stage; }
@@ -75,6 +78,7 @@ private:
     std::vector<std::unique_ptr<Node>> _graveyard;
     struct ActionTicker;
     std::unique_ptr<ActionTicker> _actions;
+    std::unique_ptr<ParticleLibrary> _particles;
     uint64_t _frame = 0;
 };
 
