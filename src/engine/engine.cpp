@@ -2,6 +2,8 @@
 
 #include "engine/core/error.h"
 #include "engine/scene/node.h"
+#include "engine/ui/key_dispatcher.h"
+#include "engine/ui/touch_dispatcher.h"
 
 namespace ondavel {
 namespace {
@@ -43,12 +45,14 @@ Engine::Engine(EngineOptions options)
       _random(options.seed),
       _platform(options.platform),
       _designSize(options.designSize),
+      _keys(std::make_unique<KeyDispatcher>()),
       _actions(std::make_unique<ActionTicker>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
     gEngine = this;
     _stage = std::make_unique<Node>();
     _stage->setName("stage");
     _stage->setSize(_designSize);
+    _touches = std::make_unique<TouchDispatcher>(*_stage, _keys.get());
     _stage->enterAsRoot();
 }
 
@@ -56,6 +60,7 @@ Engine::~Engine() {
     _stage->exitAsRoot();
     _stage.reset();
     _graveyard.clear();
+    _touches.reset();
     gEngine = nullptr;
 }
 

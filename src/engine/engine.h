@@ -12,8 +12,10 @@
 
 namespace ondavel {
 
+class KeyDispatcher;
 class Node;
 class Renderer;
+class TouchDispatcher;
 
 struct EngineOptions {
     // The clock to run on; none means the system clock.
@@ -45,6 +47,9 @@ public:
 
     // The running root: everything on the stage hangs below it.
     Node& stage() { return *_stage; }
+    // Where the window's touches and keys go.
+    TouchDispatcher& touches() { return *_touches; }
+    KeyDispatcher& keys() { return *_keys; }
 
     // Advances one frame by `dt` seconds: timers, node updates and actions, then the end of the frame, when the
     // nodes removed during it are destroyed.
@@ -64,6 +69,8 @@ private:
     Platform _platform;
     Size _designSize;
     Scheduler _scheduler;
+    std::unique_ptr<KeyDispatcher> _keys;
+    std::unique_ptr<TouchDispatcher> _touches;
     std::unique_ptr<Node> _stage;
     std::vector<std::unique_ptr<Node>> _graveyard;
     struct ActionTicker;
