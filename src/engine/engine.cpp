@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include "engine/core/error.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/ui/key_dispatcher.h"
 #include "engine/ui/touch_dispatcher.h"
@@ -45,6 +47,8 @@ Engine::Engine(EngineOptions options)
       _random(options.seed),
       _platform(options.platform),
       _designSize(options.designSize),
+      _textures(std::make_unique<TextureCache>()),
+      _frames(std::make_unique<SpriteFrameCache>(*_textures)),
       _keys(std::make_unique<KeyDispatcher>()),
       _actions(std::make_unique<ActionTicker>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
@@ -61,6 +65,8 @@ Engine::~Engine() {
     _stage.reset();
     _graveyard.clear();
     _touches.reset();
+    _frames.reset();
+    _textures.reset();
     gEngine = nullptr;
 }
 
@@ -75,6 +81,7 @@ Engine& engine() {
 
 void Engine::step(double dt) {
     ++_frame;
+    _textures->poll();
     _scheduler.update(dt);
     _actions->step(dt);
     endFrame();

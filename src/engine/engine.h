@@ -15,6 +15,8 @@ namespace ondavel {
 class KeyDispatcher;
 class Node;
 class Renderer;
+class SpriteFrameCache;
+class TextureCache;
 class TouchDispatcher;
 
 struct EngineOptions {
@@ -45,14 +47,17 @@ public:
     // Frames stepped so far.
     uint64_t frame() const { return _frame; }
 
+    TextureCache& textures() { return *_textures; }
+    SpriteFrameCache& frames() { return *_frames; }
+
     // The running root: everything on the stage hangs below it.
     Node& stage() { return *_stage; }
     // Where the window's touches and keys go.
     TouchDispatcher& touches() { return *_touches; }
     KeyDispatcher& keys() { return *_keys; }
 
-    // Advances one frame by `dt` seconds: timers, node updates and actions, then the end of the frame, when the
-    // nodes removed during it are destroyed.
+    // Advances one frame by `dt` seconds: textures loaded in the background, timers, node updates and actions, then
+    // the end of the frame, when the nodes removed during it are destroyed.
     void step(double dt);
     // Draws the stage.
     void render(Renderer& renderer);
@@ -69,6 +74,8 @@ private:
     Platform _platform;
     Size _designSize;
     Scheduler _scheduler;
+    std::unique_ptr<TextureCache> _textures;
+    std::unique_ptr<SpriteFrameCache> _frames;
     std::unique_ptr<KeyDispatcher> _keys;
     std::unique_ptr<TouchDispatcher> _touches;
     std::unique_ptr<Node> _stage;
