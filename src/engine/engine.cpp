@@ -4,6 +4,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/text/font_library.h"
 #include "engine/ui/key_dispatcher.h"
 #include "engine/ui/touch_dispatcher.h"
 
@@ -50,6 +51,7 @@ Engine::Engine(EngineOptions options)
       _textures(std::make_unique<TextureCache>()),
       _frames(std::make_unique<SpriteFrameCache>(*_textures)),
       _keys(std::make_unique<KeyDispatcher>()),
+      _fonts(std::make_unique<FontLibrary>()),
       _actions(std::make_unique<ActionTicker>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
     gEngine = this;
@@ -65,6 +67,7 @@ Engine::~Engine() {
     _stage.reset();
     _graveyard.clear();
     _touches.reset();
+    _fonts.reset();
     _frames.reset();
     _textures.reset();
     gEngine = nullptr;

@@ -12,6 +12,7 @@
 
 namespace ondavel {
 
+class FontLibrary;
 class KeyDispatcher;
 class Node;
 class Renderer;
@@ -49,6 +50,8 @@ public:
 
     TextureCache& textures() { return *_textures; }
     SpriteFrameCache& frames() { return *_frames; }
+    // The fonts that labels are set in.
+    FontLibrary& fonts() { return *_fonts; }
 
     // The running root: everything on the stage hangs below it.
     Node& stage() { return *_stage; }
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<SpriteFrameCache> _frames;
     std::unique_ptr<KeyDispatcher> _keys;
     std::unique_ptr<TouchDispatcher> _touches;
+    std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<Node> _stage;
     std::vector<std::unique_ptr<Node>> _graveyard;
     struct ActionTicker;
