@@ -76,10 +76,11 @@ void ParticleSystem::update(double dt) {
         _elapsed += dt;
         const bool forever = c.duration < 0;
         const double emitting = forever ? _elapsed : std::min(_elapsed, static_cast<double>(c.duration));
-        const auto due = static_cast<int64_t>(std::floor(emitting * c.rate + kEmissionSlack));
+        // Counted in doubles: a file may ask for any rate.
+        const double due = std::floor(emitting * c.rate + kEmissionSlack);
         const Vec2 origin = toWorld({0, 0});
         // What finds no free place is not emitted later: the emitter keeps its pace.
-        for (int64_t i = _emitted; i < due && std::cmp_less(_particles.size(), c.total); ++i) emit(origin);
+        for (double i = _emitted; i < due && std::cmp_less(_particles.size(), c.total); ++i) emit(origin);
         _emitted = due;
         if (!forever && _elapsed >= c.duration) _active = false;
     }

@@ -80,7 +80,7 @@ private:
     bool _autoRemove = false;
     bool _active = false;
     double _elapsed = 0;
-    int64_t _emitted = 0;
+    double _emitted = 0;  // since the start, counting those that found no place
     std::vector<Particle> _particles;
     std::vector<Vertex> _vertices;
     std::vector<uint16_t> _indices;

@@ -51,6 +51,7 @@ TEST(ParticleSystem, EmitsAtItsRateWithinItsTotalLifeAndDuration) {
         {R"({"total": 100, "rate": 10, "life": 0.45})", 120, 5, true},
         {R"({"total": 100, "rate": 10, "life": 10, "duration": 1})", 120, 10, false},
         {R"({"total": 10, "life": 2})", 60, 5, true},  // the rate is total / life
+        {R"({"total": 20, "rate": 1e30, "life": 10})", 2, 20, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
