@@ -4,7 +4,10 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/particle_library.h"
 #include "engine/text/font_library.h"
+#include "engine/ui/key_dispatcher.h"
+#include "engine/ui/touch_dispatcher.h"
 
 namespace ondavel {
 namespace {
@@ -48,13 +51,16 @@ Engine::Engine(EngineOptions options)
       _designSize(options.designSize),
       _textures(std::make_unique<TextureCache>()),
       _frames(std::make_unique<SpriteFrameCache>(*_textures)),
+      _keys(std::make_unique<KeyDispatcher>()),
       _fonts(std::make_unique<FontLibrary>()),
-      _actions(std::make_unique<ActionTicker>()) {
+      _actions(std::make_unique<ActionTicker>()),
+      _particles(std::make_unique<ParticleLibrary>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
     gEngine = this;
     _stage = std::make_unique<Node>();
     _stage->setName("stage");
     _stage->setSize(_designSize);
+    _touches = std::make_unique<TouchDispatcher>(*_stage, _keys.get());
     _stage->enterAsRoot();
 }
 
@@ -62,6 +68,7 @@ Engine::~Engine() {
     _stage->exitAsRoot();
     _stage.reset();
     _graveyard.clear();
+    _touches.reset();
     _fonts.reset();
     _frames.reset();
     _textures.reset();

@@ -13,10 +13,13 @@
 namespace ondavel {
 
 class FontLibrary;
+class KeyDispatcher;
 class Node;
+class ParticleLibrary;
 class Renderer;
 class SpriteFrameCache;
 class TextureCache;
+class TouchDispatcher;
 
 struct EngineOptions {
     // The clock to run on; none means the system clock.
@@ -50,9 +53,14 @@ public:
     SpriteFrameCache& frames() { return *_frames; }
     // The fonts that labels are set in.
     FontLibrary& fonts() { return *_fonts; }
+    // Particle descriptions by file name.
+    ParticleLibrary& particles() { return *_particles; }
 
     // The running root: everything on the stage hangs below it.
     Node& stage() { return *_stage; }
+    // Where the window's touches and keys go.
+    TouchDispatcher& touches() { return *_touches; }
+    KeyDispatcher& keys() { return *_keys; }
 
     // Advances one frame by `dt` seconds: textures loaded in the background, timers, node updates and actions, then
     // the end of the frame, when the nodes removed during it are destroyed.
@@ -74,11 +82,14 @@ private:
     Scheduler _scheduler;
     std::unique_ptr<TextureCache> _textures;
     std::unique_ptr<SpriteFrameCache> _frames;
+    std::unique_ptr<KeyDispatcher> _keys;
+    std::unique_ptr<TouchDispatcher> _touches;
     std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<Node> _stage;
     std::vector<std::unique_ptr<Node>> _graveyard;
     struct ActionTicker;
     std::unique_ptr<ActionTicker> _actions;
+    std::unique_ptr<ParticleLibrary> _particles;
     uint64_t _frame = 0;
 };
 
