@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/types.h"
+
+namespace ondavel {
+
+// The design rectangle shown whole in a surface of another shape: scaled evenly to fit and centred, with bars on
+// the two sides that are left over. `surface` is in whatever pixels the caller works in (window coordinates for
+// input, drawable pixels for drawing); the mapping only depends on the ratio.
+struct Letterbox {
+    Size design;
+    Size surface;
+
+    // Surface pixels per design unit; 0 for an empty surface.
+    float scale() const;
+    // Where the design rectangle falls in the surface, in its pixels, origin lower-left.
+    Rect viewport() const;
+    // A surface pixel (origin top-left, y down) in design units (y up). Points on the bars fall outside the design.
+    Vec2 toDesign(Vec2 pixel) const;
+    // A design rectangle as surface pixels, origin top-left (x, y of its upper-left corner).
+    Rect toSurface(const Rect& area) const;
+};
+
+}  // namespace ondavel
