@@ -14,6 +14,7 @@ namespace ondavel {
 
 class Node;
 class Renderer;
+class TextInputHost;
 
 struct EngineOptions {
     // The clock to run on; none means the system clock.
@@ -46,6 +47,11 @@ public:
     // The running root: everything on the stage hangs below it.
     Node& stage() { return *_stage; }
 
+    // Text entry and the clipboard: the window's while one is open, else a stand-in that remembers what it was told.
+    TextInputHost& textInput() { return *_textInput; }
+    // Installs `host`; none puts the stand-in back.
+    void setTextInput(std::unique_ptr<TextInputHost> host);
+
     // Advances one frame by `dt` seconds: timers, node updates and actions, then the end of the frame, when the
     // nodes removed during it are destroyed.
     void step(double dt);
@@ -68,6 +74,7 @@ private:
     std::vector<std::unique_ptr<Node>> _graveyard;
     struct ActionTicker;
     std::unique_ptr<ActionTicker> _actions;
+    std::unique_ptr<TextInputHost> _textInput;
     uint64_t _frame = 0;
 };
 
