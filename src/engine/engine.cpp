@@ -2,7 +2,12 @@
 
 #include "engine/core/error.h"
 #include "engine/platform/stand_in_text_input.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/text/font_library.h"
+#include "engine/ui/key_dispatcher.h"
+#include "engine/ui/touch_dispatcher.h"
 
 namespace ondavel {
 namespace {
@@ -44,6 +49,10 @@ Engine::Engine(EngineOptions options)
       _random(options.seed),
       _platform(options.platform),
       _designSize(options.designSize),
+      _textures(std::make_unique<TextureCache>()),
+      _frames(std::make_unique<SpriteFrameCache>(*_textures)),
+      _keys(std::make_unique<KeyDispatcher>()),
+      _fonts(std::make_unique<FontLibrary>()),
       _actions(std::make_unique<ActionTicker>()),
       _textInput(std::make_unique<StandInTextInput>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
@@ -51,6 +60,7 @@ Engine::Engine(EngineOptions options)
     _stage = std::make_unique<Node>();
     _stage->setName("stage");
     _stage->setSize(_designSize);
+    _touches = std::make_unique<TouchDispatcher>(*_stage, _keys.get());
     _stage->enterAsRoot();
 }
 
@@ -58,6 +68,10 @@ Engine::~Engine() {
     _stage->exitAsRoot();
     _stage.reset();
     _graveyard.clear();
+    _touches.reset();
+    _fonts.reset();
+    _frames.reset();
+    _textures.reset();
     gEngine = nullptr;
 }
 
@@ -72,6 +86,7 @@ Engine& engine() {
 
 void Engine::step(double dt) {
     ++_frame;
+    _textures->poll();
     _scheduler.update(dt);
     _actions->step(dt);
     endFrame();

@@ -12,9 +12,14 @@
 
 namespace ondavel {
 
+class FontLibrary;
+class KeyDispatcher;
 class Node;
 class Renderer;
+class SpriteFrameCache;
 class TextInputHost;
+class TextureCache;
+class TouchDispatcher;
 
 struct EngineOptions {
     // The clock to run on; none means the system clock.
@@ -44,16 +49,24 @@ public:
     // Frames stepped so far.
     uint64_t frame() const { return _frame; }
 
+    TextureCache& textures() { return *_textures; }
+    SpriteFrameCache& frames() { return *_frames; }
+    // The fonts that labels are set in.
+    FontLibrary& fonts() { return *_fonts; }
+
     // The running root: everything on the stage hangs below it.
     Node& stage() { return *_stage; }
+    // Where the window's touches and keys go.
+    TouchDispatcher& touches() { return *_touches; }
+    KeyDispatcher& keys() { return *_keys; }
 
     // Text entry and the clipboard: the window's while one is open, else a stand-in that remembers what it was told.
     TextInputHost& textInput() { return *_textInput; }
     // Installs `host`; none puts the stand-in back.
     void setTextInput(std::unique_ptr<TextInputHost> host);
 
-    // Advances one frame by `dt` seconds: timers, node updates and actions, then the end of the frame, when the
-    // nodes removed during it are destroyed.
+    // Advances one frame by `dt` seconds: textures loaded in the background, timers, node updates and actions, then
+    // the end of the frame, when the nodes removed during it are destroyed.
     void step(double dt);
     // Draws the stage.
     void render(Renderer& renderer);
@@ -70,6 +83,11 @@ private:
     Platform _platform;
     Size _designSize;
     Scheduler _scheduler;
+    std::unique_ptr<TextureCache> _textures;
+    std::unique_ptr<SpriteFrameCache> _frames;
+    std::unique_ptr<KeyDispatcher> _keys;
+    std::unique_ptr<TouchDispatcher> _touches;
+    std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<Node> _stage;
     std::vector<std::unique_ptr<Node>> _graveyard;
     struct ActionTicker;

@@ -40,6 +40,7 @@ Node::Node(const Node& o)
       _opacity(o._opacity),
       _cascadeOpacity(o._cascadeOpacity),
       _cascadeColor(o._cascadeColor),
+      _clipsChildren(o._clipsChildren),
       _shader(o._shader),
       _z(o._z) {}
 
