@@ -96,26 +96,26 @@ TEST(Letterbox, MapsWindowPixelsToDesignUnitsInWiderAndTallerWindows) {
         {{2048, 576}, {100, 288}, {-412, 288}},  // on a bar: outside the design
         {{1024, 1152}, {0, 288}, {0, 576}},      // taller: bars of 288 above and below
         {{1024, 1152}, {1024, 864}, {1024, 0}},
-        {{2000, 800}, {1000, 400}, {512, 288}},  // 1.39 by 800: centre to centre
+        {{2000, 800}, {1000, 400}, {512, 288}},  // not a whole number of pixels per unit: centre to centre
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.window.width << "x" << c.window.height << " at " << c.pixel.x << ","
                                         << c.pixel.y);
         const Letterbox box{kDesign, c.window};
         const Vec2 got = box.toDesign(c.pixel);
-        EXPECT_NEAR(got.x, c.design.x, 1e-3);
-        EXPECT_NEAR(got.y, c.design.y, 1e-3);
+        EXPECT_NEAR(got.x, c.design.x, 0.1);  // within a pixel: the viewport is rounded
+        EXPECT_NEAR(got.y, c.design.y, 0.1);
     }
 }
 
 TEST(Letterbox, ViewportAndDesignAreasInSurfacePixels) {
     const Letterbox taller{kDesign, {1024, 1152}};
     EXPECT_EQ(taller.viewport(), (Rect{0, 288, 1024, 576}));
-    const Letterbox wider{kDesign, {1600, 450}};  // scale 450/576
-    const Rect v = wider.viewport();
-    EXPECT_NEAR(v.x, (1600 - 800) / 2.0, 1e-3);
-    EXPECT_NEAR(v.width, 800, 1e-3);
-    EXPECT_NEAR(v.height, 450, 1e-3);
+    EXPECT_EQ(Letterbox(kDesign, {1600, 450}).viewport(), (Rect{400, 0, 800, 450}));
+    // Drawing needs whole pixels: 1000 wide by 563 (562.5 rounded), centred with the odd pixel above.
+    const Letterbox odd{kDesign, {1000, 1000}};
+    EXPECT_EQ(odd.viewport(), (Rect{0, 218, 1000, 563}));
+    EXPECT_FLOAT_EQ(odd.scale(), 1000.0F / 1024);
     // An edit box's area, for the input method: upper-left corner in pixels, y down.
     EXPECT_EQ(taller.toSurface({100, 500, 200, 40}), (Rect{100, 1152 - 288 - 540, 200, 40}));
     EXPECT_EQ(Letterbox(kDesign, {0, 0}).toDesign({10, 10}), Vec2(0, 0));  // a window with no area maps nowhere
