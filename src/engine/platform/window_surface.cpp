@@ -8,9 +8,12 @@
 #include "engine/engine.h"
 #include "engine/platform/sdl_text_input.h"
 #include "engine/platform/window.h"
+#include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
 
 namespace ondavel {
+
+WindowSurface::WindowSurface(Window& window, Renderer& renderer) : WindowSurface(window, renderer, _engineInput) {}
 
 WindowSurface::WindowSurface(Window& window, Renderer& renderer, InputSink& input)
     : _window(window), _renderer(renderer), _input(input), _translator(engine().designSize()) {
@@ -38,11 +41,21 @@ bool WindowSurface::canDraw() const {
 }
 
 void WindowSurface::present() {
+    draw();
+    _window.swap();
+}
+
+bool WindowSurface::saveScreenshot(const std::string& file) {
+    // What was shown is gone after the swap; draw the same stage again into the back buffer and read that.
+    draw();
+    return savePng(_renderer.readPixels(), file);
+}
+
+void WindowSurface::draw() {
     const Size pixels = _window.drawableSize();
     _renderer.beginFrame(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     engine().render(_renderer);
     _renderer.endFrame();
-    _window.swap();
 }
 
 }  // namespace ondavel
