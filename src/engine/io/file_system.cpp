@@ -93,6 +93,7 @@ void FileSystem::clearSearchPaths() {
 
 std::vector<std::string> FileSystem::searchPaths() const {
     std::vector<std::string> paths;
+    paths.reserve(_roots.size());
     for (const auto& root : _roots)
         paths.push_back(root.archive ? root.archive->file().string() : root.folder.string());
     return paths;

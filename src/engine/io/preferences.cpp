@@ -38,7 +38,7 @@ Preferences::~Preferences() = default;
 void Preferences::load() {
     std::error_code error;
     if (!std::filesystem::exists(_file, error)) {
-        logWarning("no preferences in {} yet: using the defaults", _file.string());
+        logInfo("no preferences in {} yet: using the defaults", _file.string());
         return;
     }
     std::ifstream in(_file, std::ios::binary);

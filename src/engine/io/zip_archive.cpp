@@ -15,7 +15,7 @@ constexpr std::size_t readChunk = 64 * 1024;
 
 std::unique_ptr<ZipArchive> ZipArchive::open(const std::filesystem::path& file) {
     int code = 0;
-    zip_t* handle = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip_t* handle = zip_open(file.c_str(), ZIP_RDONLY, &code);
     if (!handle) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);

@@ -71,12 +71,12 @@ TYPED_TEST(PreferencesTest, AnotherTypeThanAskedGivesTheFallback) {
     EXPECT_EQ(prefs.getDouble("count"), 3.0);
 }
 
-TYPED_TEST(PreferencesTest, AMissingOrDamagedFileGivesTheDefaultsWithOneWarning) {
+TYPED_TEST(PreferencesTest, AMissingFileGivesTheDefaultsQuietlyADamagedOneWithAWarning) {
     {
         test::CapturedLog log;
         TypeParam prefs(this->file);
         EXPECT_FALSE(prefs.contains("gold"));
-        EXPECT_EQ(log.warnings().size(), 1U);
+        EXPECT_TRUE(log.warnings().empty());
     }
     for (const char* damage : {"", "{\"gold\": 5", "[1, 2]", "\xff\xfe", "{\"gold\": 5} trailing"}) {
         put(this->file, damage);
