@@ -22,14 +22,15 @@
 #include "engine/platform/window.h"
 #include "engine/platform/window_surface.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/color_layer.h"
 #include "engine/ui/widget.h"
 
 namespace ondavel {
 namespace {
 
 constexpr Rect kButton{412, 238, 200, 100};
-constexpr Color3 kSea{20, 60, 110};
-constexpr Color3 kButtonColour{240, 160, 40};
+constexpr Color4 kSea{20, 60, 110};
+constexpr Color4 kButtonColour{240, 160, 40};
 
 template <class... A>
 void say(fmt::format_string<A...> format, A&&... args) {
@@ -47,21 +48,6 @@ std::string_view phaseName(TouchPhase phase) {
     }
     return "?";
 }
-
-// A plain rectangle of its colour.
-class Block : public Node {
-protected:
-    void draw(Renderer& renderer, const Mat3& world) override {
-        const Color4 tint = vertexColor(displayedColor(), displayedOpacity(), BlendMode::normal);
-        const float w = size().width;
-        const float h = size().height;
-        const Vertex corners[4] = {{transformPoint(world, {0, 0}), {0, 1}, tint},
-                                   {transformPoint(world, {w, 0}), {1, 1}, tint},
-                                   {transformPoint(world, {0, h}), {0, 0}, tint},
-                                   {transformPoint(world, {w, h}), {1, 0}, tint}};
-        renderer.drawQuad(nullptr, corners);
-    }
-};
 
 // Prints what arrives, then hands it on to the engine as usual.
 class PrintingInput : public InputSink {
@@ -88,17 +74,13 @@ int run(double timeout) {
     Engine eng;
     Lifetime owner;
 
-    auto& sea = eng.stage().add<Block>();
-    sea.setSize(eng.designSize());
-    sea.setColor(kSea);
+    eng.stage().add<ColorLayer>(kSea, eng.designSize());
     auto& button = eng.stage().add<Widget>();
     button.setName("button");
     button.setPosition(kButton.x, kButton.y);
     button.setSize(kButton.width, kButton.height);
     button.setTouchEnabled(true);
-    auto& face = button.add<Block>();
-    face.setSize(button.size());
-    face.setColor(kButtonColour);
+    button.add<ColorLayer>(kButtonColour, button.size());
     button.onClick([] { say("click"); });
     say("button {} {} {} {}", kButton.x, kButton.y, kButton.width, kButton.height);
 
