@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/error.h"
+#include "engine/io/file_system.h"
 #include "engine/platform/stand_in_text_input.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
@@ -54,6 +56,7 @@ Engine::Engine(EngineOptions options)
       _frames(std::make_unique<SpriteFrameCache>(*_textures)),
       _keys(std::make_unique<KeyDispatcher>()),
       _fonts(std::make_unique<FontLibrary>()),
+      _files(std::make_unique<FileSystem>()),
       _actions(std::make_unique<ActionTicker>()),
       _particles(std::make_unique<ParticleLibrary>()),
       _textInput(std::make_unique<StandInTextInput>()) {
@@ -63,6 +66,10 @@ Engine::Engine(EngineOptions options)
     _stage->setName("stage");
     _stage->setSize(_designSize);
     _touches = std::make_unique<TouchDispatcher>(*_stage, _keys.get());
+    auto resolver = [this](std::string_view name) { return resolve(name); };
+    _textures->setResolver(resolver);
+    _fonts->setResolver(resolver);
+    _particles->setResolver(resolver);
     _stage->enterAsRoot();
 }
 
@@ -74,7 +81,19 @@ Engine::~Engine() {
     _fonts.reset();
     _frames.reset();
     _textures.reset();
+    _audio.reset();
     gEngine = nullptr;
+}
+
+std::optional<std::string> Engine::resolve(std::string_view name) const {
+    if (name.empty()) return std::nullopt;
+    if (name.front() == '/') return std::string(name);
+    return _files->fullPath(name);
+}
+
+Audio& Engine::audio() {
+    if (!_audio) _audio = std::make_unique<Audio>([this](std::string_view name) { return resolve(name); });
+    return *_audio;
 }
 
 bool Engine::exists() {

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -12,6 +15,8 @@
 
 namespace ondavel {
 
+class Audio;
+class FileSystem;
 class FontLibrary;
 class KeyDispatcher;
 class Node;
@@ -54,6 +59,12 @@ public:
     SpriteFrameCache& frames() { return *_frames; }
     // The fonts that labels are set in.
     FontLibrary& fonts() { return *_fonts; }
+    // The search paths and the writable folder. Textures, fonts, particles and sounds are found through them.
+    FileSystem& files() { return *_files; }
+    // Where `name` is on disk: an absolute path as it is, else the first match on the search paths.
+    std::optional<std::string> resolve(std::string_view name) const;
+    // Music and sound effects; the device opens on first use, and without one everything is silent.
+    Audio& audio();
     // Particle descriptions by file name.
     ParticleLibrary& particles() { return *_particles; }
 
@@ -91,6 +102,8 @@ private:
     std::unique_ptr<KeyDispatcher> _keys;
     std::unique_ptr<TouchDispatcher> _touches;
     std::unique_ptr<FontLibrary> _fonts;
+    std::unique_ptr<FileSystem> _files;
+    std::unique_ptr<Audio> _audio;
     std::unique_ptr<Node> _stage;
     std::vector<std::unique_ptr<Node>> _graveyard;
     struct ActionTicker;

@@ -1,0 +1,45 @@
+#include "engine/engine.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/error.h"
+#include "engine/io/file_system.h"
+#include "support/paths.h"
+
+namespace ondavel {
+
+TEST(Engine, ResolvesNamesThroughTheSearchPathsInOrder) {
+    Engine engine;
+    auto patch = test::scratchDir();
+    auto package = test::scratchDir();
+    for (const auto& dir : {patch, package}) {
+        std::filesystem::create_directories(dir / "ui");
+        std::ofstream(dir / "ui" / "logo.png") << "x";
+    }
+    std::ofstream(package / "ui" / "only_here.png") << "x";
+    engine.files().addSearchPath(package);
+    engine.files().addSearchPath(patch, FileSystem::Place::front);
+
+    EXPECT_EQ(engine.resolve("ui/logo.png"), (patch / "ui" / "logo.png").string());
+    EXPECT_EQ(engine.resolve("ui/only_here.png"), (package / "ui" / "only_here.png").string());
+    EXPECT_EQ(engine.resolve("ui/missing.png"), std::nullopt);
+    EXPECT_EQ(engine.resolve(""), std::nullopt);
+    const std::string absolute = (package / "ui" / "logo.png").string();
+    EXPECT_EQ(engine.resolve(absolute), absolute);
+}
+
+TEST(Engine, OneAtATime) {
+    {
+        Engine first;
+        EXPECT_THROW(Engine second, ProgramError);
+        EXPECT_EQ(&engine(), &first);
+    }
+    EXPECT_FALSE(Engine::exists());
+    EXPECT_THROW(engine(), ProgramError);
+    Engine again;
+    EXPECT_TRUE(Engine::exists());
+}
+
+}  // namespace ondavel
