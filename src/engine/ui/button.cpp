@@ -104,12 +104,13 @@ Picture& Button::face() {
 
 void Button::onStateChanged() {
     const float target = _pressZoom && highlighted() && enabled() ? kPressedZoom : 1.0F;
+    if (_zoomTimer) cancel(_zoomTimer);
+    _zoomTimer = 0;
     if (_zoom == target) return;
     if (!Engine::exists()) {
         _zoom = target;
         return;
     }
-    if (_zoomTimer) cancel(_zoomTimer);
     const float rate = (kPressedZoom - 1.0F) / static_cast<float>(kZoomSeconds);
     _zoomTimer = schedule(
         [this, target, rate](double dt) {

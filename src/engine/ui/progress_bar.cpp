@@ -15,6 +15,11 @@ bool ProgressBar::setImage(std::string_view frameOrFile) {
     return found;
 }
 
+void ProgressBar::setImage(std::shared_ptr<SpriteFrame> frame) {
+    _bar.setFrame(std::move(frame));
+    if (!_ownSize) Widget::setSize(_bar.naturalSize());
+}
+
 void ProgressBar::setSize(Size size) {
     _ownSize = true;
     Widget::setSize(size);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/ui/picture.h"
@@ -18,6 +20,7 @@ public:
 
     // False when the image was not found.
     bool setImage(std::string_view frameOrFile);
+    void setImage(std::shared_ptr<SpriteFrame> frame);
     // Nine-slices the bar (see NineSlice): it then shrinks to the percent, keeping its corners.
     void setNineSlice(std::optional<Rect> capInsets) { _bar.setNineSlice(capInsets); }
     // Clamped to 0..100; a NaN leaves the percent as it was.
