@@ -361,6 +361,7 @@ void Node::visit(Renderer& renderer, const Mat3& parentWorld, uint8_t parentOpac
     const uint8_t childOpacity = _cascadeOpacity ? _displayedOpacity : 255;
     const Color3 childColor = _cascadeColor ? _displayedColor : colors::white;
     sortChildren();
+    // A clipping node cuts to its box in world space (the bounds of the box, when turned); nested cuts intersect.
     if (_clipsChildren) renderer.pushClipRect(boxOf(world, _size));
     size_t i = 0;
     for (; i < _children.size() && _children[i]->_z < 0; ++i)
