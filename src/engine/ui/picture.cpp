@@ -7,6 +7,7 @@
 #include "engine/render/sprite_frame.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture.h"
+#include "engine/scene/nine_slice.h"
 #include "engine/scene/sprite.h"
 
 namespace ondavel {
@@ -52,7 +53,7 @@ Size Picture::naturalSize() const {
 }
 
 Node& Picture::node() {
-    if (!_node) _node = make<Sprite>(_frame);
+    if (!_node) _node = _capInsets ? std::unique_ptr<Node>(make<NineSlice>(_frame, *_capInsets)) : make<Sprite>(_frame);
     return *_node;
 }
 
@@ -70,6 +71,11 @@ void Picture::drawPart(Renderer& renderer, const Mat3& world, Rect area, float f
     from = std::clamp(from, 0.0F, 1.0F);
     to = std::clamp(to, from, 1.0F);
     if (to <= from) return;
+    if (_capInsets) {
+        draw(renderer, world, {area.x + from * area.width, area.y, (to - from) * area.width, area.height}, opacity,
+             color);
+        return;
+    }
     const Size original = _frame->originalSize;
     if (original.width <= 0 || original.height <= 0) return;
     // The trimmed picture, stretched over the area, then cut to the span.

@@ -147,7 +147,7 @@ void ScrollView::stopScroll() {
 
 bool ScrollView::touchBegan(const TouchEvent& event) {
     // A second finger is held, but only the first one drags.
-    if (!_drag) beginDrag(event.id, event.position);
+    if (!_drag) beginDrag(event.id, event.position, false);
     return true;
 }
 
@@ -163,8 +163,24 @@ void ScrollView::touchCancelled(const TouchEvent& event) {
     if (_drag && _drag->id == event.id) endDrag();
 }
 
-void ScrollView::interceptTouch(const TouchEvent& event, Widget& /*sender*/) {
+float ScrollView::along(Vec2 from, Vec2 to) const {
+    const Vec2 moved = to - from;
+    switch (_direction) {
+        case ScrollDirection::vertical: return std::abs(moved.y);
+        case ScrollDirection::horizontal: return std::abs(moved.x);
+        case ScrollDirection::both: return glm::length(moved);
+    }
+    return 0;
+}
+
+void ScrollView::interceptTouch(const TouchEvent& event, Widget& sender) {
     if (_drag && _drag->id == event.id) return;  // ours already: the widget's cancel echoes back
+    // A scroll view inside that has taken this drag keeps it.
+    if (const auto* inside = dynamic_cast<const ScrollView*>(&sender);
+        inside && inside->_drag && inside->_drag->id == event.id && inside->_drag->locked) {
+        if (_watched == event.id) _watched.reset();
+        return;
+    }
     switch (event.phase) {
         case TouchPhase::began:
             if (_drag) return;
@@ -174,14 +190,10 @@ void ScrollView::interceptTouch(const TouchEvent& event, Widget& /*sender*/) {
             return;
         case TouchPhase::moved: {
             if (_watched != event.id || _drag) return;
-            const Vec2 moved = event.position - _watchedFrom;
-            const float along = _direction == ScrollDirection::vertical     ? std::abs(moved.y)
-                                : _direction == ScrollDirection::horizontal ? std::abs(moved.x)
-                                                                            : glm::length(moved);
-            if (along <= kDragThreshold) return;
+            if (along(_watchedFrom, event.position) <= kDragThreshold) return;
             _watched.reset();
             engine().touches().takeOver(event.id, touchListener());
-            beginDrag(event.id, event.position);
+            beginDrag(event.id, event.position, true);
             return;
         }
         case TouchPhase::ended:
@@ -191,12 +203,13 @@ void ScrollView::interceptTouch(const TouchEvent& event, Widget& /*sender*/) {
     }
 }
 
-void ScrollView::beginDrag(int id, Vec2 point) {
+void ScrollView::beginDrag(int id, Vec2 point, bool locked) {
     stopScroll();
-    _drag = Drag{id, point, {{_time, point}}};
+    _drag = Drag{id, point, point, {{_time, point}}, locked};
 }
 
 void ScrollView::dragTo(Vec2 point) {
+    if (!_drag->locked && along(_drag->from, point) > kDragThreshold) _drag->locked = true;
     Vec2 delta = point - _drag->last;
     _drag->last = point;
     _drag->samples.emplace_back(_time, point);

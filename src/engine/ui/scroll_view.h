@@ -109,8 +109,11 @@ protected:
 private:
     struct Drag {
         int id;
+        Vec2 from;
         Vec2 last;
         std::deque<std::pair<double, Vec2>> samples;  // (time, point)
+        // Past the threshold along this view's direction: the views around leave the touch to it.
+        bool locked;
     };
     struct Timed {
         Vec2 from;
@@ -122,7 +125,9 @@ private:
     bool scrollsX() const { return _direction != ScrollDirection::vertical; }
     bool scrollsY() const { return _direction != ScrollDirection::horizontal; }
     Vec2 clampToEnds(Vec2 position) const;
-    void beginDrag(int id, Vec2 point);
+    // How far a move from `from` to `to` goes along the scroll direction.
+    float along(Vec2 from, Vec2 to) const;
+    void beginDrag(int id, Vec2 point, bool locked);
     void dragTo(Vec2 point);
     void endDrag();
     void glide(double dt);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/ui/list_view.h"
 #include "engine/ui/panel.h"
 #include "support/touches.h"
 
@@ -67,6 +68,42 @@ TEST(PageView, TurnsBothWaysBySlowDragsAndFlicks) {
     pages.removePage(0);
     EXPECT_EQ(pages.currentPageIndex(), 0U);
     EXPECT_EQ(pages.innerPosition(), Vec2(0, 0));
+}
+
+TEST(PageView, ListsOnItsPagesKeepTheirDragsAndLeaveItSideways) {
+    Engine engine;
+    auto& pages = engine.stage().add<PageView>();
+    pages.setSize(400, 300);
+    auto& list = pages.addPage(make<ListView>());
+    pages.addPage(make<Panel>());
+    list.setItemsMargin(20);  // rows at 250..300, 180..230, ...
+    for (int i = 0; i < 20; ++i) {
+        auto& row = list.pushBackItem(make<Widget>());
+        row.setSize(400, 50);
+        row.setTouchEnabled(true);
+    }
+    const float top = list.innerPosition().y;
+
+    // Between two rows, up the list, then drifting sideways in the same touch: the list keeps it.
+    touch(TouchPhase::began, {200, 240});
+    for (const Vec2 at : {Vec2{200, 255}, Vec2{200, 270}, Vec2{185, 285}, Vec2{170, 300}, Vec2{155, 315}}) {
+        engine.step(1.0 / 60);
+        touch(TouchPhase::moved, at);
+    }
+    touch(TouchPhase::ended, {155, 315});
+    run(1);
+    EXPECT_GT(list.innerPosition().y, top + 50);
+    EXPECT_EQ(pages.currentPageIndex(), 0U);
+
+    // Sideways from a row, and from between the rows: the page turns, and back.
+    list.jumpToTop();
+    drag({300, 275}, {150, 275}, 4);
+    run(1);
+    EXPECT_EQ(pages.currentPageIndex(), 1U);
+    pages.scrollToPage(0, 0);
+    drag({300, 240}, {150, 240}, 4);
+    run(1);
+    EXPECT_EQ(pages.currentPageIndex(), 1U);
 }
 
 }  // namespace ondavel
