@@ -1,7 +1,7 @@
 # Thin wrappers over the CMake presets. JOBS bounds both compiling and testing.
 JOBS ?= $(shell nproc)
 
-.PHONY: build test lint format tidy packages clean
+.PHONY: build test run lint format tidy packages clean
 
 build: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
@@ -9,6 +9,9 @@ build: build/release/build.ninja
 test: build/test/build.ninja
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
+
+run: build
+	scripts/run
 
 lint:
 	scripts/check-includes
