@@ -6,11 +6,12 @@ JOBS ?= $(shell nproc)
 build: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 
-test: build/test/build.ninja
+# test and run first install what packages.txt names and the machine lacks (a quick look when nothing is).
+test: packages build/test/build.ninja
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
 
-run: build
+run: packages build
 	scripts/run
 
 lint:
