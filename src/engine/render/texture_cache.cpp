@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include <SDL.h>
+
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/render/image_file.h"
@@ -54,7 +56,12 @@ struct TextureCache::Worker {
     std::vector<Waiter> waiting;  // for a decode in flight
     std::vector<Waiter> ready;    // known already, called at the next poll
 
-    Worker() : thread([this] { run(); }) {}
+    Worker()
+        : thread([this] {
+              run();
+              // SDL keeps its error text per thread; a thread SDL did not start must free it itself.
+              SDL_TLSCleanup();
+          }) {}
     ~Worker() {
         {
             std::lock_guard lock(mutex);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/glyph_atlas.h"
+
 namespace ondavel {
 
 class Font;
@@ -27,10 +29,13 @@ public:
     void setResolver(Resolver resolver);
     // The font of that name; null when it cannot be found or opened, which is logged once per name.
     const Font* font(std::string_view name);
+    // The glyphs of every label, shared so that text draws in few batches.
+    GlyphAtlas& atlas() { return _atlas; }
 
 private:
     Resolver _resolver;
     std::map<std::string, std::unique_ptr<Font>, std::less<>> _fonts;
+    GlyphAtlas _atlas;  // after the fonts, so it goes first: its keys name them
 };
 
 }  // namespace ondavel
