@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/core/error.h"
+#include "engine/platform/stand_in_text_input.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
@@ -52,7 +53,8 @@ Engine::Engine(EngineOptions options)
       _frames(std::make_unique<SpriteFrameCache>(*_textures)),
       _keys(std::make_unique<KeyDispatcher>()),
       _fonts(std::make_unique<FontLibrary>()),
-      _actions(std::make_unique<ActionTicker>()) {
+      _actions(std::make_unique<ActionTicker>()),
+      _textInput(std::make_unique<StandInTextInput>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
     gEngine = this;
     _stage = std::make_unique<Node>();
@@ -104,6 +106,10 @@ void Engine::endFrame() {
         auto dead = std::move(_graveyard);
         dead.clear();
     }
+}
+
+void Engine::setTextInput(std::unique_ptr<TextInputHost> host) {
+    _textInput = host ? std::move(host) : std::make_unique<StandInTextInput>();
 }
 
 void Engine::tickActions(Node& node) {

@@ -17,6 +17,7 @@ class KeyDispatcher;
 class Node;
 class Renderer;
 class SpriteFrameCache;
+class TextInputHost;
 class TextureCache;
 class TouchDispatcher;
 
@@ -59,6 +60,11 @@ public:
     TouchDispatcher& touches() { return *_touches; }
     KeyDispatcher& keys() { return *_keys; }
 
+    // Text entry and the clipboard: the window's while one is open, else a stand-in that remembers what it was told.
+    TextInputHost& textInput() { return *_textInput; }
+    // Installs `host`; none puts the stand-in back.
+    void setTextInput(std::unique_ptr<TextInputHost> host);
+
     // Advances one frame by `dt` seconds: textures loaded in the background, timers, node updates and actions, then
     // the end of the frame, when the nodes removed during it are destroyed.
     void step(double dt);
@@ -86,6 +92,7 @@ private:
     std::vector<std::unique_ptr<Node>> _graveyard;
     struct ActionTicker;
     std::unique_ptr<ActionTicker> _actions;
+    std::unique_ptr<TextInputHost> _textInput;
     uint64_t _frame = 0;
 };
 
