@@ -120,14 +120,16 @@ void Label::relayout() {
     if (_dimensions.width > 0 && (format.wrapWidth == 0 || _dimensions.width < format.wrapWidth))
         format.wrapWidth = _dimensions.width;
     // An empty label needs no font, so it can be made before there is an engine.
-    const Font* font = _text.empty() ? nullptr : resolveFont();
+    _layoutFont = _font.empty() ? defaultFont() : _font;
+    const Font* font = _text.empty() ? nullptr : engine().fonts().font(_layoutFont);
     _layout = font ? std::make_shared<const TextLayout>(*font, _text, format) : nullptr;
     Node::setSize(_layout ? _layout->boxSize() : _dimensions);
 }
 
 void Label::draw(Renderer& renderer, const Mat3& world) {
     if (!_layout || _layout->glyphs().empty()) return;
-    const Font* font = resolveFont();
+    // The font the layout was made with: its glyph numbers mean nothing in another.
+    const Font* font = engine().fonts().font(_layoutFont);
     if (!font) return;
     GlyphAtlas& atlas = engine().fonts().atlas();
     const float ppu = renderer.pixelsPerUnit();

@@ -94,6 +94,7 @@ private:
     Size _dimensions;
     float _maxLineWidth = 0;
     std::shared_ptr<const TextLayout> _layout;  // immutable, shared with clones
+    std::string _layoutFont;                    // the font name it was laid out in
 };
 
 }  // namespace ondavel

@@ -126,6 +126,18 @@ TEST_F(LabelDrawing, MissingFontDrawsNothing) {
     EXPECT_EQ(errors.lines().size(), 1U);
 }
 
+TEST_F(LabelDrawing, DrawsInTheFontItWasLaidOutInUntilTheNextChange) {
+    const std::string sans = Label::defaultFont();
+    auto& label = engine.stage().add<Label>("字A", 40);
+    const Image before = drawFrame();
+    Label::setDefaultFont("/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc#2");
+    EXPECT_EQ(drawFrame().rgba, before.rgba);
+    label.setText("A字");
+    label.setText("字A");
+    EXPECT_NE(drawFrame().rgba, before.rgba);
+    Label::setDefaultFont(sans);
+}
+
 TEST_F(LabelDrawing, AFullAtlasPageIsFollowedByANewOne) {
     const Font& font = *engine.fonts().font(Label::defaultFont());
     GlyphAtlas atlas(64);
