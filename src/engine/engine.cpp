@@ -5,6 +5,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/particle_library.h"
 #include "engine/text/font_library.h"
 #include "engine/ui/key_dispatcher.h"
 #include "engine/ui/touch_dispatcher.h"
@@ -54,7 +55,8 @@ Engine::Engine(EngineOptions options)
       _keys(std::make_unique<KeyDispatcher>()),
       _fonts(std::make_unique<FontLibrary>()),
       _actions(std::make_unique<ActionTicker>()),
-      _textInput(std::make_unique<StandInTextInput>()) {
+      _textInput(std::make_unique<StandInTextInput>()),
+      _particles(std::make_unique<ParticleLibrary>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
     gEngine = this;
     _stage = std::make_unique<Node>();

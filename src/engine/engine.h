@@ -15,6 +15,7 @@ namespace ondavel {
 class FontLibrary;
 class KeyDispatcher;
 class Node;
+class ParticleLibrary;
 class Renderer;
 class SpriteFrameCache;
 class TextInputHost;
@@ -53,6 +54,8 @@ public:
     SpriteFrameCache& frames() { return *_frames; }
     // The fonts that labels are set in.
     FontLibrary& fonts() { return *_fonts; }
+    // Particle descriptions by file name.
+    ParticleLibrary& particles() { return *_particles; }
 
     // The running root: everything on the stage hangs below it.
     Node& stage() { return *_stage; }
@@ -93,6 +96,7 @@ private:
     struct ActionTicker;
     std::unique_ptr<ActionTicker> _actions;
     std::unique_ptr<TextInputHost> _textInput;
+    std::unique_ptr<ParticleLibrary> _particles;
     uint64_t _frame = 0;
 };
 
