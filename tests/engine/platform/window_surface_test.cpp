@@ -11,24 +11,12 @@
 #include "engine/platform/window.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/color_layer.h"
 #include "engine/ui/widget.h"
 #include "support/paths.h"
 
 namespace ondavel {
 namespace {
-
-// A plain rectangle of its colour over its whole box.
-class Block : public Node {
-protected:
-    void draw(Renderer& renderer, const Mat3& world) override {
-        const Color4 tint = vertexColor(displayedColor(), displayedOpacity(), BlendMode::normal);
-        const Vertex corners[4] = {{transformPoint(world, {0, 0}), {0, 1}, tint},
-                                   {transformPoint(world, {size().width, 0}), {1, 1}, tint},
-                                   {transformPoint(world, {0, size().height}), {0, 0}, tint},
-                                   {transformPoint(world, {size().width, size().height}), {1, 0}, tint}};
-        renderer.drawQuad(nullptr, corners);
-    }
-};
 
 // Windows in tests need no display. The offscreen driver keeps the drawable at its first size, so a test that
 // draws opens its window at the size it wants.
@@ -64,9 +52,7 @@ Color4 pixelAt(const Image& image, int x, int yFromTop) {
 
 TEST(WindowSurface, ScreenshotShowsTheStageLetterboxed) {
     WindowRig rig({2048, 576});  // bars of 512 pixels at the sides
-    auto& block = rig.eng.stage().add<Block>();
-    block.setSize(1024, 576);
-    block.setColor({200, 30, 40});
+    rig.eng.stage().add<ColorLayer>(Color4{200, 30, 40}, Size{1024, 576});
 
     WindowSurface surface(rig.window, rig.renderer);
     ASSERT_TRUE(surface.canDraw());

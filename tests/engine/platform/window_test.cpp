@@ -41,6 +41,8 @@ TEST(Window, OpensWithAStencilledContextAndResizes) {
 }
 
 TEST(Window, FailureSaysWhatToFix) {
+    // Once some test in this process has started SDL's video for good, no driver can fail any more.
+    if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "SDL's video is already running in this process";
     useOffscreenVideo("no-such-driver");
     try {
         Window window;
