@@ -16,6 +16,7 @@
 #include "engine/text/utf8.h"
 #include "engine/ui/key_dispatcher.h"
 #include "engine/ui/touch_dispatcher.h"
+#include "support/gl_fixture.h"
 
 namespace ondavel {
 namespace {
@@ -405,6 +406,36 @@ TEST_F(EditBoxTest, CloneEditsItsOwnText) {
     EXPECT_EQ(shown(other).text(), "abcd");
     EXPECT_EQ(box.text(), "ab");
     EXPECT_EQ(shown(box).text(), "ab");
+}
+
+using EditBoxDrawing = test::GlTest;
+
+// Long text stays inside the box, in the text colour; an empty box shows its placeholder in its own.
+TEST_F(EditBoxDrawing, TextIsClippedToTheBoxInItsColours) {
+    auto& box = engine.stage().add<EditBox>(Size{200, 40});
+    box.setPosition(100, 100);
+    box.setTextColor({255, 0, 0, 255});
+    box.setPlaceholderColor({0, 255, 0, 255});
+    const auto count = [](const Image& image, int x0, int x1, auto&& match) {
+        int n = 0;
+        for (int y = 100; y < 140; ++y)
+            for (int x = x0; x < x1; ++x) n += match(pixel(image, x, y)) ? 1 : 0;
+        return n;
+    };
+    const auto red = [](Color4 c) { return c.r > 128 && c.g < 64 && c.b < 64; };
+    const auto green = [](Color4 c) { return c.g > 128 && c.r < 64 && c.b < 64; };
+    const auto lit = [](Color4 c) { return c.r + c.g + c.b > 0; };
+
+    box.setPlaceholder("name");
+    Image image = drawFrame();
+    EXPECT_GT(count(image, 100, 300, green), 20);
+
+    box.setText(std::string(40, 'W'));
+    image = drawFrame();
+    EXPECT_EQ(count(image, 100, 300, green), 0);
+    EXPECT_GT(count(image, 100, 300, red), 200);
+    EXPECT_EQ(count(image, 0, 100, lit), 0);  // scrolled to its end, it runs out on the left
+    EXPECT_EQ(count(image, 300, 700, lit), 0);
 }
 
 }  // namespace ondavel
