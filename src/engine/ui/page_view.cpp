@@ -54,6 +54,7 @@ void PageView::forgetGone() const {
 std::vector<Node*> PageView::pages() const {
     forgetGone();
     std::vector<Node*> out;
+    out.reserve(_pages.size());
     for (const auto& page : _pages) out.push_back(page.get());
     return out;
 }
