@@ -149,7 +149,8 @@ std::string checkTexts(const std::filesystem::path& file, std::string_view text)
         const auto& entry = entries[i];
         Json json = parseStrict(file, "{" + std::string(entry.text) + "}", entry.number);
         if (json.size() != 1) throw SourceError(file, entry.number, "one \"key\": \"text\" a line");
-        const auto& [name, value] = *json.items().begin();
+        const std::string name = json.begin().key();
+        const Json& value = json.begin().value();
         if (!std::regex_match(name, key))
             throw SourceError(file, entry.number,
                               fmt::format("the key \"{}\" should be letters, digits, _ and .", name));

@@ -103,6 +103,7 @@ struct LayoutCompiler::Context {
                 if (!compiler._textKeys.count(w.value))
                     fail(w, fmt::format("{}=\"{}\": the text table has no such key", name, w.value));
                 return w.value;
+            case PropertyType::quad: return numbers(w, name, 4);
             case PropertyType::insets: {
                 if (w.value != "auto") return numbers(w, name, 4);
                 for (const char* picture : kPictureAttributes) {

@@ -27,7 +27,7 @@ std::map<std::string, KnownFrame> loadFrameCatalogues(const std::vector<std::fil
 //   <layout size="1024 576">
 //     <ImageView name="bg" style="popup" pos="512 288" size="800 480"/>
 //     <Button name="btnClose" style="close" pos="900 520"/>
-//     <ListView name="list" pos="112 80" size="800 300" direction="horizontal" itemMargin="16">
+//     <ListView name="list" pos="112 80" size="800 300" direction="horizontal" itemsMargin="16">
 //       <Panel name="row" template="true" style="card"/>
 //     </ListView>
 //   </layout>

@@ -38,8 +38,8 @@ LayoutSchema::LayoutSchema() {
         // A row template: kept out of the tree, to be cloned for each row.
         {"template", of(T::flag)},
     };
-    const Properties widget =
-        merged(node, {{"touch", of(T::flag)}, {"enabled", of(T::flag)}, {"swallow", of(T::flag)}});
+    const Properties widget = merged(
+        node, {{"touch", of(T::flag)}, {"enabled", of(T::flag)}, {"swallow", of(T::flag)}, {"propagate", of(T::flag)}});
     const Properties font = {{"font", of(T::text)}, {"fontSize", of(T::number)}};
     const Properties outline = {{"outlineColor", of(T::color)},
                                 {"outlineWidth", of(T::number)},
@@ -65,7 +65,7 @@ LayoutSchema::LayoutSchema() {
                                         {"bgOpacity", of(T::opacity)},
                                         {"clip", of(T::flag)},
                                         {"layout", oneOf({"absolute", "vertical", "horizontal"})},
-                                        {"margin", of(T::number)}});
+                                        {"margin", of(T::quad)}});
     _classes["Text"] = merged(merged(merged(widget, font), outline), {{"text", of(T::text)},
                                                                       {"textKey", of(T::textKey)},
                                                                       {"align", oneOf({"left", "center", "right"})},
@@ -81,20 +81,21 @@ LayoutSchema::LayoutSchema() {
                                                                         {"slice", of(T::insets)},
                                                                         {"title", of(T::text)},
                                                                         {"titleKey", of(T::textKey)},
-                                                                        {"titleColor", of(T::color)}});
+                                                                        {"titleColor", of(T::color)},
+                                                                        {"pressZoom", of(T::flag)}});
     _classes["CheckBox"] =
-        merged(widget, {{"background", of(T::frame)}, {"check", of(T::frame)}, {"selected", of(T::flag)}});
+        merged(widget, {{"background", of(T::frame)}, {"cross", of(T::frame)}, {"selected", of(T::flag)}});
     _classes["Slider"] =
         merged(widget,
                {{"bar", of(T::frame)}, {"progress", of(T::frame)}, {"ball", of(T::frame)}, {"percent", of(T::number)}});
-    _classes["ProgressBar"] = merged(
-        widget,
-        {{"image", of(T::frame)}, {"percent", of(T::number)}, {"direction", oneOf({"leftToRight", "rightToLeft"})}});
+    _classes["ProgressBar"] = merged(widget, {{"image", of(T::frame)},
+                                              {"slice", of(T::insets)},
+                                              {"percent", of(T::number)},
+                                              {"direction", oneOf({"leftToRight", "rightToLeft"})}});
     _classes["ScrollView"] = merged(widget, scroll);
-    _classes["ListView"] =
-        merged(merged(widget, scroll), {{"direction", oneOf({"vertical", "horizontal"})},
-                                        {"itemMargin", of(T::number)},
-                                        {"gravity", oneOf({"left", "right", "top", "bottom", "center"})}});
+    _classes["ListView"] = merged(merged(widget, scroll), {{"direction", oneOf({"vertical", "horizontal"})},
+                                                           {"itemsMargin", of(T::number)},
+                                                           {"gravity", oneOf({"start", "center", "end"})}});
     _classes["PageView"] = merged(widget, {{"background", of(T::frame)}, {"bgColor", of(T::color)}});
     _classes["EditBox"] =
         merged(merged(widget, font), {{"background", of(T::frame)},

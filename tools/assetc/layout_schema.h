@@ -19,6 +19,7 @@ enum class PropertyType {
     frame,    // a frame or image name     -> "name" (and its atlas is recorded)
     textKey,  // a key of the text table   -> "key"
     insets,   // "top right bottom left" or "auto" (the frame's own slice) -> [t, r, b, l]
+    quad,     // "top right bottom left"   -> [t, r, b, l]
     choice,   // one of the listed words   -> "word"
 };
 
