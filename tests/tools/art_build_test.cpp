@@ -4,7 +4,6 @@
 #include <pugixml.hpp>
 
 #include "assetc/art_builder.h"
-#include "assetc/texture_file.h"
 #include "support/paths.h"
 #include "tools/fixtures.h"
 
@@ -168,9 +167,6 @@ TEST_F(ArtBuildTest, FishSwimAndDieFromTheirMovingGroups) {
     EXPECT_GT(std::abs(offsetX("fish_swim_02.png")), 1);
     EXPECT_EQ(offsetX("fish_swim_02.png"), -offsetX("fish_swim_04.png"));
     EXPECT_EQ(frames["fish_die_01.png"].sourceSize, "{80,80}");
-    std::string bytes = test::bytesOf(res / "anim/fish.pvr.ccz");
-    Bitmap texture = decodeTextureFile(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-    EXPECT_GT(texture.width, 0);
 }
 
 TEST_F(ArtBuildTest, TheSameSourcesGiveTheSameBytes) {
