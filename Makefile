@@ -1,7 +1,7 @@
 # Thin wrappers over the CMake presets. JOBS bounds both compiling and testing.
 JOBS ?= $(shell nproc)
 
-.PHONY: build test run lint format tidy packages clean
+.PHONY: build test run bench lint format tidy packages clean
 
 build: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
@@ -13,6 +13,11 @@ test: packages build/test/build.ninja
 
 run: packages build
 	scripts/run
+
+# Frame times of the engine against raw GL and SDL_Renderer, offscreen; the ratios go to build/bench.json.
+bench: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target ondavel_bench
+	build/release/bin/ondavel_bench --out build/bench.json
 
 lint:
 	scripts/check-includes
