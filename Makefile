@@ -1,7 +1,7 @@
 # Thin wrappers over the CMake presets. JOBS bounds both compiling and testing.
 JOBS ?= $(shell nproc)
 
-.PHONY: build test lint format tidy packages clean
+.PHONY: build test bench lint format tidy packages clean
 
 build: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
@@ -9,6 +9,11 @@ build: build/release/build.ninja
 test: build/test/build.ninja
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
+
+# Frame times of the engine against raw GL and SDL_Renderer, offscreen; the ratios go to build/bench.json.
+bench: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target ondavel_bench
+	build/release/bin/ondavel_bench --out build/bench.json
 
 lint:
 	scripts/check-includes

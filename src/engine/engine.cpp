@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include "engine/core/error.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 
 namespace ondavel {
@@ -43,6 +45,8 @@ Engine::Engine(EngineOptions options)
       _random(options.seed),
       _platform(options.platform),
       _designSize(options.designSize),
+      _textures(std::make_unique<TextureCache>()),
+      _frames(std::make_unique<SpriteFrameCache>(*_textures)),
       _actions(std::make_unique<ActionTicker>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
     gEngine = this;
@@ -56,6 +60,8 @@ Engine::~Engine() {
     _stage->exitAsRoot();
     _stage.reset();
     _graveyard.clear();
+    _frames.reset();
+    _textures.reset();
     gEngine = nullptr;
 }
 
@@ -70,6 +76,7 @@ Engine& engine() {
 
 void Engine::step(double dt) {
     ++_frame;
+    _textures->poll();
     _scheduler.update(dt);
     _actions->step(dt);
     endFrame();

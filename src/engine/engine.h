@@ -14,6 +14,8 @@ namespace ondavel {
 
 class Node;
 class Renderer;
+class SpriteFrameCache;
+class TextureCache;
 
 struct EngineOptions {
     // The clock to run on; none means the system clock.
@@ -43,11 +45,14 @@ public:
     // Frames stepped so far.
     uint64_t frame() const { return _frame; }
 
+    TextureCache& textures() { return *_textures; }
+    SpriteFrameCache& frames() { return *_frames; }
+
     // The running root: everything on the stage hangs below it.
     Node& stage() { return *_stage; }
 
-    // Advances one frame by `dt` seconds: timers, node updates and actions, then the end of the frame, when the
-    // nodes removed during it are destroyed.
+    // Advances one frame by `dt` seconds: textures loaded in the background, timers, node updates and actions, then
+    // the end of the frame, when the nodes removed during it are destroyed.
     void step(double dt);
     // Draws the stage.
     void render(Renderer& renderer);
@@ -64,6 +69,8 @@ private:
     Platform _platform;
     Size _designSize;
     Scheduler _scheduler;
+    std::unique_ptr<TextureCache> _textures;
+    std::unique_ptr<SpriteFrameCache> _frames;
     std::unique_ptr<Node> _stage;
     std::vector<std::unique_ptr<Node>> _graveyard;
     struct ActionTicker;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kSmallestSide = 16;
 
-std::optional<Packing> tryPack(std::span<const PixelSize> sizes, int width, int height) {
+std::optional<Packing> tryPack(std::span<const PixelSize> sizes, int width, int height, int heuristic) {
     std::vector<stbrp_rect> rects(sizes.size());
     for (size_t i = 0; i < sizes.size(); ++i) {
         rects[i].id = static_cast<int>(i);
@@ -20,6 +20,7 @@ std::optional<Packing> tryPack(std::span<const PixelSize> sizes, int width, int 
     std::vector<stbrp_node> nodes(static_cast<size_t>(width));
     stbrp_context context;
     stbrp_init_target(&context, width, height, nodes.data(), static_cast<int>(nodes.size()));
+    stbrp_setup_heuristic(&context, heuristic);
     if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()))) return std::nullopt;
     Packing packing{width, height, std::vector<PixelRect>(sizes.size())};
     for (const auto& rect : rects) packing.places[static_cast<size_t>(rect.id)] = {rect.x, rect.y, rect.w, rect.h};
@@ -41,7 +42,9 @@ std::optional<Packing> packRects(std::span<const PixelSize> sizes, int maxSide) 
         for (int height : {side / 2, side}) {
             if (height < kSmallestSide / 2 || static_cast<long>(side) * height < area) continue;
             if (widest > side || tallest > height) continue;
-            if (auto packing = tryPack(sizes, side, height)) return packing;
+            // Bottom-left first, then best fit: the second often fits what the first leaves over.
+            for (int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight})
+                if (auto packing = tryPack(sizes, side, height, heuristic)) return packing;
         }
     }
     return std::nullopt;

@@ -18,6 +18,7 @@ struct Packing {
     int width = 0;
     int height = 0;
     std::vector<PixelRect> places;
+    friend bool operator==(const Packing&, const Packing&) = default;
 };
 
 // Packs the rectangles into the smallest power-of-two texture (square, or twice as wide as high) no larger than

@@ -24,6 +24,11 @@ struct SpriteFrame {
 
     // The trimmed size on screen, in design units.
     Size trimmedSize() const;
+    // The texture coordinates of a point of the trimmed picture, given as fractions of its width and height from
+    // its lower-left corner.
+    Vec2 uvAt(Vec2 fraction) const;
+    // Where the trimmed picture lies inside the untrimmed one, in design units from its lower-left corner.
+    Rect trimmedRect() const;
     // A frame that shows the whole of `texture`.
     static std::shared_ptr<SpriteFrame> whole(std::shared_ptr<Texture> texture);
 };

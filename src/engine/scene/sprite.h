@@ -25,19 +25,30 @@ public:
     void setFrame(std::shared_ptr<SpriteFrame> frame);
     const std::shared_ptr<SpriteFrame>& frame() const { return _frame; }
 
-    void setFlippedX(bool flipped) { _flipX = flipped; }
-    void setFlippedY(bool flipped) { _flipY = flipped; }
+    // Mirrors the picture inside the sprite's box, without moving the box.
+    void setFlippedX(bool flipped);
+    void setFlippedY(bool flipped);
     bool flippedX() const { return _flipX; }
     bool flippedY() const { return _flipY; }
     void setBlendMode(BlendMode blend) { _blend = blend; }
     BlendMode blendMode() const { return _blend; }
+
+    // Stretches the picture to the new size (setFrame resets it to the frame's).
+    void setSize(Size size) override;
+    using Node::setSize;
 
 protected:
     Sprite(const Sprite&) = default;
     void draw(Renderer& renderer, const Mat3& world) override;
 
 private:
+    void layoutQuad();
+
     std::shared_ptr<SpriteFrame> _frame;
+    // The quad in local space, remade when the frame, the flips or the size change.
+    Vec2 _corners[4] = {};
+    Vec2 _uvs[4] = {};
+    bool _stale = true;
     bool _flipX = false;
     bool _flipY = false;
     BlendMode _blend = BlendMode::normal;

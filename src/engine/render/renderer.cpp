@@ -1,0 +1,603 @@
+#include "engine/render/renderer.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include <GLES2/gl2.h>
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/shader_state.h"
+#include "engine/render/texture.h"
+
+namespace ondavel {
+namespace {
+
+// Texture units the default program samples from in one draw call.
+constexpr int kMaxBatchTextures = 8;
+// The slot of a vertex that samples no texture (plain colour).
+constexpr uint8_t kUntextured = 255;
+// uint16 indices address this many vertices per draw call.
+constexpr size_t kMaxBatchVertices = 65536;
+// What a draw call of its own costs, in texture reads of one pixel (measured on Mesa's software driver, where the
+// fragments dominate): a run of the batch that would pay more than this in extra reads gets its own draw call.
+constexpr float kSplitPixelReads = 50000;
+// One stencil bit per nesting level.
+constexpr int kMaxStencilDepth = 8;
+
+// What the vertex buffer holds: 24 bytes a vertex.
+struct GpuVertex {
+    float x, y, u, v;
+    uint8_t r, g, b, a;
+    uint8_t slot, pad[3];
+};
+static_assert(sizeof(GpuVertex) == 24);
+
+constexpr const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_uv;
+attribute vec4 a_color;
+attribute float a_slot;
+uniform vec4 u_transform;
+varying vec2 v_uv;
+varying vec4 v_color;
+varying float v_slot;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_slot = a_slot;
+    gl_Position = vec4(a_position * u_transform.xy + u_transform.zw, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentHeader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+varying vec2 v_uv;
+varying vec4 v_color;
+varying float v_slot;
+)";
+
+// The default program for a draw call whose vertices sample units `low` to `high` (each the one its slot names),
+// or none when `low` is kUntextured; `plain` adds vertices of plain colour. Every fragment pays one texture read per
+// unit, and a branch where there is a choice, so a draw call gets the narrowest program that serves it.
+std::string defaultFragmentShader(uint8_t low, uint8_t high, bool plain, bool discardBelowThreshold) {
+    std::string s = kFragmentHeader;
+    const bool textured = low != kUntextured;
+    if (textured)
+        for (int i = low; i <= high; ++i) s += fmt::format("uniform sampler2D u_texture{};\n", i);
+    if (discardBelowThreshold) s += "uniform float u_threshold;\n";
+    s += "void main() {\n    vec4 c = v_color;\n";
+    if (textured) {
+        std::string pick;
+        for (int i = low; i < high; ++i)
+            pick += fmt::format("if (v_slot < {}.5) c *= texture2D(u_texture{}, v_uv);\n    else ", i, i);
+        pick += fmt::format("c *= texture2D(u_texture{}, v_uv);\n", high);
+        s += plain ? "    if (v_slot < 7.5) {\n    " + pick + "    }\n" : "    " + pick;
+    }
+    if (discardBelowThreshold) s += "    if (c.a <= u_threshold) discard;\n";
+    s += "    gl_FragColor = c;\n}\n";
+    return s;
+}
+
+// Consecutive draws of a batch that sample one slot.
+struct Run {
+    size_t firstIndex;
+    size_t indexCount;
+    float area;  // square design units
+    uint8_t slot;
+};
+
+// One of the draw calls a batch is sent in.
+struct Segment {
+    size_t firstIndex;
+    size_t indexCount;
+    uint8_t low;  // the slots it samples, kUntextured for none
+    uint8_t high;
+    bool plain;  // has vertices of plain colour
+    bool alone;
+};
+
+struct StencilLevel {
+    unsigned mask = 0;  // the bits tested while drawing inside this level
+    unsigned ref = 0;   // their wanted values
+};
+
+}  // namespace
+
+Color4 vertexColor(Color3 color, uint8_t opacity, BlendMode blend) {
+    auto times = [opacity](uint8_t c) { return static_cast<uint8_t>((c * opacity + 127) / 255); };
+    return {times(color.r), times(color.g), times(color.b), blend == BlendMode::additive ? uint8_t{0} : opacity};
+}
+
+struct Renderer::Impl {
+    Size design;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    std::shared_ptr<Texture> white;
+
+    // Default programs by what they sample (see defaultProgram) and whether they discard below the mask threshold.
+    std::array<std::array<std::unique_ptr<GlProgram>, kMaxBatchTextures * kMaxBatchTextures * 2 + 1>, 2> defaults;
+    // Programs of shader states by key; a null entry is one that failed to build (logged once).
+    std::map<std::string, std::unique_ptr<GlProgram>, std::less<>> custom;
+
+    // The batch being gathered, and its runs of consecutive draws from one texture.
+    std::vector<GpuVertex> vertices;
+    std::vector<uint16_t> indices;
+    std::vector<Run> runs;
+    std::vector<Segment> segments;
+    std::array<GLuint, kMaxBatchTextures> textures{};
+    int textureCount = 0;
+    const ShaderState* shader = nullptr;
+
+    // The frame.
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    Rect viewport;
+    float ppu = 1;
+    std::vector<Rect> clips;
+    std::vector<StencilLevel> stencils;
+    bool marking = false;
+    float threshold = 0;
+    RenderStats current;
+    RenderStats last;
+
+    // The default program that samples units `low` to `high` (none when `low` is kUntextured), with vertices of
+    // plain colour among them when `plain`.
+    GlProgram& defaultProgram(uint8_t low, uint8_t high, bool plain, bool discard) {
+        const size_t key = low == kUntextured ? kMaxBatchTextures * kMaxBatchTextures * 2
+                                              : (low * kMaxBatchTextures + high) * 2 + (plain ? 1 : 0);
+        auto& slot = defaults[discard ? 1 : 0][key];
+        if (!slot) {
+            std::string error;
+            slot = std::make_unique<GlProgram>(kVertexShader, defaultFragmentShader(low, high, plain, discard), error);
+            require(slot->valid(), "Renderer - the default program does not build: " + error);
+            glUseProgram(slot->name());
+            glUniform4f(slot->uniform("u_transform"), 2 / design.width, 2 / design.height, -1, -1);
+            if (low != kUntextured)
+                for (int unit = low; unit <= high; ++unit)
+                    glUniform1i(slot->uniform(fmt::format("u_texture{}", unit)), unit);
+        }
+        return *slot;
+    }
+
+    GlProgram* customProgram(const ShaderSource& source) {
+        auto it = custom.find(source.key);
+        if (it != custom.end()) return it->second.get();
+        std::string error;
+        auto program =
+            std::make_unique<GlProgram>(source.vertex.empty() ? kVertexShader : source.vertex, source.fragment, error);
+        if (!program->valid()) {
+            logError("Renderer: shader '{}' does not build, drawing with the default: {}", source.key, error);
+            program.reset();
+        } else {
+            glUseProgram(program->name());
+            glUniform4f(program->uniform("u_transform"), 2 / design.width, 2 / design.height, -1, -1);
+            glUniform1i(program->uniform("u_texture"), 0);
+        }
+        return custom.emplace(source.key, std::move(program)).first->second.get();
+    }
+
+    // The slot of `texture` in the batch, flushing first when the batch has no room for it.
+    uint8_t slotFor(const Texture* texture) {
+        if (shader) {
+            // A shader state samples one texture, at unit 0.
+            const GLuint name = texture ? texture->glName() : white->glName();
+            if (textureCount == 1 && textures[0] != name) flush();
+            textures[0] = name;
+            textureCount = 1;
+            return 0;
+        }
+        if (!texture) return kUntextured;
+        const GLuint name = texture->glName();
+        for (int i = 0; i < textureCount; ++i)
+            if (textures[static_cast<size_t>(i)] == name) return static_cast<uint8_t>(i);
+        if (textureCount == kMaxBatchTextures) flush();
+        textures[static_cast<size_t>(textureCount)] = name;
+        return static_cast<uint8_t>(textureCount++);
+    }
+
+    void prepare(const ShaderState* state, size_t vertexCount) {
+        if (state != shader) {
+            flush();
+            shader = state;
+        }
+        if (vertices.size() + vertexCount > kMaxBatchVertices) flush();
+    }
+
+    void push(const Vertex& v, uint8_t slot, bool additive) {
+        vertices.push_back({v.position.x,
+                            v.position.y,
+                            v.uv.x,
+                            v.uv.y,
+                            v.color.r,
+                            v.color.g,
+                            v.color.b,
+                            additive ? uint8_t{0} : v.color.a,
+                            slot,
+                            {0, 0, 0}});
+    }
+
+    void setUniforms(GlProgram& program, const ShaderState& state) {
+        GLint unit = 1;
+        for (const auto& [name, value] : state.uniforms()) {
+            const GLint at = program.uniform(name);
+            if (at < 0) continue;
+            std::visit(
+                [&](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, float>) {
+                        glUniform1f(at, v);
+                    } else if constexpr (std::is_same_v<T, Vec2>) {
+                        glUniform2f(at, v.x, v.y);
+                    } else if constexpr (std::is_same_v<T, glm::vec3>) {
+                        glUniform3f(at, v.x, v.y, v.z);
+                    } else if constexpr (std::is_same_v<T, glm::vec4>) {
+                        glUniform4f(at, v.x, v.y, v.z, v.w);
+                    } else if constexpr (std::is_same_v<T, Mat3>) {
+                        glUniformMatrix3fv(at, 1, GL_FALSE, &v[0][0]);
+                    } else {
+                        glActiveTexture(GL_TEXTURE0 + unit);
+                        glBindTexture(GL_TEXTURE_2D, v ? v->glName() : white->glName());
+                        glUniform1i(at, unit++);
+                    }
+                },
+                value);
+        }
+    }
+
+    // Draws a batch with a shader state: one draw call, its texture at unit 0.
+    void flushWithShader() {
+        GlProgram* program = customProgram(shader->source());
+        const bool fallback = program == nullptr;
+        if (fallback) {
+            // A state whose program failed draws as the default, whose slot 0 is the state's texture.
+            program = &defaultProgram(0, 0, false, marking);
+            for (auto& v : vertices) v.slot = 0;
+        }
+        glUseProgram(program->name());
+        if (!fallback) setUniforms(*program, *shader);
+        if (fallback && marking) glUniform1f(program->uniform("u_threshold"), threshold);
+        upload();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures[0]);
+        draw(0, indices.size());
+    }
+
+    // Splits the batch into draw calls by cost: sampling from n textures costs every fragment of a draw n texture
+    // reads, so a run that covers a large area gets a draw call of its own, with one texture; the runs between
+    // such share one draw call, with as few texture units as they need.
+    void flushDefault() {
+        segments.clear();
+        for (const Run& run : runs) {
+            const bool textured = run.slot != kUntextured;
+            // The reads it would add to a draw call that samples every texture of the batch.
+            const float extraReads =
+                run.area * ppu * ppu * static_cast<float>(textured ? textureCount - 1 : textureCount);
+            const bool alone = extraReads > kSplitPixelReads;
+            if (segments.empty() || alone || segments.back().alone) {
+                segments.push_back(
+                    {run.firstIndex, run.indexCount, run.slot, textured ? run.slot : uint8_t{0}, !textured, alone});
+                continue;
+            }
+            Segment& seg = segments.back();
+            seg.indexCount += run.indexCount;
+            if (!textured) {
+                seg.plain = true;
+            } else {
+                seg.low = seg.low == kUntextured ? run.slot : std::min(seg.low, run.slot);
+                seg.high = std::max(seg.high, run.slot);
+            }
+        }
+        upload();
+        for (int i = 0; i < textureCount; ++i) {
+            glActiveTexture(GL_TEXTURE0 + i);
+            glBindTexture(GL_TEXTURE_2D, textures[static_cast<size_t>(i)]);
+        }
+        for (const Segment& seg : segments) {
+            GlProgram& program = defaultProgram(seg.low, seg.high, seg.plain && seg.low != kUntextured, marking);
+            glUseProgram(program.name());
+            if (marking) glUniform1f(program.uniform("u_threshold"), threshold);
+            draw(seg.firstIndex, seg.indexCount);
+        }
+    }
+
+    void upload() {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+                     indices.data(), GL_STREAM_DRAW);
+    }
+
+    void draw(size_t firstIndex, size_t count) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(uint16_t)));
+        ++current.drawCalls;
+    }
+
+    void flush() {
+        if (!indices.empty()) {
+            if (shader)
+                flushWithShader();
+            else
+                flushDefault();
+        }
+        vertices.clear();
+        indices.clear();
+        runs.clear();
+        textureCount = 0;
+    }
+
+    // Records that the last `indexCount` indices sample `slot` over `area` square units.
+    void addRun(uint8_t slot, size_t indexCount, float area) {
+        if (!runs.empty() && runs.back().slot == slot) {
+            runs.back().indexCount += indexCount;
+            runs.back().area += area;
+            return;
+        }
+        runs.push_back({indices.size() - indexCount, indexCount, area, slot});
+    }
+
+    void bindVertexLayout() {
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
+        glEnableVertexAttribArray(GlProgram::position);
+        glVertexAttribPointer(GlProgram::position, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(GpuVertex, x)));
+        glEnableVertexAttribArray(GlProgram::uv);
+        glVertexAttribPointer(GlProgram::uv, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(GpuVertex, u)));
+        glEnableVertexAttribArray(GlProgram::color);
+        glVertexAttribPointer(GlProgram::color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<const void*>(offsetof(GpuVertex, r)));
+        glEnableVertexAttribArray(GlProgram::slot);
+        glVertexAttribPointer(GlProgram::slot, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(GpuVertex, slot)));
+    }
+
+    // The pixel rectangle of a world rectangle, edges rounded to the nearest pixel.
+    void applyScissor() {
+        if (clips.empty()) {
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
+        const Rect& r = clips.back();
+        const auto x0 = static_cast<GLint>(std::lround(viewport.x + r.minX() * ppu));
+        const auto y0 = static_cast<GLint>(std::lround(viewport.y + r.minY() * ppu));
+        const auto x1 = static_cast<GLint>(std::lround(viewport.x + r.maxX() * ppu));
+        const auto y1 = static_cast<GLint>(std::lround(viewport.y + r.maxY() * ppu));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+    }
+
+    void applyStencil() {
+        if (stencils.empty()) {
+            glDisable(GL_STENCIL_TEST);
+            return;
+        }
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, static_cast<GLint>(stencils.back().ref), stencils.back().mask);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glStencilMask(0);
+    }
+};
+
+namespace {
+
+// The design rectangle scaled to fit the drawable, centred.
+// Its pixels per unit are those of the rounded width.
+Rect letterbox(Size design, float width, float height, float& pixelsPerUnit) {
+    const float fit = std::min(width / design.width, height / design.height);
+    const float w = std::round(design.width * fit);
+    const float h = std::round(design.height * fit);
+    pixelsPerUnit = w / design.width;
+    return {std::floor((width - w) / 2), std::floor((height - h) / 2), w, h};
+}
+
+}  // namespace
+
+Renderer::Renderer(Size designSize) : _impl(std::make_unique<Impl>()), _designSize(designSize) {
+    require(designSize.width > 0 && designSize.height > 0, "Renderer - the design size must be positive");
+    _impl->design = designSize;
+    glGenBuffers(1, &_impl->vertexBuffer);
+    glGenBuffers(1, &_impl->indexBuffer);
+    require(_impl->vertexBuffer != 0, "Renderer - no GL context");
+    const uint8_t white[4] = {255, 255, 255, 255};
+    _impl->white = Texture::fromPixels(1, 1, white);
+    _impl->vertices.reserve(4096);
+    _impl->indices.reserve(6144);
+}
+
+Renderer::~Renderer() {
+    _impl->defaults = {};
+    _impl->custom.clear();
+    _impl->white.reset();
+    glDeleteBuffers(1, &_impl->vertexBuffer);
+    glDeleteBuffers(1, &_impl->indexBuffer);
+}
+
+void Renderer::beginFrame(int pixelWidth, int pixelHeight) {
+    Impl& m = *_impl;
+    m.pixelWidth = std::max(pixelWidth, 1);
+    m.pixelHeight = std::max(pixelHeight, 1);
+    m.viewport = letterbox(_designSize, static_cast<float>(m.pixelWidth), static_cast<float>(m.pixelHeight), m.ppu);
+    m.clips.clear();
+    m.stencils.clear();
+    m.marking = false;
+    m.shader = nullptr;
+    m.vertices.clear();
+    m.indices.clear();
+    m.runs.clear();
+    m.textureCount = 0;
+    m.current = {};
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glViewport(0, 0, m.pixelWidth, m.pixelHeight);
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glViewport(static_cast<GLint>(m.viewport.x), static_cast<GLint>(m.viewport.y),
+               static_cast<GLsizei>(m.viewport.width), static_cast<GLsizei>(m.viewport.height));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    m.bindVertexLayout();
+}
+
+void Renderer::endFrame() {
+    Impl& m = *_impl;
+    m.flush();
+    if (!m.clips.empty() || !m.stencils.empty()) {
+        logError("Renderer: a frame ended with {} clip rects and {} stencil masks still pushed", m.clips.size(),
+                 m.stencils.size());
+        m.clips.clear();
+        m.stencils.clear();
+        m.applyScissor();
+        m.applyStencil();
+    }
+    m.last = m.current;
+}
+
+void Renderer::drawQuad(const Texture* texture, const Vertex (&corners)[4], BlendMode blend,
+                        const ShaderState* shader) {
+    Impl& m = *_impl;
+    m.prepare(shader, 4);
+    const uint8_t slot = m.slotFor(texture);
+    const bool additive = blend == BlendMode::additive;
+    const auto base = static_cast<uint16_t>(m.vertices.size());
+    for (const Vertex& v : corners) m.push(v, slot, additive);
+    const uint16_t quad[6] = {base,
+                              static_cast<uint16_t>(base + 1),
+                              static_cast<uint16_t>(base + 2),
+                              static_cast<uint16_t>(base + 2),
+                              static_cast<uint16_t>(base + 1),
+                              static_cast<uint16_t>(base + 3)};
+    m.indices.insert(m.indices.end(), quad, quad + 6);
+    const Vec2 across = corners[1].position - corners[0].position;
+    const Vec2 up = corners[2].position - corners[0].position;
+    m.addRun(slot, 6, std::abs(across.x * up.y - across.y * up.x));
+    ++m.current.quads;
+}
+
+void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                             std::span<const uint16_t> indices, BlendMode blend, const ShaderState* shader) {
+    Impl& m = *_impl;
+    require(vertices.size() <= kMaxBatchVertices, "Renderer::drawTriangles() - too many vertices for one call");
+    for (uint16_t i : indices)
+        require(i < vertices.size(), "Renderer::drawTriangles() - an index points past the vertices");
+    if (indices.empty()) return;
+    m.prepare(shader, vertices.size());
+    const uint8_t slot = m.slotFor(texture);
+    const bool additive = blend == BlendMode::additive;
+    const auto base = static_cast<uint16_t>(m.vertices.size());
+    for (const Vertex& v : vertices) m.push(v, slot, additive);
+    float area = 0;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const Vec2 a = vertices[indices[t + 1]].position - vertices[indices[t]].position;
+        const Vec2 b = vertices[indices[t + 2]].position - vertices[indices[t]].position;
+        area += std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
+    for (uint16_t i : indices) m.indices.push_back(static_cast<uint16_t>(base + i));
+    m.addRun(slot, indices.size(), area);
+}
+
+void Renderer::pushClipRect(const Rect& world) {
+    Impl& m = *_impl;
+    m.flush();
+    m.clips.push_back(m.clips.empty() ? world : world.intersection(m.clips.back()));
+    m.applyScissor();
+}
+
+void Renderer::popClipRect() {
+    Impl& m = *_impl;
+    require(!m.clips.empty(), "Renderer::popClipRect() - no clip rect is pushed");
+    m.flush();
+    m.clips.pop_back();
+    m.applyScissor();
+}
+
+void Renderer::beginStencilMask(float alphaThreshold) {
+    Impl& m = *_impl;
+    require(!m.marking, "Renderer::beginStencilMask() - a mask is being drawn already");
+    require(static_cast<int>(m.stencils.size()) < kMaxStencilDepth,
+            "Renderer::beginStencilMask() - masks nest too deep");
+    m.flush();
+    const StencilLevel parent = m.stencils.empty() ? StencilLevel{} : m.stencils.back();
+    const unsigned bit = 1U << m.stencils.size();
+    // This level's bit starts clear everywhere, then the mask sets it where the parent levels let it draw.
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(bit);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    m.applyScissor();
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(parent.ref | bit), parent.mask);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    m.stencils.push_back({parent.mask | bit, parent.ref | bit});
+    m.marking = true;
+    m.threshold = alphaThreshold;
+}
+
+void Renderer::endStencilMask(bool inverted) {
+    Impl& m = *_impl;
+    require(m.marking, "Renderer::endStencilMask() - no mask is being drawn");
+    m.flush();
+    m.marking = false;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (inverted) m.stencils.back().ref &= ~(1U << (m.stencils.size() - 1));
+    m.applyStencil();
+}
+
+void Renderer::popStencil() {
+    Impl& m = *_impl;
+    require(!m.stencils.empty(), "Renderer::popStencil() - no stencil mask is pushed");
+    if (m.marking) endStencilMask(false);
+    m.flush();
+    m.stencils.pop_back();
+    m.applyStencil();
+}
+
+float Renderer::pixelsPerUnit() const {
+    return _impl->ppu;
+}
+
+Rect Renderer::viewport() const {
+    return _impl->viewport;
+}
+
+Vec2 Renderer::windowToDesign(Vec2 pixel, Size windowPixels) const {
+    float ppu = 1;
+    const Rect box = letterbox(_designSize, windowPixels.width, windowPixels.height, ppu);
+    return {(pixel.x - box.x) / ppu, (windowPixels.height - pixel.y - box.y) / ppu};
+}
+
+Image Renderer::readPixels() const {
+    const Impl& m = *_impl;
+    Image image{m.pixelWidth, m.pixelHeight, {}};
+    const size_t row = static_cast<size_t>(m.pixelWidth) * 4;
+    std::vector<uint8_t> bottomUp(row * static_cast<size_t>(m.pixelHeight));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, m.pixelWidth, m.pixelHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    image.rgba.resize(bottomUp.size());
+    for (int y = 0; y < m.pixelHeight; ++y)
+        std::copy_n(bottomUp.data() + row * static_cast<size_t>(m.pixelHeight - 1 - y), row,
+                    image.rgba.data() + row * static_cast<size_t>(y));
+    return image;
+}
+
+RenderStats Renderer::stats() const {
+    return _impl->last;
+}
+
+}  // namespace ondavel

@@ -1,0 +1,163 @@
+#include "engine/render/sprite_frame_cache.h"
+
+#include <charconv>
+#include <filesystem>
+#include <optional>
+
+#include <pugixml.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/sprite_frame.h"
+#include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
+
+namespace ondavel {
+namespace {
+
+// The numbers of "{{x,y},{w,h}}" or "{x,y}", in order; nullopt unless there are exactly `count` of them.
+std::optional<std::vector<float>> numbers(std::string_view text, size_t count) {
+    std::vector<float> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '{' || c == '}' || c == ',' || c == ' ') {
+            ++i;
+            continue;
+        }
+        float value = 0;
+        auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value);
+        if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+        out.push_back(value);
+        i = static_cast<size_t>(end - text.data());
+    }
+    if (out.size() != count) return std::nullopt;
+    return out;
+}
+
+// The value element that follows `<key>name</key>` in a property-list dict.
+pugi::xml_node valueOf(pugi::xml_node dict, std::string_view name) {
+    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key"))
+        if (name == key.text().get()) return key.next_sibling();
+    return {};
+}
+
+pugi::xml_node firstOf(pugi::xml_node dict, std::string_view a, std::string_view b) {
+    pugi::xml_node found = valueOf(dict, a);
+    return found ? found : valueOf(dict, b);
+}
+
+bool isTrue(pugi::xml_node value) {
+    return value && std::string_view(value.name()) == "true";
+}
+
+std::optional<std::shared_ptr<SpriteFrame>> parseFrame(pugi::xml_node dict, const std::shared_ptr<Texture>& texture,
+                                                       std::string& error) {
+    const auto rect = numbers(firstOf(dict, "frame", "textureRect").text().get(), 4);
+    const auto offset = numbers(firstOf(dict, "offset", "spriteOffset").text().get(), 2);
+    const auto source = numbers(firstOf(dict, "sourceSize", "spriteSourceSize").text().get(), 2);
+    if (!rect || !offset || !source) {
+        error = "a frame, offset or source size is missing or malformed";
+        return std::nullopt;
+    }
+    const bool rotated = isTrue(firstOf(dict, "rotated", "textureRotated"));
+    const auto& r = *rect;
+    // The description gives the size on screen; a rotated frame lies the other way in the texture.
+    const Rect packed{r[0], r[1], rotated ? r[3] : r[2], rotated ? r[2] : r[3]};
+    if (packed.x < 0 || packed.y < 0 || packed.width <= 0 || packed.height <= 0 ||
+        packed.maxX() > static_cast<float>(texture->pixelWidth()) ||
+        packed.maxY() > static_cast<float>(texture->pixelHeight())) {
+        error = "the frame lies outside the texture";
+        return std::nullopt;
+    }
+    auto frame = std::make_shared<SpriteFrame>();
+    const float scale = texture->scale();
+    frame->texture = texture;
+    frame->rect = packed;
+    frame->rotated = rotated;
+    frame->offset = {(*offset)[0] / scale, (*offset)[1] / scale};
+    frame->originalSize = {(*source)[0] / scale, (*source)[1] / scale};
+    return frame;
+}
+
+float parseScale(pugi::xml_node value) {
+    if (!value) return 1;
+    const float scale = value.text().as_float(0);
+    return std::isfinite(scale) && scale > 0 ? scale : 0;
+}
+
+}  // namespace
+
+SpriteFrameCache::SpriteFrameCache(TextureCache& textures) : _textures(textures) {}
+
+SpriteFrameCache::~SpriteFrameCache() = default;
+
+bool SpriteFrameCache::addAtlas(std::string_view descriptionPath) {
+    if (hasAtlas(descriptionPath)) return true;
+    const auto file = _textures.resolve(descriptionPath);
+    if (!file) {
+        logError("SpriteFrameCache: atlas '{}' not found", descriptionPath);
+        return false;
+    }
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_file(file->c_str());
+    const pugi::xml_node root = document.child("plist").child("dict");
+    const pugi::xml_node frames = valueOf(root, "frames");
+    const pugi::xml_node metadata = valueOf(root, "metadata");
+    const std::string textureName = valueOf(metadata, "textureFileName").text().get();
+    const float scale = parseScale(valueOf(metadata, "scale"));
+    if (!parsed || std::string_view(frames.name()) != "dict" || textureName.empty() || scale == 0) {
+        logError("SpriteFrameCache: atlas '{}' is not a valid description{}", descriptionPath,
+                 parsed ? "" : fmt::format(" ({})", parsed.description()));
+        return false;
+    }
+    // The texture is named relative to the description, as named (before resolution).
+    const std::string texturePath =
+        (std::filesystem::path(descriptionPath).parent_path() / textureName).lexically_normal().generic_string();
+    const auto texture = _textures.get(texturePath, scale);
+    if (!texture) return false;
+
+    Atlas atlas{texturePath, {}};
+    for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
+        const std::string name = key.text().get();
+        std::string error;
+        const auto frame = parseFrame(key.next_sibling("dict"), texture, error);
+        if (!frame) {
+            logError("SpriteFrameCache: atlas '{}', frame '{}': {}", descriptionPath, name, error);
+            continue;
+        }
+        _frames[name] = *frame;
+        atlas.frames.push_back(name);
+    }
+    _atlases.emplace(std::string(descriptionPath), std::move(atlas));
+    return true;
+}
+
+bool SpriteFrameCache::hasAtlas(std::string_view descriptionPath) const {
+    return _atlases.find(descriptionPath) != _atlases.end();
+}
+
+void SpriteFrameCache::removeAtlas(std::string_view descriptionPath) {
+    auto it = _atlases.find(descriptionPath);
+    if (it == _atlases.end()) return;
+    const auto texture = _textures.find(it->second.texturePath);
+    for (const auto& name : it->second.frames) {
+        // Another atlas may have replaced the name since.
+        auto frame = _frames.find(name);
+        if (frame != _frames.end() && frame->second->texture == texture) _frames.erase(frame);
+    }
+    _textures.remove(it->second.texturePath);
+    _atlases.erase(it);
+}
+
+std::shared_ptr<SpriteFrame> SpriteFrameCache::find(std::string_view name) const {
+    auto it = _frames.find(name);
+    return it == _frames.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<SpriteFrame> SpriteFrameCache::frameOrFile(std::string_view name) {
+    if (auto frame = find(name)) return frame;
+    auto texture = _textures.get(name);
+    return texture ? SpriteFrame::whole(std::move(texture)) : nullptr;
+}
+
+}  // namespace ondavel

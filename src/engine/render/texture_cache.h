@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/lifetime.h"
+
+namespace ondavel {
+
+class Texture;
+
+// The engine's textures by path (`engine().textures()`). Holds one reference to each texture it loaded until
+// `remove`; whoever else holds one keeps it alive past that. Paths go through the resolver (the search paths) before
+// they reach the disk. Loads premultiply. Uploads need the frame thread and a current GL context.
+class TextureCache {
+public:
+    // Maps a path as named to a file on disk; nullopt when there is none.
+    using Resolver = std::function<std::optional<std::string>(std::string_view)>;
+    // Receives the texture, or nullptr when it could not be loaded.
+    using Loaded = std::function<void(std::shared_ptr<Texture>)>;
+
+    TextureCache();
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Without one, a path is used as it is.
+    void setResolver(Resolver resolver);
+    std::optional<std::string> resolve(std::string_view path) const;
+
+    // The texture at `path`, loaded now unless cached, with `scale` pixels per design unit. Nullptr, with one error
+    // line, when it cannot be loaded.
+    std::shared_ptr<Texture> get(std::string_view path, float scale = 1);
+    // The cached texture, without loading.
+    std::shared_ptr<Texture> find(std::string_view path) const;
+    bool contains(std::string_view path) const { return find(path) != nullptr; }
+    // Decodes `path` on a worker thread and hands the texture to `done` on the frame thread, from `poll`, unless
+    // `owner` is gone by then. A failure calls `done` with nullptr after one error line. A cached texture comes at
+    // the next poll too.
+    void loadAsync(std::string_view path, const Lifetime& owner, Loaded done, float scale = 1);
+    // Drops the cache's reference.
+    void remove(std::string_view path);
+    void clear();
+    size_t size() const { return _textures.size(); }
+
+    // Uploads what the worker has decoded and calls back; the engine calls it at the start of every frame.
+    void poll();
+    // Waits until every load asked for so far is decoded, then polls: for a loading screen's last step, and tests.
+    void finishLoads();
+
+private:
+    struct Worker;
+
+    Resolver _resolver;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> _textures;
+    std::unique_ptr<Worker> _worker;
+};
+
+}  // namespace ondavel
