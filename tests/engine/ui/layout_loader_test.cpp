@@ -293,7 +293,8 @@ TEST_F(LayoutLoaderTest, WhatTheEngineDoesNotKnowIsSkippedWithOneWarning) {
                                 "pin":["up","down"],"template":"yes","children":{}},
                                7,
                                {"class":"Sprite","name":"s","image":"/etc/passwd"},
-                               {"class":"Text","name":"k","textKey":"shop.gone"}]},)" +
+                               {"class":"Text","name":"k","textKey":"shop.gone"},
+                               {"class":"BitmapText","charMap":"common/coin.png","charSize":[0.0,40.0],"text":"1"}]},)" +
                          deep);
     ASSERT_TRUE(root);
     ASSERT_TRUE(root->child("g"));
@@ -303,9 +304,10 @@ TEST_F(LayoutLoaderTest, WhatTheEngineDoesNotKnowIsSkippedWithOneWarning) {
     EXPECT_FALSE(root->child("g")->child<Sprite>("s")->frame()) << "a path that leaves the search paths is not read";
     EXPECT_EQ(root->child("g")->child<Text>("k")->text(), "shop.gone");
     ASSERT_EQ(log.warnings().size(), 1U);
-    for (const char* part : {"'ui/test.csb': skipped", "Gizmo.class", "Text.text", "Text.wobble", "Text.pos",
-                             "Text.size", "Text.pin", "Text.template", "Text.children", "a node that is not an object",
-                             "Sprite.image", "Text.textKey \"shop.gone\" (no such text)", "nodes nested too deep"})
+    for (const char* part :
+         {"'ui/test.csb': skipped", "Gizmo.class", "Text.text", "Text.wobble", "Text.pos", "Text.size", "Text.pin",
+          "Text.template", "Text.children", "a node that is not an object", "Sprite.image",
+          "Text.textKey \"shop.gone\" (no such text)", "nodes nested too deep", "BitmapText.charSize"})
         EXPECT_TRUE(log.contains(part)) << part << " in " << log.warnings().front();
 }
 
