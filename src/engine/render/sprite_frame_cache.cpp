@@ -90,9 +90,13 @@ float parseScale(pugi::xml_node value) {
 
 }  // namespace
 
-SpriteFrameCache::SpriteFrameCache(TextureCache& textures) : _textures(textures) {}
+SpriteFrameCache::SpriteFrameCache(TextureCache& textures) : _textures(textures) {
+    _textures.setFolderScaleReader([this] { return _indexRead || loadIndex(); });
+}
 
-SpriteFrameCache::~SpriteFrameCache() = default;
+SpriteFrameCache::~SpriteFrameCache() {
+    _textures.setFolderScaleReader(nullptr);
+}
 
 bool SpriteFrameCache::addAtlas(std::string_view descriptionPath) {
     if (hasAtlas(descriptionPath)) return true;
@@ -211,8 +215,6 @@ std::shared_ptr<SpriteFrame> SpriteFrameCache::find(std::string_view name) {
 
 std::shared_ptr<SpriteFrame> SpriteFrameCache::frameOrFile(std::string_view name) {
     if (auto frame = find(name)) return frame;
-    // A picture of the package's takes its folder's scale, which the index gives.
-    if (!_indexRead) loadIndex();
     auto texture = _textures.get(name);
     return texture ? SpriteFrame::whole(std::move(texture)) : nullptr;
 }

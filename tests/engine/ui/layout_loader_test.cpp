@@ -404,6 +404,10 @@ TEST_F(LayoutLoaderTest, ThePackagesImagesComeOutAtTheirDesignSize) {
     ASSERT_TRUE(std::regex_search(text, match, std::regex(R"re(<svg[^>]* width="(\d+)")re")));
     const float design = std::stof(match[1]);
 
+    // Loaded ahead (a loading screen does), before any frame is asked for.
+    auto preloaded = engine.textures().get("icon/gold.png");
+    ASSERT_TRUE(preloaded);
+    EXPECT_EQ(preloaded->scale(), 2);
     Sprite gold("icon/gold.png");
     ASSERT_TRUE(gold.frame());
     EXPECT_EQ(gold.size(), (Size{design, design}));
