@@ -124,10 +124,9 @@ void Loader::checkTask(const std::string& path, LoadedData data) {
     if (auto it = _paths.find(path); it != _paths.end()) {
         items = std::move(it->second);
         _paths.erase(it);
-        if (_loading) {
-            _left = std::max(0, _left - 1);
-            progress = LoadProgress{_total, _left, path, data};
-        }
+        // A path that finishes before `start` counts as done too, so that the load can still complete.
+        _left = std::max(0, _left - 1);
+        if (_loading) progress = LoadProgress{_total, _left, path, data};
     }
 
     const LifeToken self = _lifetime.token();

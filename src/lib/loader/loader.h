@@ -23,8 +23,9 @@ struct LoadProgress {
 };
 
 // Loads a set of resources over many frames through the job scheduler, each distinct path once, and reports each
-// finished path and then the end. Serves one load: add the items and `start` within one frame, before the scheduler
-// can work on them. Images and skeletons arrive in the background; a failed image still counts as finished.
+// finished path and then the end. Serves one load. A path that finishes before `start` (a custom task reported
+// early) counts as done, without a progress event of its own. Images and skeletons arrive in the background; a failed
+// image still counts as finished.
 //
 // Callbacks and listeners may drop the loader itself.
 class Loader {

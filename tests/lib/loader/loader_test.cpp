@@ -158,6 +158,15 @@ TEST_F(LoaderTest, RunsCustomTasksThatFinishAtOnceOrLaterAndPreloadsSounds) {
     EXPECT_EQ(log.back(), "complete");
 }
 
+TEST_F(LoaderTest, APathFinishedBeforeTheStartStillLetsTheLoadComplete) {
+    loader->addItems({LoadItem::custom("early", [] { return LoadItem::TaskState::pending; })}, task("task"), 0);
+    loader->checkTask("early");
+    EXPECT_EQ(loader->getLeft(), 0);
+    loader->start();
+    frame();
+    EXPECT_THAT(log, ElementsAre("task early", "progress  0/1", "complete"));
+}
+
 TEST_F(LoaderTest, LoadsAnAnimationsImageThenItsSkeleton) {
     std::shared_ptr<AnimationCache::Skeleton> received;
     loader->addItem(LoadItem::animation("boss", [&](auto skeleton) { received = std::move(skeleton); }));
