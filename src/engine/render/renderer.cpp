@@ -6,6 +6,7 @@
 #include <string>
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -22,9 +23,12 @@ constexpr int kMaxBatchTextures = 8;
 constexpr uint8_t kUntextured = 255;
 // uint16 indices address this many vertices per draw call.
 constexpr size_t kMaxBatchVertices = 65536;
-// What a draw call of its own costs, in texture reads of one pixel (measured on Mesa's software driver, where the
-// fragments dominate): a run of the batch that would pay more than this in extra reads gets its own draw call.
-constexpr float kSplitPixelReads = 50000;
+// What a draw call of its own (a texture bind and a draw) costs, in texture reads of one pixel, as measured on Mesa's
+// software driver: a run of the batch that would pay more than this in extra reads gets its own draw call.
+constexpr float kSplitPixelReads = 10000;
+// Mesa's software driver allocates and frees its per-draw state every frame. Freed memory at the top of the heap is
+// kept up to this much, instead of going back to the kernel and faulting in again at the next state change.
+constexpr int kKeptHeapTop = 128 << 20;
 // One stencil bit per nesting level.
 constexpr int kMaxStencilDepth = 8;
 
@@ -296,12 +300,25 @@ struct Renderer::Impl {
             }
         }
         upload();
-        for (int i = 0; i < textureCount; ++i) {
+        // Units 1 and up hold the batch's textures at their slots; unit 0 holds slot 0's, or the one texture of
+        // a draw call that samples one alone (the cheaper change on a software driver: a bind, not a program).
+        for (int i = 1; i < textureCount; ++i) {
             glActiveTexture(GL_TEXTURE0 + i);
             glBindTexture(GL_TEXTURE_2D, textures[static_cast<size_t>(i)]);
         }
+        glActiveTexture(GL_TEXTURE0);
+        GLuint onUnit0 = 0;
         for (const Segment& seg : segments) {
-            GlProgram& program = defaultProgram(seg.low, seg.high, seg.plain && seg.low != kUntextured, marking);
+            const bool untextured = seg.low == kUntextured;
+            const bool single = !untextured && seg.low == seg.high;
+            const GLuint wanted = textures[single ? seg.low : 0];
+            if (!untextured && wanted != onUnit0) {
+                glBindTexture(GL_TEXTURE_2D, wanted);
+                onUnit0 = wanted;
+            }
+            GlProgram& program = untextured ? defaultProgram(kUntextured, kUntextured, false, marking)
+                                 : single   ? defaultProgram(0, 0, seg.plain, marking)
+                                            : defaultProgram(seg.low, seg.high, seg.plain, marking);
             glUseProgram(program.name());
             if (marking) glUniform1f(program.uniform("u_threshold"), threshold);
             draw(seg.firstIndex, seg.indexCount);
@@ -405,6 +422,9 @@ Rect letterbox(Size design, float width, float height, float& pixelsPerUnit) {
 
 Renderer::Renderer(Size designSize) : _impl(std::make_unique<Impl>()), _designSize(designSize) {
     require(designSize.width > 0 && designSize.height > 0, "Renderer - the design size must be positive");
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
+#endif
     _impl->design = designSize;
     glGenBuffers(1, &_impl->vertexBuffer);
     glGenBuffers(1, &_impl->indexBuffer);
