@@ -96,6 +96,7 @@ struct Run {
     size_t indexCount;
     float area;  // square design units
     uint8_t slot;
+    bool opaque;  // nothing of it lets through what lies below
 };
 
 // One of the draw calls a batch is sent in.
@@ -106,6 +107,7 @@ struct Segment {
     uint8_t high;
     bool plain;  // has vertices of plain colour
     bool alone;
+    bool opaque;  // drawn without blending
 };
 
 struct StencilLevel {
@@ -149,6 +151,7 @@ struct Renderer::Impl {
     std::vector<StencilLevel> stencils;
     bool marking = false;
     float threshold = 0;
+    bool blending = true;
     RenderStats current;
     RenderStats last;
 
@@ -286,8 +289,8 @@ struct Renderer::Impl {
                 run.area * ppu * ppu * static_cast<float>(textured ? textureCount - 1 : textureCount);
             const bool alone = extraReads > kSplitPixelReads;
             if (segments.empty() || alone || segments.back().alone) {
-                segments.push_back(
-                    {run.firstIndex, run.indexCount, run.slot, textured ? run.slot : uint8_t{0}, !textured, alone});
+                segments.push_back({run.firstIndex, run.indexCount, run.slot, textured ? run.slot : uint8_t{0},
+                                    !textured, alone, alone && run.opaque});
                 continue;
             }
             Segment& seg = segments.back();
@@ -321,8 +324,20 @@ struct Renderer::Impl {
                                             : defaultProgram(seg.low, seg.high, seg.plain, marking);
             glUseProgram(program.name());
             if (marking) glUniform1f(program.uniform("u_threshold"), threshold);
+            // Blending an opaque area gives what it draws; without it the driver skips reading what lies below.
+            setBlending(!seg.opaque);
             draw(seg.firstIndex, seg.indexCount);
         }
+        setBlending(true);
+    }
+
+    void setBlending(bool on) {
+        if (on == blending) return;
+        if (on)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        blending = on;
     }
 
     void upload() {
@@ -352,13 +367,21 @@ struct Renderer::Impl {
     }
 
     // Records that the last `indexCount` indices sample `slot` over `area` square units.
-    void addRun(uint8_t slot, size_t indexCount, float area) {
+    void addRun(uint8_t slot, size_t indexCount, float area, bool opaque) {
         if (!runs.empty() && runs.back().slot == slot) {
-            runs.back().indexCount += indexCount;
-            runs.back().area += area;
+            Run& run = runs.back();
+            run.indexCount += indexCount;
+            run.area += area;
+            run.opaque = run.opaque && opaque;
             return;
         }
-        runs.push_back({indices.size() - indexCount, indexCount, area, slot});
+        runs.push_back({indices.size() - indexCount, indexCount, area, slot, opaque});
+    }
+
+    // Whether a draw covers what lies below it entirely.
+    static bool covers(const Texture* texture, std::span<const Vertex> vertices, BlendMode blend) {
+        if (blend != BlendMode::normal || (texture && !texture->opaque())) return false;
+        return std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
     }
 
     void bindVertexLayout() {
@@ -471,6 +494,7 @@ void Renderer::beginFrame(int pixelWidth, int pixelHeight) {
     glViewport(static_cast<GLint>(m.viewport.x), static_cast<GLint>(m.viewport.y),
                static_cast<GLsizei>(m.viewport.width), static_cast<GLsizei>(m.viewport.height));
     glEnable(GL_BLEND);
+    m.blending = true;
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     m.bindVertexLayout();
 }
@@ -506,7 +530,7 @@ void Renderer::drawQuad(const Texture* texture, const Vertex (&corners)[4], Blen
     m.indices.insert(m.indices.end(), quad, quad + 6);
     const Vec2 across = corners[1].position - corners[0].position;
     const Vec2 up = corners[2].position - corners[0].position;
-    m.addRun(slot, 6, std::abs(across.x * up.y - across.y * up.x));
+    m.addRun(slot, 6, std::abs(across.x * up.y - across.y * up.x), Impl::covers(texture, corners, blend));
     ++m.current.quads;
 }
 
@@ -529,7 +553,7 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
         area += std::abs(a.x * b.y - a.y * b.x) / 2;
     }
     for (uint16_t i : indices) m.indices.push_back(static_cast<uint16_t>(base + i));
-    m.addRun(slot, indices.size(), area);
+    m.addRun(slot, indices.size(), area, Impl::covers(texture, vertices, blend));
 }
 
 void Renderer::pushClipRect(const Rect& world) {
