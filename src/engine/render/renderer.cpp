@@ -290,11 +290,12 @@ struct Renderer::Impl {
             const bool alone = extraReads > kSplitPixelReads;
             if (segments.empty() || alone || segments.back().alone) {
                 segments.push_back({run.firstIndex, run.indexCount, run.slot, textured ? run.slot : uint8_t{0},
-                                    !textured, alone, alone && run.opaque});
+                                    !textured, alone, run.opaque});
                 continue;
             }
             Segment& seg = segments.back();
             seg.indexCount += run.indexCount;
+            seg.opaque = seg.opaque && run.opaque;
             if (!textured) {
                 seg.plain = true;
             } else {
