@@ -110,6 +110,11 @@ struct Segment {
     bool opaque;  // drawn without blending
 };
 
+// GL takes offsets into the bound buffer as pointers.
+const void* bufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 struct StencilLevel {
     unsigned mask = 0;  // the bits tested while drawing inside this level
     unsigned ref = 0;   // their wanted values
@@ -350,7 +355,7 @@ struct Renderer::Impl {
 
     void draw(size_t firstIndex, size_t count) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(firstIndex * sizeof(uint16_t)));
+                       bufferOffset(firstIndex * sizeof(uint16_t)));
         ++current.drawCalls;
     }
 
@@ -390,17 +395,15 @@ struct Renderer::Impl {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
         glEnableVertexAttribArray(GlProgram::position);
-        glVertexAttribPointer(GlProgram::position, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(GpuVertex, x)));
+        glVertexAttribPointer(GlProgram::position, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(GpuVertex, x)));
         glEnableVertexAttribArray(GlProgram::uv);
-        glVertexAttribPointer(GlProgram::uv, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(GpuVertex, u)));
+        glVertexAttribPointer(GlProgram::uv, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(GpuVertex, u)));
         glEnableVertexAttribArray(GlProgram::color);
         glVertexAttribPointer(GlProgram::color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<const void*>(offsetof(GpuVertex, r)));
+                              bufferOffset(offsetof(GpuVertex, r)));
         glEnableVertexAttribArray(GlProgram::slot);
         glVertexAttribPointer(GlProgram::slot, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(GpuVertex, slot)));
+                              bufferOffset(offsetof(GpuVertex, slot)));
     }
 
     // The pixel rectangle of a world rectangle, edges rounded to the nearest pixel.

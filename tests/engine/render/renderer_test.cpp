@@ -113,7 +113,8 @@ TEST_F(Rendering, BatchesSevenTexturesAndBothBlendsInOneDrawCall) {
     }
     for (int i = 0; i < 300; ++i) {
         auto& sprite = engine.stage().add<Sprite>(frames[static_cast<size_t>(i % 7)]);
-        sprite.setPosition(static_cast<float>(i % 30) * 30, static_cast<float>(i / 30) * 50);
+        const int column = i % 30, row = i / 30;
+        sprite.setPosition(static_cast<float>(column * 30), static_cast<float>(row * 50));
         sprite.setScale(20);
         sprite.setRotation(static_cast<float>(i));
         if (i % 5 == 4) sprite.setBlendMode(BlendMode::additive);
