@@ -47,6 +47,7 @@ void Texture::update(int x, int y, int width, int height, const uint8_t* rgba) {
     require(x >= 0 && y >= 0 && width >= 0 && height >= 0 && x + width <= _width && y + height <= _height,
             fmt::format("Texture::update() - block {},{} {}x{} outside {}x{}", x, y, width, height, _width, _height));
     if (width == 0 || height == 0) return;
+    require(rgba != nullptr, "Texture::update() - no pixels");
     _opaque = _opaque && allOpaque(rgba, static_cast<size_t>(width) * static_cast<size_t>(height));
     glBindTexture(GL_TEXTURE_2D, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
