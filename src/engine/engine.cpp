@@ -1,9 +1,16 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/error.h"
+#include "engine/io/file_system.h"
+#include "engine/platform/stand_in_text_input.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/particle_library.h"
+#include "engine/text/font_library.h"
+#include "engine/ui/key_dispatcher.h"
+#include "engine/ui/touch_dispatcher.h"
 
 namespace ondavel {
 namespace {
@@ -47,12 +54,22 @@ Engine::Engine(EngineOptions options)
       _designSize(options.designSize),
       _textures(std::make_unique<TextureCache>()),
       _frames(std::make_unique<SpriteFrameCache>(*_textures)),
-      _actions(std::make_unique<ActionTicker>()) {
+      _keys(std::make_unique<KeyDispatcher>()),
+      _fonts(std::make_unique<FontLibrary>()),
+      _files(std::make_unique<FileSystem>()),
+      _actions(std::make_unique<ActionTicker>()),
+      _particles(std::make_unique<ParticleLibrary>()),
+      _textInput(std::make_unique<StandInTextInput>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
     gEngine = this;
     _stage = std::make_unique<Node>();
     _stage->setName("stage");
     _stage->setSize(_designSize);
+    _touches = std::make_unique<TouchDispatcher>(*_stage, _keys.get());
+    auto resolver = [this](std::string_view name) { return resolve(name); };
+    _textures->setResolver(resolver);
+    _fonts->setResolver(resolver);
+    _particles->setResolver(resolver);
     _stage->enterAsRoot();
 }
 
@@ -60,9 +77,24 @@ Engine::~Engine() {
     _stage->exitAsRoot();
     _stage.reset();
     _graveyard.clear();
+    _dropped.clear();
+    _touches.reset();
+    _fonts.reset();
     _frames.reset();
     _textures.reset();
+    _audio.reset();
     gEngine = nullptr;
+}
+
+std::optional<std::string> Engine::resolve(std::string_view name) const {
+    if (name.empty()) return std::nullopt;
+    if (name.front() == '/') return std::string(name);
+    return _files->fullPath(name);
+}
+
+Audio& Engine::audio() {
+    if (!_audio) _audio = std::make_unique<Audio>([this](std::string_view name) { return resolve(name); });
+    return *_audio;
 }
 
 bool Engine::exists() {
@@ -92,10 +124,16 @@ void Engine::bury(std::unique_ptr<Node> node) {
 
 void Engine::endFrame() {
     // Destroying a node may bury others (a destructor that removes a sibling); keep going until none are left.
-    while (!_graveyard.empty()) {
+    while (!_graveyard.empty() || !_dropped.empty()) {
         auto dead = std::move(_graveyard);
         dead.clear();
+        auto dropped = std::move(_dropped);
+        dropped.clear();
     }
+}
+
+void Engine::setTextInput(std::unique_ptr<TextInputHost> host) {
+    _textInput = host ? std::move(host) : std::make_unique<StandInTextInput>();
 }
 
 void Engine::tickActions(Node& node) {

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -12,10 +15,17 @@
 
 namespace ondavel {
 
+class Audio;
+class FileSystem;
+class FontLibrary;
+class KeyDispatcher;
 class Node;
+class ParticleLibrary;
 class Renderer;
 class SpriteFrameCache;
+class TextInputHost;
 class TextureCache;
+class TouchDispatcher;
 
 struct EngineOptions {
     // The clock to run on; none means the system clock.
@@ -47,9 +57,27 @@ public:
 
     TextureCache& textures() { return *_textures; }
     SpriteFrameCache& frames() { return *_frames; }
+    // The fonts that labels are set in.
+    FontLibrary& fonts() { return *_fonts; }
+    // The search paths and the writable folder. Textures, fonts, particles and sounds are found through them.
+    FileSystem& files() { return *_files; }
+    // Where `name` is on disk: an absolute path as it is, else the first match on the search paths.
+    std::optional<std::string> resolve(std::string_view name) const;
+    // Music and sound effects; the device opens on first use, and without one everything is silent.
+    Audio& audio();
+    // Particle descriptions by file name.
+    ParticleLibrary& particles() { return *_particles; }
 
     // The running root: everything on the stage hangs below it.
     Node& stage() { return *_stage; }
+    // Where the window's touches and keys go.
+    TouchDispatcher& touches() { return *_touches; }
+    KeyDispatcher& keys() { return *_keys; }
+
+    // Text entry and the clipboard: the window's while one is open, else a stand-in that remembers what it was told.
+    TextInputHost& textInput() { return *_textInput; }
+    // Installs `host`; none puts the stand-in back.
+    void setTextInput(std::unique_ptr<TextInputHost> host);
 
     // Advances one frame by `dt` seconds: textures loaded in the background, timers, node updates and actions, then
     // the end of the frame, when the nodes removed during it are destroyed.
@@ -58,6 +86,12 @@ public:
     void render(Renderer& renderer);
     // Keeps a removed node alive until the end of the frame.
     void bury(std::unique_ptr<Node> node);
+    // Keeps anything dropped (a controller, a session) alive until the end of the frame, so that the handler that
+    // dropped it may finish.
+    template <class T>
+    void drop(std::unique_ptr<T> object) {
+        if (object) _dropped.push_back(std::shared_ptr<void>(std::move(object)));
+    }
     // Destroys the removed nodes now; `step` does it at the end of each frame.
     void endFrame();
     // Asks for `node`'s actions to be stepped every frame while it is on the stage.
@@ -71,10 +105,18 @@ private:
     Scheduler _scheduler;
     std::unique_ptr<TextureCache> _textures;
     std::unique_ptr<SpriteFrameCache> _frames;
+    std::unique_ptr<KeyDispatcher> _keys;
+    std::unique_ptr<TouchDispatcher> _touches;
+    std::unique_ptr<FontLibrary> _fonts;
+    std::unique_ptr<FileSystem> _files;
+    std::unique_ptr<Audio> _audio;
     std::unique_ptr<Node> _stage;
     std::vector<std::unique_ptr<Node>> _graveyard;
+    std::vector<std::shared_ptr<void>> _dropped;
     struct ActionTicker;
     std::unique_ptr<ActionTicker> _actions;
+    std::unique_ptr<ParticleLibrary> _particles;
+    std::unique_ptr<TextInputHost> _textInput;
     uint64_t _frame = 0;
 };
 

@@ -17,10 +17,17 @@ struct TouchEvent {
     Vec2 position{0, 0};
 };
 
+// The mouse wheel over a point (design units, y up): `delta` is positive away from the user (scrolls content down).
+struct WheelEvent {
+    Vec2 position{0, 0};
+    float delta = 0;
+};
+
 // Keys the client reacts to by name. Printable text arrives as TextInput, not as keys.
 enum class Key {
     unknown,
-    back,  // Escape on the desktops; the device's back button
+    back,    // the device's back button; Escape on the phone platforms
+    escape,  // Escape on the desktops
     enter,
     tab,
     backspace,

@@ -11,6 +11,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/letterbox.h"
 #include "engine/render/shader_state.h"
 #include "engine/render/texture.h"
 
@@ -433,20 +434,6 @@ struct Renderer::Impl {
     }
 };
 
-namespace {
-
-// The design rectangle scaled to fit the drawable, centred.
-// Its pixels per unit are those of the rounded width.
-Rect letterbox(Size design, float width, float height, float& pixelsPerUnit) {
-    const float fit = std::min(width / design.width, height / design.height);
-    const float w = std::round(design.width * fit);
-    const float h = std::round(design.height * fit);
-    pixelsPerUnit = w / design.width;
-    return {std::floor((width - w) / 2), std::floor((height - h) / 2), w, h};
-}
-
-}  // namespace
-
 Renderer::Renderer(Size designSize) : _impl(std::make_unique<Impl>()), _designSize(designSize) {
     require(designSize.width > 0 && designSize.height > 0, "Renderer - the design size must be positive");
 #ifdef __GLIBC__
@@ -474,7 +461,9 @@ void Renderer::beginFrame(int pixelWidth, int pixelHeight) {
     Impl& m = *_impl;
     m.pixelWidth = std::max(pixelWidth, 1);
     m.pixelHeight = std::max(pixelHeight, 1);
-    m.viewport = letterbox(_designSize, static_cast<float>(m.pixelWidth), static_cast<float>(m.pixelHeight), m.ppu);
+    const Letterbox box{_designSize, {static_cast<float>(m.pixelWidth), static_cast<float>(m.pixelHeight)}};
+    m.viewport = box.viewport();
+    m.ppu = box.scale();
     m.clips.clear();
     m.stencils.clear();
     m.marking = false;
@@ -625,9 +614,7 @@ Rect Renderer::viewport() const {
 }
 
 Vec2 Renderer::windowToDesign(Vec2 pixel, Size windowPixels) const {
-    float ppu = 1;
-    const Rect box = letterbox(_designSize, windowPixels.width, windowPixels.height, ppu);
-    return {(pixel.x - box.x) / ppu, (windowPixels.height - pixel.y - box.y) / ppu};
+    return Letterbox{_designSize, windowPixels}.toDesign(pixel);
 }
 
 Image Renderer::readPixels() const {

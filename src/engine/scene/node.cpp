@@ -8,6 +8,7 @@
 #include "engine/action/action.h"
 #include "engine/core/error.h"
 #include "engine/engine.h"
+#include "engine/render/renderer.h"
 
 namespace ondavel {
 namespace {
@@ -40,6 +41,7 @@ Node::Node(const Node& o)
       _opacity(o._opacity),
       _cascadeOpacity(o._cascadeOpacity),
       _cascadeColor(o._cascadeColor),
+      _clipsChildren(o._clipsChildren),
       _shader(o._shader),
       _z(o._z) {}
 
@@ -213,12 +215,14 @@ std::unique_ptr<Node> Node::cloneSelf() const {
 
 std::unique_ptr<Node> Node::clone() const {
     auto copy = cloneSelf();
-    for (const auto& c : _children) {
-        auto childCopy = c->clone();
-        const int z = c->_z;
-        copy->addChild(std::move(childCopy), z);
-    }
-    // Keep the original's order among equal z.
+    // In drawing order, which the children may not be stored in yet, so that the copy keeps the order among equal z.
+    std::vector<const Node*> order;
+    order.reserve(_children.size());
+    for (const auto& c : _children) order.push_back(c.get());
+    std::stable_sort(order.begin(), order.end(), [](const Node* a, const Node* b) {
+        return a->_z != b->_z ? a->_z < b->_z : a->_arrival < b->_arrival;
+    });
+    for (const Node* c : order) copy->addChild(c->clone(), c->_z);
     copy->sortChildren();
     copy->afterClone();
     return copy;
@@ -357,11 +361,14 @@ void Node::visit(Renderer& renderer, const Mat3& parentWorld, uint8_t parentOpac
     const uint8_t childOpacity = _cascadeOpacity ? _displayedOpacity : 255;
     const Color3 childColor = _cascadeColor ? _displayedColor : colors::white;
     sortChildren();
+    // A clipping node cuts to its box in world space (the bounds of the box, when turned); nested cuts intersect.
+    if (_clipsChildren) renderer.pushClipRect(boxOf(world, _size));
     size_t i = 0;
     for (; i < _children.size() && _children[i]->_z < 0; ++i)
         _children[i]->visit(renderer, world, childOpacity, childColor);
     draw(renderer, world);
     for (; i < _children.size(); ++i) _children[i]->visit(renderer, world, childOpacity, childColor);
+    if (_clipsChildren) renderer.popClipRect();
 }
 
 }  // namespace ondavel

@@ -75,6 +75,9 @@ public:
     // The shader program and uniforms this node draws with; none means the default.
     void setShader(std::shared_ptr<ShaderState> shader) { _shader = std::move(shader); }
     const std::shared_ptr<ShaderState>& shader() const { return _shader; }
+    // When on, the children show, and hear touches, only inside this node's box (a scroll view, a clipping panel).
+    void setClipsChildren(bool on) { _clipsChildren = on; }
+    bool clipsChildren() const { return _clipsChildren; }
 
     // --- Tree
     Node* parent() const { return _parent; }
@@ -197,6 +200,7 @@ private:
     uint8_t _opacity = 255;
     bool _cascadeOpacity = false;
     bool _cascadeColor = false;
+    bool _clipsChildren = false;
     uint8_t _displayedOpacity = 255;
     Color3 _displayedColor = colors::white;
     std::shared_ptr<ShaderState> _shader;

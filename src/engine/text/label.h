@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "engine/scene/node.h"
+#include "engine/text/text_format.h"
 
 namespace ondavel {
 
-enum class HAlign { left, center, right };
-enum class VAlign { top, center, bottom };
+class Font;
+class TextLayout;
 
 struct TextOutline {
     Color4 color;
@@ -28,10 +29,11 @@ struct TextGlow {
 
 // Text in a TrueType font, rasterised at the screen's real resolution through a shared glyph atlas. Lines break at
 // line feeds and, with a width set, between words (or between any two CJK characters). Invalid UTF-8 shows as
-// replacement characters. The node's size is the text's size, or the fixed area when one is set.
+// replacement characters. The node's size is the text's size, or the fixed area when one is set. Measuring needs
+// the engine's fonts but no GL context. A font that cannot be opened is logged once and the label shows nothing.
 class Label : public Node {
 public:
-    // `font` is a font file on the search paths; empty means the application's default font.
+    // `font` is a font name for the engine's FontLibrary ("file" or "file#face"); empty means the default font.
     explicit Label(std::string text = {}, float fontSize = 20, std::string font = {});
     ONDAVEL_CLONEABLE(Label)
 
@@ -57,6 +59,9 @@ public:
     // A fixed text area: lines wrap at its width and the text aligns inside it. A zero width or height is free.
     void setDimensions(Size area);
     Size dimensions() const { return _dimensions; }
+    // A label's size is its text area: the same as setDimensions.
+    void setSize(Size size) override { setDimensions(size); }
+    using Node::setSize;
     // Wraps lines at this width without fixing the node's size; 0 means no wrapping.
     void setMaxLineWidth(float width);
     float lineHeight() const;
@@ -64,8 +69,10 @@ public:
     // The size the text takes, in design units, without the fixed area.
     Size textSize() const;
     int lineCount() const;
+    // Where each glyph and caret stands, in the label's own space; null while it shows nothing.
+    const TextLayout* layout() const { return _layout.get(); }
 
-    // The application's default font, used where a label names none.
+    // The application's default font, used where a label names none; at first the system's Noto Sans CJK SC Bold.
     static void setDefaultFont(std::string font);
     static const std::string& defaultFont();
 
@@ -74,8 +81,8 @@ protected:
     void draw(Renderer& renderer, const Mat3& world) override;
 
 private:
-    struct Layout;
-    void relayout() const;
+    const Font* resolveFont() const;
+    void relayout();
 
     std::string _text;
     float _fontSize;
@@ -88,7 +95,8 @@ private:
     VAlign _vAlign = VAlign::top;
     Size _dimensions;
     float _maxLineWidth = 0;
-    mutable std::shared_ptr<Layout> _layout;
+    std::shared_ptr<const TextLayout> _layout;  // immutable, shared with clones
+    std::string _layoutFont;                    // the font name it was laid out in
 };
 
 }  // namespace ondavel
