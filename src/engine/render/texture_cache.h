@@ -32,8 +32,8 @@ public:
     void setResolver(Resolver resolver);
     std::optional<std::string> resolve(std::string_view path) const;
 
-    // The texture at `path`, loaded now unless cached, with `scale` pixels per design unit. Nullptr, with one error
-    // line, when it cannot be loaded.
+    // The texture at `path`, loaded now unless cached, with `scale` pixels per design unit (a cached one keeps the
+    // scale it was loaded with). Nullptr, with one error line, when it cannot be loaded.
     std::shared_ptr<Texture> get(std::string_view path, float scale = 1);
     // The cached texture, without loading.
     std::shared_ptr<Texture> find(std::string_view path) const;
