@@ -88,6 +88,17 @@ TEST_F(SessionTest, RequestIdsRunTo32767ThenStartAgainAtOne) {
     EXPECT_EQ(after.at(1).requestId, 1);
 }
 
+TEST_F(SessionTest, AFrameTooLongIsRefusedWithoutTakingARequestId) {
+    connect();
+    auth::LoginRequest login;
+    login.set_uid(std::string(Session::maxFrameSize, 'a'));
+    EXPECT_THROW(session->request(owner, Msg::login, login, [](const auto&) {}), ProgramError);
+    session->send(Msg::plain);
+    auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].requestId, 1);
+}
+
 TEST_F(SessionTest, MatchesRepliesByRequestIdAcrossSplitChunks) {
     connect();
     std::vector<std::string> got;
