@@ -1,14 +1,23 @@
 # Thin wrappers over the CMake presets. JOBS bounds both compiling and testing.
 JOBS ?= $(shell nproc)
 
-.PHONY: build test lint format tidy packages clean
+.PHONY: build test run bench lint format tidy packages clean
 
 build: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 
-test: build/test/build.ninja
+# test and run first install what packages.txt names and the machine lacks (a quick look when nothing is).
+test: packages build/test/build.ninja
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
+
+run: packages build
+	scripts/run
+
+# Frame times of the engine against raw GL and SDL_Renderer, offscreen; the ratios go to build/bench.json.
+bench: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target ondavel_bench
+	build/release/bin/ondavel_bench --out build/bench.json
 
 lint:
 	scripts/check-includes

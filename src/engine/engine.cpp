@@ -77,6 +77,7 @@ Engine::~Engine() {
     _stage->exitAsRoot();
     _stage.reset();
     _graveyard.clear();
+    _dropped.clear();
     _touches.reset();
     _fonts.reset();
     _frames.reset();
@@ -123,9 +124,11 @@ void Engine::bury(std::unique_ptr<Node> node) {
 
 void Engine::endFrame() {
     // Destroying a node may bury others (a destructor that removes a sibling); keep going until none are left.
-    while (!_graveyard.empty()) {
+    while (!_graveyard.empty() || !_dropped.empty()) {
         auto dead = std::move(_graveyard);
         dead.clear();
+        auto dropped = std::move(_dropped);
+        dropped.clear();
     }
 }
 

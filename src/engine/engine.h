@@ -86,6 +86,12 @@ public:
     void render(Renderer& renderer);
     // Keeps a removed node alive until the end of the frame.
     void bury(std::unique_ptr<Node> node);
+    // Keeps anything dropped (a controller, a session) alive until the end of the frame, so that the handler that
+    // dropped it may finish.
+    template <class T>
+    void drop(std::unique_ptr<T> object) {
+        if (object) _dropped.push_back(std::shared_ptr<void>(std::move(object)));
+    }
     // Destroys the removed nodes now; `step` does it at the end of each frame.
     void endFrame();
     // Asks for `node`'s actions to be stepped every frame while it is on the stage.
@@ -106,6 +112,7 @@ private:
     std::unique_ptr<Audio> _audio;
     std::unique_ptr<Node> _stage;
     std::vector<std::unique_ptr<Node>> _graveyard;
+    std::vector<std::shared_ptr<void>> _dropped;
     struct ActionTicker;
     std::unique_ptr<ActionTicker> _actions;
     std::unique_ptr<ParticleLibrary> _particles;

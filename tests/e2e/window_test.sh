@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Drives the window probe on a virtual display like a player would: clicks its button, types ASCII and Chinese,
-# resizes the window and clicks the button again where it has moved to. Checks that each click lands on the design
-# coordinates it was aimed at and that the text arrives intact. Skipped (77) without Xvfb or xdotool.
+# Drives the window probe on a virtual display like a player would: clicks its button, taps its edit box and types
+# ASCII and Chinese, resizes the window, clicks the button again where it has moved to and types once more. Checks
+# that each click lands on the design coordinates it was aimed at and that the edit box holds the text typed. Skipped (77) without Xvfb or xdotool.
 set -uo pipefail
 probe=$1
 skipped=77
@@ -61,19 +61,20 @@ done
 [[ -n $xvfb_pid ]] || { echo "FAILED: no free display for Xvfb"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=:$display
 
-LC_ALL=C.UTF-8 SDL_VIDEODRIVER=x11 "$probe" --timeout 40 >"$work/out" 2>"$work/err" &
+LC_ALL=C.UTF-8 SDL_VIDEODRIVER=x11 "$probe" --timeout 40 ${WINDOW_SHOTS:+--shots "$WINDOW_SHOTS"} >"$work/out" 2>"$work/err" &
 probe_pid=$!
 await '^ready$'
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^window probe$' | head -1)
 [[ -n $window ]] || fail "no window named 'window probe'"
 read -r _ bx by bw bh < <(grep -m1 '^button ' "$work/out")
+read -r _ ex ey ew eh < <(grep -m1 '^edit ' "$work/out")
 
-# Clicks the button's centre in a window of W x H and checks the design coordinates that arrive. The expected
+# Clicks design point (X, Y) in a window of W x H and checks the design coordinates that arrive. The expected
 # coordinates are worked out here from the pixel clicked: the design is scaled to fit on whole pixels and centred.
-clicks=0
-click_button() {
-    local w=$1 h=$2 pixel design
-    pixel=$(awk -v w="$w" -v h="$h" -v x="$((bx + bw / 2))" -v y="$((by + bh / 2))" 'BEGIN {
+touches=0
+click_at() {
+    local w=$1 h=$2 x=$3 y=$4 pixel design
+    pixel=$(awk -v w="$w" -v h="$h" -v x="$x" -v y="$y" 'BEGIN {
         fit = w / 1024 < h / 576 ? w / 1024 : h / 576
         vw = int(1024 * fit + 0.5); vh = int(576 * fit + 0.5)
         vx = int((w - vw) / 2); vy = int((h - vh) / 2); s = vw / 1024
@@ -81,26 +82,46 @@ click_button() {
         printf "%d %d %.2f %.2f", px, py, (px - vx) / s, (h - py - vy) / s }')
     read -r px py dx dy <<<"$pixel"
     xdotool mousemove --window "$window" "$px" "$py" click 1
-    clicks=$((clicks + 1))
-    await '^click$' "$clicks"
+    touches=$((touches + 1))
+    await '^touch ended 0 ' "$touches"
     design=$(grep '^touch ended 0 ' "$work/out" | tail -1 | cut -d' ' -f4,5)
     awk -v got="$design" -v dx="$dx" -v dy="$dy" 'BEGIN { split(got, g, " ");
         exit !((g[1] - dx) ^ 2 < 0.01 && (g[2] - dy) ^ 2 < 0.01) }' ||
         fail "a click at pixel ($px, $py) of $w x $h arrived at ($design), not ($dx, $dy)"
 }
 
+clicks=0
+click_button() {
+    click_at "$1" "$2" "$((bx + bw / 2))" "$((by + bh / 2))"
+    clicks=$((clicks + 1))
+    await '^click$' "$clicks"
+}
+
 click_button 1024 576
 
 xdotool windowfocus --sync "$window"
+click_at 1024 576 "$((ex + ew / 2))" "$((ey + eh / 2))"
 xdotool type --delay 100 'Hi 5'
 LC_ALL=C.UTF-8 xdotool type --delay 100 '你好'
-await '^text 好$'
-typed=$(sed -n 's/^text //p' "$work/out" | tr -d '\n')
-[[ $typed == 'Hi 5你好' ]] || fail "typed 'Hi 5你好', the probe got '$typed'"
+await '^content Hi 5你好$'
+# With WINDOW_SHOTS set, F12 keeps a picture of the window before and after the resize.
+shots=0
+shoot() {
+    [[ -n ${WINDOW_SHOTS:-} ]] || return 0
+    xdotool key F12
+    shots=$((shots + 1))
+    await '^shot$' "$shots"
+}
+shoot
 
 xdotool windowsize "$window" 800 700
 await '^window 800 700$'
 click_button 800 700
+# The tap on the button ended the edit; tap the box where it is now and go on typing.
+click_at 800 700 "$((ex + ew / 2))" "$((ey + eh / 2))"
+LC_ALL=C.UTF-8 xdotool type --delay 100 '鱼!'
+await '^content Hi 5你好鱼!$'
+shoot
 
 xdotool key Escape
 wait "$probe_pid"
@@ -108,4 +129,4 @@ status=$?
 probe_pid=
 ((status == 0)) || fail "the probe exited with $status"
 grep -q '^timeout$' "$work/out" && fail "the probe timed out instead of seeing Escape"
-echo "passed: clicks before and after the resize, and the typed text"
+echo "passed: clicks and typing into the edit box, before and after the resize"

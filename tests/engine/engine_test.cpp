@@ -43,3 +43,24 @@ TEST(Engine, OneAtATime) {
 }
 
 }  // namespace ondavel
+
+namespace ondavel {
+
+TEST(Engine, DroppedObjectsLiveUntilTheEndOfTheFrame) {
+    Engine engine;
+    struct Counted {
+        explicit Counted(int* count) : destroyed(count) {}
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+        ~Counted() { ++*destroyed; }
+        int* destroyed;
+    };
+    int destroyed = 0;
+    engine.drop(std::make_unique<Counted>(&destroyed));
+    engine.drop(std::unique_ptr<Counted>());
+    EXPECT_EQ(destroyed, 0);
+    engine.step(0.016);
+    EXPECT_EQ(destroyed, 1);
+}
+
+}  // namespace ondavel

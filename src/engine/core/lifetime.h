@@ -14,7 +14,8 @@ public:
     Lifetime() : _state(std::make_shared<State>()) {}
     // A copy is a new owner: it shares nothing with the original.
     Lifetime(const Lifetime&) : Lifetime() {}
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    // Assigning keeps this owner's own identity, so there is nothing to copy (and nothing to guard against).
+    Lifetime& operator=(const Lifetime&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     ~Lifetime() = default;
 
     LifeToken token() const;

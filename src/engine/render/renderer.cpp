@@ -23,6 +23,9 @@ constexpr int kMaxBatchTextures = 8;
 constexpr uint8_t kUntextured = 255;
 // uint16 indices address this many vertices per draw call.
 constexpr size_t kMaxBatchVertices = 65536;
+// What a draw call of its own costs, in texture reads of one pixel (measured on Mesa's software driver, where the
+// fragments dominate): a run of the batch that would pay more than this in extra reads gets its own draw call.
+constexpr float kSplitPixelReads = 50000;
 // One stencil bit per nesting level.
 constexpr int kMaxStencilDepth = 8;
 
@@ -62,21 +65,45 @@ varying vec4 v_color;
 varying float v_slot;
 )";
 
-// The default program for a batch of `textures` textures: each vertex picks its texture by slot. Sampling costs
-// per fragment grow with the count, so a batch gets the smallest variant that serves it.
-std::string defaultFragmentShader(int textures, bool discardBelowThreshold) {
+// The default program for a draw call whose vertices sample units `low` to `high` (each the one its slot names),
+// or none when `low` is kUntextured; `plain` adds vertices of plain colour. Every fragment pays one texture read per
+// unit, and a branch where there is a choice, so a draw call gets the narrowest program that serves it.
+std::string defaultFragmentShader(uint8_t low, uint8_t high, bool plain, bool discardBelowThreshold) {
     std::string s = kFragmentHeader;
-    for (int i = 0; i < textures; ++i) s += fmt::format("uniform sampler2D u_texture{};\n", i);
+    const bool textured = low != kUntextured;
+    if (textured)
+        for (int i = low; i <= high; ++i) s += fmt::format("uniform sampler2D u_texture{};\n", i);
     if (discardBelowThreshold) s += "uniform float u_threshold;\n";
-    s += "void main() {\n    vec4 c;\n    if (v_slot > 7.5) c = vec4(1.0);\n";
-    for (int i = 0; i < textures - 1; ++i)
-        s += fmt::format("    else if (v_slot < {}.5) c = texture2D(u_texture{}, v_uv);\n", i, i);
-    s += fmt::format("    else c = texture2D(u_texture{}, v_uv);\n", textures - 1);
-    s += "    c *= v_color;\n";
+    s += "void main() {\n    vec4 c = v_color;\n";
+    if (textured) {
+        std::string pick;
+        for (int i = low; i < high; ++i)
+            pick += fmt::format("if (v_slot < {}.5) c *= texture2D(u_texture{}, v_uv);\n    else ", i, i);
+        pick += fmt::format("c *= texture2D(u_texture{}, v_uv);\n", high);
+        s += plain ? "    if (v_slot < 7.5) {\n    " + pick + "    }\n" : "    " + pick;
+    }
     if (discardBelowThreshold) s += "    if (c.a <= u_threshold) discard;\n";
     s += "    gl_FragColor = c;\n}\n";
     return s;
 }
+
+// Consecutive draws of a batch that sample one slot.
+struct Run {
+    size_t firstIndex;
+    size_t indexCount;
+    float area;  // square design units
+    uint8_t slot;
+};
+
+// One of the draw calls a batch is sent in.
+struct Segment {
+    size_t firstIndex;
+    size_t indexCount;
+    uint8_t low;  // the slots it samples, kUntextured for none
+    uint8_t high;
+    bool plain;  // has vertices of plain colour
+    bool alone;
+};
 
 struct StencilLevel {
     unsigned mask = 0;  // the bits tested while drawing inside this level
@@ -96,14 +123,16 @@ struct Renderer::Impl {
     GLuint indexBuffer = 0;
     std::shared_ptr<Texture> white;
 
-    // Default programs by (texture count - 1) and whether they discard below the mask threshold.
-    std::array<std::array<std::unique_ptr<GlProgram>, kMaxBatchTextures>, 2> defaults;
+    // Default programs by what they sample (see defaultProgram) and whether they discard below the mask threshold.
+    std::array<std::array<std::unique_ptr<GlProgram>, kMaxBatchTextures * kMaxBatchTextures * 2 + 1>, 2> defaults;
     // Programs of shader states by key; a null entry is one that failed to build (logged once).
     std::map<std::string, std::unique_ptr<GlProgram>, std::less<>> custom;
 
-    // The batch being gathered.
+    // The batch being gathered, and its runs of consecutive draws from one texture.
     std::vector<GpuVertex> vertices;
     std::vector<uint16_t> indices;
+    std::vector<Run> runs;
+    std::vector<Segment> segments;
     std::array<GLuint, kMaxBatchTextures> textures{};
     int textureCount = 0;
     const ShaderState* shader = nullptr;
@@ -120,15 +149,21 @@ struct Renderer::Impl {
     RenderStats current;
     RenderStats last;
 
-    GlProgram& defaultProgram(int count, bool discard) {
-        auto& slot = defaults[discard ? 1 : 0][static_cast<size_t>(count - 1)];
+    // The default program that samples units `low` to `high` (none when `low` is kUntextured), with vertices of
+    // plain colour among them when `plain`.
+    GlProgram& defaultProgram(uint8_t low, uint8_t high, bool plain, bool discard) {
+        const size_t key = low == kUntextured ? kMaxBatchTextures * kMaxBatchTextures * 2
+                                              : (low * kMaxBatchTextures + high) * 2 + (plain ? 1 : 0);
+        auto& slot = defaults[discard ? 1 : 0][key];
         if (!slot) {
             std::string error;
-            slot = std::make_unique<GlProgram>(kVertexShader, defaultFragmentShader(count, discard), error);
+            slot = std::make_unique<GlProgram>(kVertexShader, defaultFragmentShader(low, high, plain, discard), error);
             require(slot->valid(), "Renderer - the default program does not build: " + error);
             glUseProgram(slot->name());
             glUniform4f(slot->uniform("u_transform"), 2 / design.width, 2 / design.height, -1, -1);
-            for (int i = 0; i < count; ++i) glUniform1i(slot->uniform(fmt::format("u_texture{}", i)), i);
+            if (low != kUntextured)
+                for (int unit = low; unit <= high; ++unit)
+                    glUniform1i(slot->uniform(fmt::format("u_texture{}", unit)), unit);
         }
         return *slot;
     }
@@ -218,37 +253,96 @@ struct Renderer::Impl {
         }
     }
 
-    void flush() {
-        if (indices.empty()) {
-            textureCount = 0;
-            return;
-        }
-        GlProgram* program = shader ? customProgram(shader->source()) : nullptr;
-        int units = std::max(textureCount, 1);
-        if (!program) {
-            program = &defaultProgram(units, marking);
-            if (shader) {
-                // A failed shader state draws as the default, whose slot 0 is the state's texture.
-                for (auto& v : vertices) v.slot = 0;
-            }
+    // Draws a batch with a shader state: one draw call, its texture at unit 0.
+    void flushWithShader() {
+        GlProgram* program = customProgram(shader->source());
+        const bool fallback = program == nullptr;
+        if (fallback) {
+            // A state whose program failed draws as the default, whose slot 0 is the state's texture.
+            program = &defaultProgram(0, 0, false, marking);
+            for (auto& v : vertices) v.slot = 0;
         }
         glUseProgram(program->name());
-        if (marking && !shader) glUniform1f(program->uniform("u_threshold"), threshold);
-        if (shader) setUniforms(*program, *shader);
-        if (textureCount == 0) textures[0] = white->glName();
-        for (int i = 0; i < units; ++i) {
+        if (!fallback) setUniforms(*program, *shader);
+        if (fallback && marking) glUniform1f(program->uniform("u_threshold"), threshold);
+        upload();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures[0]);
+        draw(0, indices.size());
+    }
+
+    // Splits the batch into draw calls by cost: sampling from n textures costs every fragment of a draw n texture
+    // reads, so a run that covers a large area gets a draw call of its own, with one texture; the runs between
+    // such share one draw call, with as few texture units as they need.
+    void flushDefault() {
+        segments.clear();
+        for (const Run& run : runs) {
+            const bool textured = run.slot != kUntextured;
+            // The reads it would add to a draw call that samples every texture of the batch.
+            const float extraReads =
+                run.area * ppu * ppu * static_cast<float>(textured ? textureCount - 1 : textureCount);
+            const bool alone = extraReads > kSplitPixelReads;
+            if (segments.empty() || alone || segments.back().alone) {
+                segments.push_back(
+                    {run.firstIndex, run.indexCount, run.slot, textured ? run.slot : uint8_t{0}, !textured, alone});
+                continue;
+            }
+            Segment& seg = segments.back();
+            seg.indexCount += run.indexCount;
+            if (!textured) {
+                seg.plain = true;
+            } else {
+                seg.low = seg.low == kUntextured ? run.slot : std::min(seg.low, run.slot);
+                seg.high = std::max(seg.high, run.slot);
+            }
+        }
+        upload();
+        for (int i = 0; i < textureCount; ++i) {
             glActiveTexture(GL_TEXTURE0 + i);
             glBindTexture(GL_TEXTURE_2D, textures[static_cast<size_t>(i)]);
         }
+        for (const Segment& seg : segments) {
+            GlProgram& program = defaultProgram(seg.low, seg.high, seg.plain && seg.low != kUntextured, marking);
+            glUseProgram(program.name());
+            if (marking) glUniform1f(program.uniform("u_threshold"), threshold);
+            draw(seg.firstIndex, seg.indexCount);
+        }
+    }
+
+    void upload() {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
                      GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
                      indices.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    }
+
+    void draw(size_t firstIndex, size_t count) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(uint16_t)));
         ++current.drawCalls;
+    }
+
+    void flush() {
+        if (!indices.empty()) {
+            if (shader)
+                flushWithShader();
+            else
+                flushDefault();
+        }
         vertices.clear();
         indices.clear();
+        runs.clear();
         textureCount = 0;
+    }
+
+    // Records that the last `indexCount` indices sample `slot` over `area` square units.
+    void addRun(uint8_t slot, size_t indexCount, float area) {
+        if (!runs.empty() && runs.back().slot == slot) {
+            runs.back().indexCount += indexCount;
+            runs.back().area += area;
+            return;
+        }
+        runs.push_back({indices.size() - indexCount, indexCount, area, slot});
     }
 
     void bindVertexLayout() {
@@ -329,6 +423,7 @@ void Renderer::beginFrame(int pixelWidth, int pixelHeight) {
     m.shader = nullptr;
     m.vertices.clear();
     m.indices.clear();
+    m.runs.clear();
     m.textureCount = 0;
     m.current = {};
 
@@ -378,6 +473,9 @@ void Renderer::drawQuad(const Texture* texture, const Vertex (&corners)[4], Blen
                               static_cast<uint16_t>(base + 1),
                               static_cast<uint16_t>(base + 3)};
     m.indices.insert(m.indices.end(), quad, quad + 6);
+    const Vec2 across = corners[1].position - corners[0].position;
+    const Vec2 up = corners[2].position - corners[0].position;
+    m.addRun(slot, 6, std::abs(across.x * up.y - across.y * up.x));
     ++m.current.quads;
 }
 
@@ -393,7 +491,14 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
     const bool additive = blend == BlendMode::additive;
     const auto base = static_cast<uint16_t>(m.vertices.size());
     for (const Vertex& v : vertices) m.push(v, slot, additive);
+    float area = 0;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const Vec2 a = vertices[indices[t + 1]].position - vertices[indices[t]].position;
+        const Vec2 b = vertices[indices[t + 2]].position - vertices[indices[t]].position;
+        area += std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
     for (uint16_t i : indices) m.indices.push_back(static_cast<uint16_t>(base + i));
+    m.addRun(slot, indices.size(), area);
 }
 
 void Renderer::pushClipRect(const Rect& world) {

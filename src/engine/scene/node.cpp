@@ -215,12 +215,14 @@ std::unique_ptr<Node> Node::cloneSelf() const {
 
 std::unique_ptr<Node> Node::clone() const {
     auto copy = cloneSelf();
-    for (const auto& c : _children) {
-        auto childCopy = c->clone();
-        const int z = c->_z;
-        copy->addChild(std::move(childCopy), z);
-    }
-    // Keep the original's order among equal z.
+    // In drawing order, which the children may not be stored in yet, so that the copy keeps the order among equal z.
+    std::vector<const Node*> order;
+    order.reserve(_children.size());
+    for (const auto& c : _children) order.push_back(c.get());
+    std::stable_sort(order.begin(), order.end(), [](const Node* a, const Node* b) {
+        return a->_z != b->_z ? a->_z < b->_z : a->_arrival < b->_arrival;
+    });
+    for (const Node* c : order) copy->addChild(c->clone(), c->_z);
     copy->sortChildren();
     copy->afterClone();
     return copy;

@@ -69,6 +69,8 @@ public:
     // The size the text takes, in design units, without the fixed area.
     Size textSize() const;
     int lineCount() const;
+    // Where each glyph and caret stands, in the label's own space; null while it shows nothing.
+    const TextLayout* layout() const { return _layout.get(); }
 
     // The application's default font, used where a label names none; at first the system's Noto Sans CJK SC Bold.
     static void setDefaultFont(std::string font);

@@ -16,7 +16,10 @@ struct Item {
     char32_t code;
     uint32_t index;
     float advance;
+    size_t source;  // the code point it comes from
 };
+
+constexpr size_t kNoLine = static_cast<size_t>(-1);
 
 bool isSpace(char32_t c) {
     return c == U' ';
@@ -46,9 +49,11 @@ TextLayout::TextLayout(const Font& font, std::string_view utf8, const TextFormat
     const bool sized = std::isfinite(size) && size > 0;
     const bool drawn = sized && !codes.empty();
     if (sized) _lineHeight = font.lineHeight() * size;
+    if (drawn) _carets.assign(codes.size() + 1, Caret{0, kNoLine});
 
     std::vector<Item> items;
     std::vector<float> pens;
+    size_t paragraphEnd = 0;
     // Breaks one paragraph into lines greedily: each line takes what fits, up to its last break opportunity.
     auto breakParagraph = [&] {
         size_t start = 0;
@@ -73,6 +78,9 @@ TextLayout::TextLayout(const Font& font, std::string_view utf8, const TextFormat
             for (size_t k = start; k < end; ++k)
                 _glyphs.push_back({items[k].code, items[k].index, {pens[k - start], 0}});
             if (end > start) line.width = pens[end - 1 - start] + items[end - 1].advance;
+            for (size_t k = start; k < stop; ++k) _carets[items[k].source] = {pens[k - start], _lines.size()};
+            // The last line of the paragraph also holds the caret after it: before its line feed, or at the end.
+            if (stop == items.size()) _carets[paragraphEnd] = {x, _lines.size()};
             _lines.push_back(line);
             start = stop;
         } while (start < items.size());
@@ -87,9 +95,13 @@ TextLayout::TextLayout(const Font& font, std::string_view utf8, const TextFormat
             if (c == U'\t') c = U' ';
             if (isControl(c)) continue;
             const uint32_t index = font.glyphIndex(c);
-            items.push_back({c, index, font.advance(index) * size});
+            items.push_back({c, index, font.advance(index) * size, i});
         }
+        paragraphEnd = end;
         breakParagraph();
+        // A control character takes no room: its caret is the one after it.
+        for (size_t i = end; i-- > start;)
+            if (_carets[i].line == kNoLine) _carets[i] = _carets[i + 1];
         if (end == codes.size()) break;
         start = end + 1;
     }
@@ -106,12 +118,14 @@ TextLayout::TextLayout(const Font& font, std::string_view utf8, const TextFormat
         Line& line = _lines[i];
         if (format.hAlign == HAlign::center) line.x = (_boxSize.width - line.width) / 2;
         if (format.hAlign == HAlign::right) line.x = _boxSize.width - line.width;
-        line.baseline = top - font.ascender() * size - _lineHeight * static_cast<float>(i);
+        line.top = top - _lineHeight * static_cast<float>(i);
+        line.baseline = line.top - font.ascender() * size;
         for (size_t k = line.first; k < line.first + line.count; ++k) {
             _glyphs[k].origin.x += line.x;
             _glyphs[k].origin.y = line.baseline;
         }
     }
+    for (Caret& caret : _carets) caret.x += _lines[caret.line].x;
 }
 
 }  // namespace ondavel

@@ -28,6 +28,12 @@ public:
         float x = 0;  // where the line starts, after alignment
         float baseline = 0;
         float width = 0;
+        float top = 0;  // the line's upper edge; its lower edge is a line height below
+    };
+    // Where a caret stands before a character: its x and the line it is on.
+    struct Caret {
+        float x = 0;
+        size_t line = 0;
     };
 
     TextLayout() = default;
@@ -35,6 +41,9 @@ public:
 
     const std::vector<Glyph>& glyphs() const { return _glyphs; }
     const std::vector<Line>& lines() const { return _lines; }
+    // One caret before each code point of the text and one after the last; empty when there are no lines. A caret
+    // at a wrapped break stands at the start of the next line; one after spaces counts them, even where they hang.
+    const std::vector<Caret>& carets() const { return _carets; }
     int lineCount() const { return static_cast<int>(_lines.size()); }
     float lineHeight() const { return _lineHeight; }
     // The widest line by the number of lines.
@@ -45,6 +54,7 @@ public:
 private:
     std::vector<Glyph> _glyphs;
     std::vector<Line> _lines;
+    std::vector<Caret> _carets;
     float _lineHeight = 0;
     Size _textSize;
     Size _boxSize;

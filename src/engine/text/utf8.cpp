@@ -16,4 +16,14 @@ std::u32string decodeUtf8(std::string_view text) {
     return codes;
 }
 
+std::string encodeUtf8(std::u32string_view codes) {
+    std::string text;
+    text.reserve(codes.size());
+    for (char32_t c : codes) {
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = U'\uFFFD';
+        utf8::unchecked::append(c, std::back_inserter(text));
+    }
+    return text;
+}
+
 }  // namespace ondavel

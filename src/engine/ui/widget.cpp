@@ -40,6 +40,7 @@ TouchListener& Widget::touchListener() {
             .moved = [this](const TouchEvent& e) { handle(e); },
             .ended = [this](const TouchEvent& e) { handle(e); },
             .cancelled = [this](const TouchEvent& e) { handle(e); },
+            .wheel = [this](const WheelEvent& e) { return wheelScrolled(e); },
         };
         _listener = &engine().touches().listen(*this, std::move(handlers), _swallow ? Claim::swallow : Claim::share);
     }

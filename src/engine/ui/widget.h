@@ -64,6 +64,8 @@ protected:
     virtual void touchCancelled(const TouchEvent& /*event*/) {}
     // A touch heard by `sender`, a widget inside this one, that propagates.
     virtual void interceptTouch(const TouchEvent& /*event*/, Widget& /*sender*/) {}
+    // The mouse wheel over the widget; true when it used it, else the wheel goes on to those behind.
+    virtual bool wheelScrolled(const WheelEvent& /*event*/) { return false; }
 
     // The keyboard focus: a focused widget gets every key and all typed text.
     virtual void onFocusGained() {}

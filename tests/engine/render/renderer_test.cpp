@@ -131,6 +131,23 @@ TEST_F(Rendering, BatchesSevenTexturesAndBothBlendsInOneDrawCall) {
     EXPECT_EQ(renderer.stats().drawCalls, 2);
 }
 
+TEST_F(Rendering, GivesALargeAreaADrawCallOfItsOwn) {
+    // A full-screen background would pay a read from every texture of the batch on each of its pixels.
+    const uint8_t blue[] = {0, 0, 200, 255};
+    auto& background = engine.stage().add<Sprite>(SpriteFrame::whole(Texture::fromPixels(1, 1, blue)));
+    background.setSize(1024, 576);
+    for (int i = 0; i < 3; ++i) {
+        const uint8_t pixel[] = {200, static_cast<uint8_t>(i * 100), 0, 255};
+        auto& sprite = engine.stage().add<Sprite>(SpriteFrame::whole(Texture::fromPixels(1, 1, pixel)));
+        sprite.setScale(10);
+        sprite.setPosition(static_cast<float>(i) * 20, 0);
+    }
+    const Image image = drawFrame();
+    EXPECT_EQ(renderer.stats().drawCalls, 2);
+    EXPECT_TRUE(test::colorNear(pixel(image, 500, 300), {0, 0, 200, 255}));
+    EXPECT_TRUE(test::colorNear(pixel(image, 45, 5), {200, 200, 0, 255}));
+}
+
 TEST_F(Rendering, ShaderStatesDrawWithTheirUniformsAndBreakTheBatch) {
     auto source = std::make_shared<ShaderSource>(ShaderSource{"flat",
                                                               R"(

@@ -158,6 +158,12 @@ TEST(Node, CloneCopiesTheSubtreeButNotItsParent) {
     ASSERT_NE(copy->child("y"), nullptr);
     EXPECT_EQ(copy->child("y")->zOrder(), 5);
     EXPECT_EQ(copy->childCount(), 2U);
+
+    probe.child("x")->setZOrder(5);  // comes again: now after y, though not yet sorted so
+    auto reordered = probe.clone();
+    std::vector<std::string> order;
+    for (const auto& n : reordered->children()) order.push_back(n->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"y", "x"}));
 }
 
 TEST(Node, MisuseIsAProgramError) {

@@ -125,6 +125,43 @@ TEST_F(TextLayoutTest, AlignsLinesInTheBox) {
     EXPECT_FLOAT_EQ(free.lines()[1].x, (wide - narrow) / 2);
 }
 
+TEST_F(TextLayoutTest, CaretsStandBeforeEachCodePoint) {
+    // Mixed scripts: each caret is the width of what comes before it on its line.
+    const TextLayout mixed = layout("a你b");
+    ASSERT_EQ(mixed.carets().size(), 4U);
+    EXPECT_FLOAT_EQ(mixed.carets()[1].x, width("a"));
+    EXPECT_FLOAT_EQ(mixed.carets()[2].x, width("a你"));
+    EXPECT_FLOAT_EQ(mixed.carets()[3].x, width("a你b"));
+
+    // Trailing spaces count for the caret though not for the line's width.
+    const TextLayout spaced = layout("ab  ");
+    EXPECT_FLOAT_EQ(spaced.textSize().width, width("ab"));
+    EXPECT_GT(spaced.carets()[4].x, spaced.carets()[3].x);
+    EXPECT_GT(spaced.carets()[3].x, width("ab"));
+
+    // A line feed: the caret before it ends the first line, the next one starts the second; a control character
+    // takes no room.
+    const TextLayout lines = layout("ab\n\rc");
+    ASSERT_EQ(lines.carets().size(), 6U);
+    EXPECT_EQ(lines.carets()[2].line, 0U);
+    EXPECT_FLOAT_EQ(lines.carets()[2].x, width("ab"));
+    for (size_t i : {3, 4}) {
+        EXPECT_EQ(lines.carets()[i].line, 1U);
+        EXPECT_FLOAT_EQ(lines.carets()[i].x, 0);
+    }
+    EXPECT_FLOAT_EQ(lines.carets()[5].x, width("c"));
+    EXPECT_FLOAT_EQ(lines.lines()[1].top, lines.lines()[0].top - lines.lineHeight());
+
+    // At a wrapped break the caret starts the next line; alignment moves the carets with their line.
+    const TextLayout wrapped = layout("你好世界", {.wrapWidth = 3 * kSize, .area = {100, 0}, .hAlign = HAlign::right});
+    EXPECT_EQ(wrapped.carets()[3].line, 1U);
+    EXPECT_FLOAT_EQ(wrapped.carets()[3].x, 100 - kSize);
+    EXPECT_FLOAT_EQ(wrapped.carets()[4].x, 100);
+    EXPECT_FLOAT_EQ(wrapped.carets()[0].x, 100 - 3 * kSize);
+
+    EXPECT_TRUE(layout("").carets().empty());
+}
+
 TEST_F(TextLayoutTest, InvalidUtf8ShowsReplacementCharacters) {
     // A stray byte, an overlong slash, a lone surrogate, and a sequence cut short at the end.
     EXPECT_EQ(decodeUtf8("a\xFF"
@@ -132,6 +169,8 @@ TEST_F(TextLayoutTest, InvalidUtf8ShowsReplacementCharacters) {
                          "c\xED\xA0\x80"
                          "d\xE4\xBD"),
               U"a\uFFFDb\uFFFDc\uFFFDd\uFFFD");
+    EXPECT_EQ(encodeUtf8(U"a你\U0001F600"), "a你\xF0\x9F\x98\x80");
+    EXPECT_EQ(encodeUtf8(std::u32string{U'a', char32_t{0xD800}, char32_t{0x110000}}), "a\uFFFD\uFFFD");
     const TextLayout text = layout("\xE4\xBD\xA0\xE4\xBD");
     ASSERT_EQ(text.glyphs().size(), 2U);
     EXPECT_EQ(text.glyphs()[0].code, U'你');

@@ -1,0 +1,34 @@
+#include "app/app.h"
+
+#include "engine/core/error.h"
+
+namespace ondavel {
+namespace {
+
+App* gApp = nullptr;
+
+}  // namespace
+
+App::App() {
+    require(gApp == nullptr, "App: only one application may exist at a time");
+    _viewMgr = std::make_unique<ViewMgr>(_views);
+    _ctrls = std::make_unique<Ctrls>();
+    gApp = this;
+}
+
+App::~App() {
+    _ctrls.reset();
+    _viewMgr.reset();
+    gApp = nullptr;
+}
+
+bool App::exists() {
+    return gApp != nullptr;
+}
+
+App& app() {
+    if (!gApp) throw ProgramError("app() - no application is running");
+    return *gApp;
+}
+
+}  // namespace ondavel

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/views/view_base.h"
+#include "app/views/view_name.h"
+#include "app/views/view_table.h"
+#include "engine/core/lifetime.h"
+
+namespace ondavel {
+
+// Owns the stacking of everything drawn above the fishing scene: five layers on the root view (scene, view, alert,
+// guide, info), one open view per name on the view layer, the hiding of views that a full window covers, and the
+// counted request overlay. Views are opened and closed by name; a closed view leaves the stage at once and is
+// destroyed at the end of the frame.
+class ViewMgr {
+public:
+    enum class Layer { scene, view, alert, guide, info };
+
+    explicit ViewMgr(const ViewTable& table);
+    ~ViewMgr();
+    ViewMgr(const ViewMgr&) = delete;
+    ViewMgr& operator=(const ViewMgr&) = delete;
+
+    // With a root: makes it the root. Without: clears the current root of every child (views removed so get no
+    // onClose). Then builds the layers afresh and forgets every open view.
+    void init(ViewBase* root = nullptr);
+    ViewBase* getScene() const { return _scene.get(); }
+    Node& layer(Layer layer) const;
+
+    // Opens the view of `name` (building it from `params` when it is not open yet), centres it and shows it.
+    template <class Params>
+    ViewBase& show(const ViewName<Params>& name, const Params& params = {}) {
+        ViewBase* view = getViewByName(name.name);
+        if (!view) view = &open(name.name, _table.create(name, params));
+        return reveal(*view);
+    }
+    // True when a view of that name exists and is visible.
+    bool isOpen(std::string_view name) const;
+    template <class Params>
+    bool isOpen(const ViewName<Params>& name) const {
+        return isOpen(name.name);
+    }
+    // The view of that name, visible or not.
+    ViewBase* getViewByName(std::string_view name) const;
+    template <class Params>
+    ViewBase* getViewByName(const ViewName<Params>& name) const {
+        return getViewByName(name.name);
+    }
+    // Closing a name that is not open does nothing.
+    void close(std::string_view name);
+    template <class Params>
+    void close(const ViewName<Params>& name) {
+        close(name.name);
+    }
+    void close(ViewBase& view);
+    // Closes every open view (message boxes too) except those named.
+    void closeAll(const std::vector<std::string_view>& exclude = {});
+    // The name of the nearest view holding `node`, or empty.
+    std::string getViewNameByChild(const Node* node) const;
+
+    // Records a view that another layer holds (a message box on the alert layer) so that it is closed by name too.
+    void track(std::string name, ViewBase& view);
+
+    // The counted request overlay: `showRequest` shows it whatever the count and counts one more waiter;
+    // `hideRequest` counts one less (never below 0) and hides it at 0. The overlay itself comes with the UI kit.
+    void showRequest();
+    void hideRequest();
+    int requestCount() const { return _requestCount; }
+
+private:
+    ViewBase& open(std::string_view name, std::unique_ptr<ViewBase> view);
+    ViewBase& reveal(ViewBase& view);
+    // The views of the view layer, top of the stack first.
+    std::vector<ViewBase*> stackTopDown() const;
+    void centre(Node& node) const;
+
+    const ViewTable& _table;
+    Ref<ViewBase> _scene;
+    std::vector<Ref<Node>> _layers;
+    std::map<std::string, Ref<ViewBase>, std::less<>> _open;
+    int _requestCount = 0;
+};
+
+}  // namespace ondavel

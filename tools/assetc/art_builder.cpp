@@ -1,0 +1,158 @@
+#include "assetc/art_builder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "assetc/atlas_description.h"
+#include "assetc/files.h"
+#include "assetc/png_encoder.h"
+#include "assetc/rect_packer.h"
+#include "assetc/source_error.h"
+#include "assetc/texture_file.h"
+
+namespace ondavel::assetc {
+namespace {
+
+// Rendering is the slow part: entries are drawn on a few threads, results kept in manifest order.
+constexpr unsigned kMostThreads = 4;
+
+struct Work {
+    const ArtEntry* entry;
+    double scale;
+    std::vector<Picture> pictures;
+    std::vector<std::filesystem::path> sources;
+    std::exception_ptr error;
+};
+
+void drawAll(std::vector<Work>& work, const std::filesystem::path& manifest) {
+    std::atomic<size_t> next{0};
+    auto worker = [&] {
+        for (size_t i; (i = next++) < work.size();) {
+            auto& item = work[i];
+            try {
+                item.pictures = makePictures(*item.entry, item.scale, item.sources);
+            } catch (const SourceError& e) {
+                // A fault without a line is the entry's: name it at its line in the manifest.
+                if (e.line() > 0) {
+                    item.error = std::current_exception();
+                } else {
+                    item.error = std::make_exception_ptr(SourceError(
+                        manifest, item.entry->line, fmt::format("{}: {}", e.file().filename().string(), [&] {
+                            std::string what = e.what();
+                            return what.substr(what.find(": ") + 2);
+                        }())));
+                }
+            } catch (...) {
+                item.error = std::current_exception();
+            }
+        }
+    };
+    unsigned threads = std::min<unsigned>(
+        {kMostThreads, std::max(1U, std::thread::hardware_concurrency()), static_cast<unsigned>(work.size())});
+    std::vector<std::thread> pool;
+    for (unsigned i = 1; i < threads; ++i) pool.emplace_back(worker);
+    worker();
+    for (auto& thread : pool) thread.join();
+    for (auto& item : work)
+        if (item.error) std::rethrow_exception(item.error);
+}
+
+nlohmann::json catalogueLine(const std::string& name, const Picture& picture) {
+    nlohmann::json line = {{"name", name}, {"size", {picture.width, picture.height}}};
+    if (picture.slice)
+        line["slice"] = {picture.slice->top, picture.slice->right, picture.slice->bottom, picture.slice->left};
+    return line;
+}
+
+}  // namespace
+
+PackedAtlas packAtlas(const std::vector<Picture>& pictures, const ArtGroup& group, const std::string& textureFileName,
+                      const std::filesystem::path& where) {
+    std::vector<Bitmap> padded;
+    std::vector<AtlasFrame> frames;
+    std::vector<PixelSize> sizes;
+    for (const auto& picture : pictures) {
+        PixelRect trim = opaqueBounds(picture.bitmap);
+        // A blank picture still needs a frame: keep one transparent pixel.
+        if (trim.empty()) trim = {0, 0, 1, 1};
+        padded.push_back(extrude(crop(picture.bitmap, trim), kFramePadding));
+        sizes.push_back({padded.back().width, padded.back().height});
+        frames.push_back(
+            {group.framePrefix + picture.name + ".png", {}, trim, picture.bitmap.width, picture.bitmap.height});
+    }
+    auto packing = packRects(sizes, kLargestAtlas);
+    if (!packing)
+        throw SourceError(
+            where, group.line,
+            fmt::format("atlas {} does not fit in {}x{}: split it", group.name, kLargestAtlas, kLargestAtlas));
+    Bitmap texture(packing->width, packing->height);
+    for (size_t i = 0; i < padded.size(); ++i) {
+        const auto& place = packing->places[i];
+        blit(padded[i], texture, place.x, place.y);
+        frames[i].place = {place.x + kFramePadding, place.y + kFramePadding, frames[i].trim.width,
+                           frames[i].trim.height};
+    }
+    return {std::move(texture),
+            describeAtlas(std::move(frames), textureFileName, packing->width, packing->height, group.scale)};
+}
+
+ArtBuild buildArt(const ArtManifest& manifest, const std::filesystem::path& resDir) {
+    std::vector<Work> work;
+    for (const auto& group : manifest.groups)
+        for (const auto& entry : group.entries) work.push_back({&entry, group.scale, {}, {}, nullptr});
+    drawAll(work, manifest.file);
+
+    ArtBuild build;
+    build.sources.push_back(manifest.file);
+    size_t next = 0;
+    for (const auto& group : manifest.groups) {
+        std::vector<Picture> pictures;
+        for (size_t i = 0; i < group.entries.size(); ++i, ++next) {
+            auto& item = work[next];
+            build.sources.insert(build.sources.end(), item.sources.begin(), item.sources.end());
+            for (auto& picture : item.pictures) pictures.push_back(std::move(picture));
+        }
+        std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+        for (size_t i = 1; i < pictures.size(); ++i)
+            if (pictures[i].name == pictures[i - 1].name)
+                throw SourceError(manifest.file, group.line, fmt::format("two entries make \"{}\"", pictures[i].name));
+
+        if (group.kind == ArtGroup::Kind::images) {
+            for (const auto& picture : pictures) {
+                std::string name = group.name + "/" + picture.name + ".png";
+                auto pixels = unpremultiplied(picture.bitmap);
+                writeFile(resDir / name, encodePng(picture.bitmap.width, picture.bitmap.height, pixels));
+                build.catalogue += catalogueLine(name, picture).dump() + "\n";
+            }
+            continue;
+        }
+        std::filesystem::path base = resDir / group.name;
+        std::string textureName = base.filename().string() + "." + group.format;
+        PackedAtlas atlas = packAtlas(pictures, group, textureName, manifest.file);
+        std::filesystem::path texturePath = base;
+        texturePath += "." + group.format;
+        if (group.format == "png") {
+            auto pixels = unpremultiplied(atlas.texture);
+            writeFile(texturePath, encodePng(atlas.texture.width, atlas.texture.height, pixels));
+        } else {
+            writeFile(texturePath, encodeTextureFile(atlas.texture));
+        }
+        std::filesystem::path plist = base;
+        plist += ".plist";
+        writeFile(plist, atlas.description);
+        for (const auto& picture : pictures) {
+            auto line = catalogueLine(group.framePrefix + picture.name + ".png", picture);
+            line["atlas"] = group.name;
+            build.catalogue += line.dump() + "\n";
+        }
+    }
+    return build;
+}
+
+}  // namespace ondavel::assetc
