@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "engine/core/error.h"
+#include "engine/engine.h"
 
 namespace ondavel {
 namespace {
@@ -18,8 +19,20 @@ App::App() {
 
 App::~App() {
     _ctrls.reset();
+    _session.reset();
     _viewMgr.reset();
     gApp = nullptr;
+}
+
+Session& App::session() {
+    require(_session != nullptr, "session() - no game-server session: log in first");
+    return *_session;
+}
+
+void App::setSession(std::unique_ptr<Session> session) {
+    std::unique_ptr<Session> previous = std::move(_session);
+    _session = std::move(session);
+    if (previous && Engine::exists()) engine().drop(std::move(previous));
 }
 
 bool App::exists() {

@@ -5,6 +5,7 @@
 #include "app/ctrls/ctrls.h"
 #include "app/views/view_mgr.h"
 #include "app/views/view_table.h"
+#include "lib/session/session.h"
 
 namespace ondavel {
 
@@ -24,10 +25,17 @@ public:
     ViewMgr& viewMgr() { return *_viewMgr; }
     Ctrls& ctrls() { return *_ctrls; }
 
+    // The game-server session of the current login; a ProgramError when there is none.
+    Session& session();
+    bool hasSession() const { return _session != nullptr; }
+    // Makes `session` the current one. The one it replaces lives until the end of the frame.
+    void setSession(std::unique_ptr<Session> session);
+
 private:
     ViewTable _views;
     std::unique_ptr<ViewMgr> _viewMgr;
     std::unique_ptr<Ctrls> _ctrls;
+    std::unique_ptr<Session> _session;
 };
 
 // The application of this run; a ProgramError when there is none.
@@ -37,6 +45,9 @@ inline ViewMgr& viewMgr() {
 }
 inline Ctrls& ctrls() {
     return app().ctrls();
+}
+inline Session& session() {
+    return app().session();
 }
 
 }  // namespace ondavel

@@ -147,6 +147,9 @@ public:
     // Closes the connection; connection listeners hear SessionEvent::close.
     void close();
 
+    // Others hold the session as a Ref.
+    const Lifetime& lifetime() const { return _lifetime; }
+
 private:
     // Takes the reply of one request: decodes the body (none when the reply carried none) and keeps it, false when
     // it does not decode; then calls back with the final code.
@@ -263,6 +266,7 @@ private:
 
     Lifetime _life;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Lifetime _lifetime;
     std::unique_ptr<Connection> _connection;
     std::map<uint16_t, std::shared_ptr<const MessageDef>> _messages;
     ErrorTexts _errors;
