@@ -12,6 +12,7 @@ App* gApp = nullptr;
 App::App() {
     require(gApp == nullptr, "App: only one application may exist at a time");
     _pkgMgr = std::make_unique<PkgMgr>();
+    _iconMgr = std::make_unique<IconMgr>();
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _ctrls = std::make_unique<Ctrls>();
     gApp = this;
@@ -20,6 +21,7 @@ App::App() {
 App::~App() {
     _ctrls.reset();
     _viewMgr.reset();
+    _iconMgr.reset();
     _pkgMgr.reset();
     gApp = nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "app/ctrls/ctrls.h"
 #include "app/utils/global.h"
+#include "app/utils/icon_mgr.h"
 #include "app/utils/pkg_mgr.h"
 #include "app/views/view_mgr.h"
 #include "app/views/view_table.h"
@@ -32,10 +33,12 @@ public:
     PkgMgr& pkgMgr() { return *_pkgMgr; }
     // Read from the settings file on first use; a ProgramError when it is missing or malformed.
     Global& global() { return _pkgMgr->global(); }
+    IconMgr& iconMgr() { return *_iconMgr; }
 
 private:
     ViewTable _views;
     std::unique_ptr<PkgMgr> _pkgMgr;
+    std::unique_ptr<IconMgr> _iconMgr;
     std::unique_ptr<ViewMgr> _viewMgr;
     std::unique_ptr<Ctrls> _ctrls;
 };
@@ -53,6 +56,9 @@ inline PkgMgr& pkgMgr() {
 }
 inline Global& global() {
     return app().global();
+}
+inline IconMgr& iconMgr() {
+    return app().iconMgr();
 }
 
 // The lookups every feature uses, under the short names they have always had.
