@@ -13,6 +13,7 @@ App::App() {
     require(gApp == nullptr, "App: only one application may exist at a time");
     _pkgMgr = std::make_unique<PkgMgr>();
     _iconMgr = std::make_unique<IconMgr>();
+    _animationMgr = std::make_unique<AnimationMgr>();
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _ctrls = std::make_unique<Ctrls>();
     gApp = this;
@@ -21,6 +22,7 @@ App::App() {
 App::~App() {
     _ctrls.reset();
     _viewMgr.reset();
+    _animationMgr.reset();
     _iconMgr.reset();
     _pkgMgr.reset();
     gApp = nullptr;
