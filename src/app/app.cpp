@@ -14,6 +14,7 @@ App::App() {
     require(gApp == nullptr, "App: only one application may exist at a time");
     _pkgMgr = std::make_unique<PkgMgr>();
     _iconMgr = std::make_unique<IconMgr>();
+    _animationMgr = std::make_unique<AnimationMgr>();
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _ctrls = std::make_unique<Ctrls>();
     gApp = this;
@@ -23,6 +24,7 @@ App::~App() {
     _ctrls.reset();
     _session.reset();
     _viewMgr.reset();
+    _animationMgr.reset();
     _iconMgr.reset();
     _pkgMgr.reset();
     gApp = nullptr;
