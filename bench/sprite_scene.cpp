@@ -7,6 +7,7 @@ namespace ondavel::bench {
 
 std::vector<Placement> placements() {
     std::vector<Placement> out;
+    out.reserve(kSprites);
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525U + 1013904223U;

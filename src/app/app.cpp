@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "engine/core/error.h"
+#include "engine/engine.h"
 
 namespace ondavel {
 namespace {
@@ -11,6 +12,9 @@ App* gApp = nullptr;
 
 App::App() {
     require(gApp == nullptr, "App: only one application may exist at a time");
+    _pkgMgr = std::make_unique<PkgMgr>();
+    _iconMgr = std::make_unique<IconMgr>();
+    _animationMgr = std::make_unique<AnimationMgr>();
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _ctrls = std::make_unique<Ctrls>();
     gApp = this;
@@ -18,8 +22,23 @@ App::App() {
 
 App::~App() {
     _ctrls.reset();
+    _session.reset();
     _viewMgr.reset();
+    _animationMgr.reset();
+    _iconMgr.reset();
+    _pkgMgr.reset();
     gApp = nullptr;
+}
+
+Session& App::session() {
+    require(_session != nullptr, "session() - no game-server session: log in first");
+    return *_session;
+}
+
+void App::setSession(std::unique_ptr<Session> session) {
+    std::unique_ptr<Session> previous = std::move(_session);
+    _session = std::move(session);
+    if (previous && Engine::exists()) engine().drop(std::move(previous));
 }
 
 bool App::exists() {
@@ -29,6 +48,10 @@ bool App::exists() {
 App& app() {
     if (!gApp) throw ProgramError("app() - no application is running");
     return *gApp;
+}
+
+std::string _T(std::string_view key) {  // NOLINT(bugprone-reserved-identifier)
+    return app().pkgMgr().texts().get(key);
 }
 
 }  // namespace ondavel

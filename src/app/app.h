@@ -1,10 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "app/ctrls/ctrls.h"
+#include "app/utils/global.h"
+#include "app/utils/icon_mgr.h"
+#include "app/utils/pkg_mgr.h"
+#include "app/views/component/animation_mgr.h"
 #include "app/views/view_mgr.h"
 #include "app/views/view_table.h"
+#include "config/config_tables.h"
+#include "lib/session/session.h"
 
 namespace ondavel {
 
@@ -23,11 +31,28 @@ public:
     ViewTable& views() { return _views; }
     ViewMgr& viewMgr() { return *_viewMgr; }
     Ctrls& ctrls() { return *_ctrls; }
+    // The settings, texts and config tables, and their reload.
+    PkgMgr& pkgMgr() { return *_pkgMgr; }
+    // Read from the settings file on first use; a ProgramError when it is missing or malformed.
+    Global& global() { return _pkgMgr->global(); }
+    IconMgr& iconMgr() { return *_iconMgr; }
+    // The ticker of the frame animations.
+    AnimationMgr& animationMgr() { return *_animationMgr; }
+
+    // The game-server session of the current login; a ProgramError when there is none.
+    Session& session();
+    bool hasSession() const { return _session != nullptr; }
+    // Makes `session` the current one. The one it replaces lives until the end of the frame.
+    void setSession(std::unique_ptr<Session> session);
 
 private:
     ViewTable _views;
+    std::unique_ptr<PkgMgr> _pkgMgr;
+    std::unique_ptr<IconMgr> _iconMgr;
+    std::unique_ptr<AnimationMgr> _animationMgr;
     std::unique_ptr<ViewMgr> _viewMgr;
     std::unique_ptr<Ctrls> _ctrls;
+    std::unique_ptr<Session> _session;
 };
 
 // The application of this run; a ProgramError when there is none.
@@ -37,6 +62,35 @@ inline ViewMgr& viewMgr() {
 }
 inline Ctrls& ctrls() {
     return app().ctrls();
+}
+inline Session& session() {
+    return app().session();
+}
+inline PkgMgr& pkgMgr() {
+    return app().pkgMgr();
+}
+inline Global& global() {
+    return app().global();
+}
+inline IconMgr& iconMgr() {
+    return app().iconMgr();
+}
+inline AnimationMgr& animationMgr() {
+    return app().animationMgr();
+}
+
+// The lookups every feature uses, under the short names they have always had.
+
+// The UI text of `key` in the settings' language, or the key itself when there is none.
+std::string _T(std::string_view key);  // NOLINT(bugprone-reserved-identifier)
+// The config table of `Row`, loaded on first use: `if (const Gun* gun = _C<Gun>().find(type)) ...`.
+template <class Row>
+ConfigTable<Row> _C() {  // NOLINT(bugprone-reserved-identifier)
+    return app().pkgMgr().configs().get<Row>();
+}
+// The view table: every view name and how to make its view.
+inline ViewTable& _V() {  // NOLINT(bugprone-reserved-identifier)
+    return app().views();
 }
 
 }  // namespace ondavel

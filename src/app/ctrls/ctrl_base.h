@@ -2,9 +2,13 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
+#include "app/app.h"
 #include "app/models/model_base.h"
 #include "engine/core/lifetime.h"
+#include "lib/session/session.h"
 
 namespace ondavel {
 
@@ -24,6 +28,25 @@ public:
     virtual void reset();
 
 protected:
+    // Listens to a server push on the current session until `reset`.
+    template <class Body, class Fn>
+    ListenerId addEvent(Push<Body> push, Fn&& fn) {
+        Session& current = session();
+        ListenerId id = current.addEventListener(_lifetime, push, Session::PushListener<Body>(std::forward<Fn>(fn)));
+        _handles.emplace_back(&current, id);
+        return id;
+    }
+    // Sends a request on the current session; the reply reaches `callback` unless this controller was reset first.
+    template <class Req, class Resp, class Fn>
+    void request(Request<Req, Resp> message, const std::type_identity_t<Req>& body, Fn&& callback,
+                 RequestOptions options = {}) {
+        session().request(_lifetime, message, body, Session::ReplyCallback<Resp>(std::forward<Fn>(callback)), options);
+    }
+    template <class Resp, class Fn>
+    void request(Request<NoBody, Resp> message, Fn&& callback, RequestOptions options = {}) {
+        request(message, NoBody{}, std::forward<Fn>(callback), options);
+    }
+
     // Takes ownership of the model and returns it.
     template <class M>
     M& setModel(std::unique_ptr<M> model) {
@@ -36,6 +59,8 @@ protected:
 private:
     Lifetime _lifetime;
     std::unique_ptr<ModelBase> _model;
+    // The push listeners added through addEvent, with the session they were added on.
+    std::vector<std::pair<Ref<Session>, ListenerId>> _handles;
 };
 
 // A controller whose model has a known type: `getModel()` gives it typed.

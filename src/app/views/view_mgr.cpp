@@ -85,6 +85,9 @@ void ViewMgr::close(std::string_view name) {
 }
 
 void ViewMgr::close(ViewBase& view) {
+    // Closing an instance that is closed already does nothing, and a newer instance keeps the name.
+    if (view._closed) return;
+    view._closed = true;
     Ref<ViewBase> ref = &view;
     std::erase_if(_open, [&](const auto& entry) { return entry.second.get() == &view; });
     view.onClose();

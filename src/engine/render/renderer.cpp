@@ -6,6 +6,7 @@
 #include <string>
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -23,9 +24,12 @@ constexpr int kMaxBatchTextures = 8;
 constexpr uint8_t kUntextured = 255;
 // uint16 indices address this many vertices per draw call.
 constexpr size_t kMaxBatchVertices = 65536;
-// What a draw call of its own costs, in texture reads of one pixel (measured on Mesa's software driver, where the
-// fragments dominate): a run of the batch that would pay more than this in extra reads gets its own draw call.
-constexpr float kSplitPixelReads = 50000;
+// What a draw call of its own (a texture bind and a draw) costs, in texture reads of one pixel, as measured on Mesa's
+// software driver: a run of the batch that would pay more than this in extra reads gets its own draw call.
+constexpr float kSplitPixelReads = 10000;
+// Mesa's software driver allocates and frees its per-draw state every frame. Freed memory at the top of the heap is
+// kept up to this much, instead of going back to the kernel and faulting in again at the next state change.
+constexpr int kKeptHeapTop = 128 << 20;
 // One stencil bit per nesting level.
 constexpr int kMaxStencilDepth = 8;
 
@@ -93,6 +97,7 @@ struct Run {
     size_t indexCount;
     float area;  // square design units
     uint8_t slot;
+    bool opaque;  // nothing of it lets through what lies below
 };
 
 // One of the draw calls a batch is sent in.
@@ -103,7 +108,13 @@ struct Segment {
     uint8_t high;
     bool plain;  // has vertices of plain colour
     bool alone;
+    bool opaque;  // drawn without blending
 };
+
+// GL takes offsets into the bound buffer as pointers.
+const void* bufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 struct StencilLevel {
     unsigned mask = 0;  // the bits tested while drawing inside this level
@@ -146,6 +157,7 @@ struct Renderer::Impl {
     std::vector<StencilLevel> stencils;
     bool marking = false;
     float threshold = 0;
+    bool blending = true;
     RenderStats current;
     RenderStats last;
 
@@ -283,12 +295,13 @@ struct Renderer::Impl {
                 run.area * ppu * ppu * static_cast<float>(textured ? textureCount - 1 : textureCount);
             const bool alone = extraReads > kSplitPixelReads;
             if (segments.empty() || alone || segments.back().alone) {
-                segments.push_back(
-                    {run.firstIndex, run.indexCount, run.slot, textured ? run.slot : uint8_t{0}, !textured, alone});
+                segments.push_back({run.firstIndex, run.indexCount, run.slot, textured ? run.slot : uint8_t{0},
+                                    !textured, alone, run.opaque});
                 continue;
             }
             Segment& seg = segments.back();
             seg.indexCount += run.indexCount;
+            seg.opaque = seg.opaque && run.opaque;
             if (!textured) {
                 seg.plain = true;
             } else {
@@ -297,16 +310,41 @@ struct Renderer::Impl {
             }
         }
         upload();
-        for (int i = 0; i < textureCount; ++i) {
+        // Units 1 and up hold the batch's textures at their slots; unit 0 holds slot 0's, or the one texture of
+        // a draw call that samples one alone (the cheaper change on a software driver: a bind, not a program).
+        for (int i = 1; i < textureCount; ++i) {
             glActiveTexture(GL_TEXTURE0 + i);
             glBindTexture(GL_TEXTURE_2D, textures[static_cast<size_t>(i)]);
         }
+        glActiveTexture(GL_TEXTURE0);
+        GLuint onUnit0 = 0;
         for (const Segment& seg : segments) {
-            GlProgram& program = defaultProgram(seg.low, seg.high, seg.plain && seg.low != kUntextured, marking);
+            const bool untextured = seg.low == kUntextured;
+            const bool single = !untextured && seg.low == seg.high;
+            const GLuint wanted = textures[single ? seg.low : 0];
+            if (!untextured && wanted != onUnit0) {
+                glBindTexture(GL_TEXTURE_2D, wanted);
+                onUnit0 = wanted;
+            }
+            GlProgram& program = untextured ? defaultProgram(kUntextured, kUntextured, false, marking)
+                                 : single   ? defaultProgram(0, 0, seg.plain, marking)
+                                            : defaultProgram(seg.low, seg.high, seg.plain, marking);
             glUseProgram(program.name());
             if (marking) glUniform1f(program.uniform("u_threshold"), threshold);
+            // Blending an opaque area gives what it draws; without it the driver skips reading what lies below.
+            setBlending(!seg.opaque);
             draw(seg.firstIndex, seg.indexCount);
         }
+        setBlending(true);
+    }
+
+    void setBlending(bool on) {
+        if (on == blending) return;
+        if (on)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        blending = on;
     }
 
     void upload() {
@@ -318,7 +356,7 @@ struct Renderer::Impl {
 
     void draw(size_t firstIndex, size_t count) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(firstIndex * sizeof(uint16_t)));
+                       bufferOffset(firstIndex * sizeof(uint16_t)));
         ++current.drawCalls;
     }
 
@@ -336,13 +374,21 @@ struct Renderer::Impl {
     }
 
     // Records that the last `indexCount` indices sample `slot` over `area` square units.
-    void addRun(uint8_t slot, size_t indexCount, float area) {
+    void addRun(uint8_t slot, size_t indexCount, float area, bool opaque) {
         if (!runs.empty() && runs.back().slot == slot) {
-            runs.back().indexCount += indexCount;
-            runs.back().area += area;
+            Run& run = runs.back();
+            run.indexCount += indexCount;
+            run.area += area;
+            run.opaque = run.opaque && opaque;
             return;
         }
-        runs.push_back({indices.size() - indexCount, indexCount, area, slot});
+        runs.push_back({indices.size() - indexCount, indexCount, area, slot, opaque});
+    }
+
+    // Whether a draw covers what lies below it entirely.
+    static bool covers(const Texture* texture, std::span<const Vertex> vertices, BlendMode blend) {
+        if (blend != BlendMode::normal || (texture && !texture->opaque())) return false;
+        return std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
     }
 
     void bindVertexLayout() {
@@ -350,17 +396,15 @@ struct Renderer::Impl {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
         glEnableVertexAttribArray(GlProgram::position);
-        glVertexAttribPointer(GlProgram::position, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(GpuVertex, x)));
+        glVertexAttribPointer(GlProgram::position, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(GpuVertex, x)));
         glEnableVertexAttribArray(GlProgram::uv);
-        glVertexAttribPointer(GlProgram::uv, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(GpuVertex, u)));
+        glVertexAttribPointer(GlProgram::uv, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(GpuVertex, u)));
         glEnableVertexAttribArray(GlProgram::color);
         glVertexAttribPointer(GlProgram::color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<const void*>(offsetof(GpuVertex, r)));
+                              bufferOffset(offsetof(GpuVertex, r)));
         glEnableVertexAttribArray(GlProgram::slot);
         glVertexAttribPointer(GlProgram::slot, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(GpuVertex, slot)));
+                              bufferOffset(offsetof(GpuVertex, slot)));
     }
 
     // The pixel rectangle of a world rectangle, edges rounded to the nearest pixel.
@@ -392,6 +436,9 @@ struct Renderer::Impl {
 
 Renderer::Renderer(Size designSize) : _impl(std::make_unique<Impl>()), _designSize(designSize) {
     require(designSize.width > 0 && designSize.height > 0, "Renderer - the design size must be positive");
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
+#endif
     _impl->design = designSize;
     glGenBuffers(1, &_impl->vertexBuffer);
     glGenBuffers(1, &_impl->indexBuffer);
@@ -440,6 +487,7 @@ void Renderer::beginFrame(int pixelWidth, int pixelHeight) {
     glViewport(static_cast<GLint>(m.viewport.x), static_cast<GLint>(m.viewport.y),
                static_cast<GLsizei>(m.viewport.width), static_cast<GLsizei>(m.viewport.height));
     glEnable(GL_BLEND);
+    m.blending = true;
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     m.bindVertexLayout();
 }
@@ -475,7 +523,7 @@ void Renderer::drawQuad(const Texture* texture, const Vertex (&corners)[4], Blen
     m.indices.insert(m.indices.end(), quad, quad + 6);
     const Vec2 across = corners[1].position - corners[0].position;
     const Vec2 up = corners[2].position - corners[0].position;
-    m.addRun(slot, 6, std::abs(across.x * up.y - across.y * up.x));
+    m.addRun(slot, 6, std::abs(across.x * up.y - across.y * up.x), Impl::covers(texture, corners, blend));
     ++m.current.quads;
 }
 
@@ -498,7 +546,7 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
         area += std::abs(a.x * b.y - a.y * b.x) / 2;
     }
     for (uint16_t i : indices) m.indices.push_back(static_cast<uint16_t>(base + i));
-    m.addRun(slot, indices.size(), area);
+    m.addRun(slot, indices.size(), area, Impl::covers(texture, vertices, blend));
 }
 
 void Renderer::pushClipRect(const Rect& world) {

@@ -39,7 +39,10 @@ struct Image {
 };
 
 // Draws the design space into the current GL context, batching everything that can share a draw call. Positions
-// are world design units; the renderer maps the design rectangle onto its viewport (letterboxed).
+// are world design units; the renderer maps the design rectangle onto its viewport (letterboxed). A batch holds up
+// to 8 textures, both blends mixed, and breaks only on a 9th texture, a shader state, a clip or a stencil change; it
+// is sent in one vertex upload, split into draw calls where a large area would otherwise pay a read from every
+// texture of the batch on each of its pixels. Needs a current GL context from construction on.
 class Renderer {
 public:
     explicit Renderer(Size designSize);
@@ -63,8 +66,8 @@ public:
     void pushClipRect(const Rect& world);
     void popClipRect();
     // Stencil clipping: what is drawn between beginStencilMask and endStencilMask marks the mask (pixels whose
-    // alpha exceeds `alphaThreshold`); then drawing keeps to the mask, or to its outside when `inverted`, until
-    // popStencil. Masks nest.
+    // alpha, 0 to 1, exceeds `alphaThreshold`); then drawing keeps to the mask, or to its outside when `inverted`,
+    // until popStencil. Masks nest, up to 8 deep.
     void beginStencilMask(float alphaThreshold);
     void endStencilMask(bool inverted);
     void popStencil();

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/io/file_system.h"
 #include "engine/render/sprite_frame.h"
@@ -154,6 +155,11 @@ void SpriteFrameCache::removeAtlas(std::string_view descriptionPath) {
     }
     _textures.remove(it->second.texturePath);
     _atlases.erase(it);
+}
+
+void SpriteFrameCache::add(std::string name, std::shared_ptr<SpriteFrame> frame) {
+    require(frame != nullptr, "SpriteFrameCache::add - the frame is null");
+    _frames.insert_or_assign(std::move(name), std::move(frame));
 }
 
 bool SpriteFrameCache::loadIndex(std::string_view file) {

@@ -36,6 +36,8 @@ public:
     bool hasAtlas(std::string_view descriptionPath) const;
     // Forgets the atlas's frames and drops its texture from the texture cache (sprites showing them keep theirs).
     void removeAtlas(std::string_view descriptionPath);
+    // Adds a frame made at run time, replacing one of that name; it belongs to no atlas.
+    void add(std::string name, std::shared_ptr<SpriteFrame> frame);
     // Reads the frame index at `file` through the resolver, replacing the one read before. It is read on its own at
     // the first frame that is not loaded; call this after the search paths or the index change. False, silently,
     // when there is no such file; a damaged line is skipped with one warning.

@@ -25,15 +25,18 @@ public:
     Size size() const { return {_width / _scale, _height / _scale}; }
     // Smooth (linear) or crisp (nearest) sampling.
     void setSmooth(bool smooth);
+    // Whether every pixel is fully opaque, so that nothing drawn below it shows through.
+    bool opaque() const { return _opaque; }
     unsigned glName() const { return _name; }
 
 private:
-    Texture(unsigned name, int width, int height, float scale)
-        : _name(name), _width(width), _height(height), _scale(scale) {}
+    Texture(unsigned name, int width, int height, float scale, bool opaque)
+        : _name(name), _width(width), _height(height), _scale(scale), _opaque(opaque) {}
     unsigned _name;
     int _width;
     int _height;
     float _scale;
+    bool _opaque;
 };
 
 }  // namespace ondavel

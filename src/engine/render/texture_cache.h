@@ -43,7 +43,8 @@ public:
     void setFolderScaleReader(std::function<bool()> read) { _readFolderScales = std::move(read); }
 
     // The texture at `path`, loaded now unless cached, with `scale` pixels per design unit (its folder's when none:
-    // a picture from outside passes 1). Nullptr, with one error line, when it cannot be loaded.
+    // a picture from outside passes 1; a cached one keeps the scale it was loaded with). Nullptr, with one error
+    // line, when it cannot be loaded.
     std::shared_ptr<Texture> get(std::string_view path, std::optional<float> scale = std::nullopt);
     // The cached texture, without loading.
     std::shared_ptr<Texture> find(std::string_view path) const;

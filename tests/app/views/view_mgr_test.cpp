@@ -102,6 +102,9 @@ TEST(ViewMgr, CloseCallsOnCloseAndDestroysAtTheEndOfTheFrame) {
     EXPECT_TRUE(ref);
     auto& fresh = s.mgr.show(POPUP_A);
     EXPECT_NE(&fresh, &popup);
+    s.mgr.close(popup);  // the old instance again: no second onClose, and the new one keeps the name
+    EXPECT_EQ(popup.closed, 1);
+    EXPECT_EQ(s.mgr.getViewByName(POPUP_A), &fresh);
     s.engine.step(0.016);
     EXPECT_FALSE(ref);
 }

@@ -113,7 +113,8 @@ TEST_F(Rendering, BatchesSevenTexturesAndBothBlendsInOneDrawCall) {
     }
     for (int i = 0; i < 300; ++i) {
         auto& sprite = engine.stage().add<Sprite>(frames[static_cast<size_t>(i % 7)]);
-        sprite.setPosition(static_cast<float>(i % 30) * 30, static_cast<float>(i / 30) * 50);
+        const int column = i % 30, row = i / 30;
+        sprite.setPosition(static_cast<float>(column * 30), static_cast<float>(row * 50));
         sprite.setScale(20);
         sprite.setRotation(static_cast<float>(i));
         if (i % 5 == 4) sprite.setBlendMode(BlendMode::additive);
@@ -146,6 +147,29 @@ TEST_F(Rendering, GivesALargeAreaADrawCallOfItsOwn) {
     EXPECT_EQ(renderer.stats().drawCalls, 2);
     EXPECT_TRUE(test::colorNear(pixel(image, 500, 300), {0, 0, 200, 255}));
     EXPECT_TRUE(test::colorNear(pixel(image, 45, 5), {200, 200, 0, 255}));
+}
+
+TEST_F(Rendering, LargeAreasThatLetThroughStillBlend) {
+    // Two white pixels: opaque until the right one is cleared.
+    const uint8_t white[] = {255, 255, 255, 255, 255, 255, 255, 255};
+    auto cover = Texture::fromPixels(2, 1, white);
+    cover->setSmooth(false);
+    EXPECT_TRUE(cover->opaque());
+    auto frame = [&](Color4 tint) {
+        return drawFrame([&](Renderer& r) {
+            fill(r, {0, 0, 1024, 576}, {200, 0, 0, 255});
+            fill(r, {0, 0, 1024, 576}, tint, cover.get());
+        });
+    };
+    // Faded to half, the cover lets half of the red through.
+    EXPECT_TRUE(test::colorNear(pixel(frame(vertexColor(colors::white, 128, BlendMode::normal)), 700, 300),
+                                {227, 128, 128, 255}));
+    const uint8_t clear[] = {0, 0, 0, 0};
+    cover->update(1, 0, 1, 1, clear);
+    EXPECT_FALSE(cover->opaque());
+    const Image image = frame(kWhite);
+    EXPECT_TRUE(test::colorNear(pixel(image, 300, 300), kWhite));
+    EXPECT_TRUE(test::colorNear(pixel(image, 700, 300), {200, 0, 0, 255}));
 }
 
 TEST_F(Rendering, ShaderStatesDrawWithTheirUniformsAndBreakTheBatch) {

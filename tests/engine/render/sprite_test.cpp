@@ -60,21 +60,22 @@ TEST_F(SpriteDrawing, LandsAtItsPlaceTheRightWayUpAndFlips) {
 }
 
 TEST_F(SpriteDrawing, BlendsPremultipliedNormalAndAdditive) {
-    const uint8_t green[] = {0, 255, 0, 255};
-    auto texture = Texture::fromPixels(1, 1, green);
+    // White on the left half, green on the right: one texture for the dark red ground and both overlays.
+    const uint8_t pixels[] = {255, 255, 255, 255, 0, 255, 0, 255};
+    auto texture = Texture::fromPixels(2, 1, pixels);
+    texture->setSmooth(false);
+    auto quad = [&](Renderer& r, Rect box, float u, Color4 tint, BlendMode blend) {
+        const Vertex corners[4] = {{{box.minX(), box.minY()}, {u, 0.5F}, tint},
+                                   {{box.maxX(), box.minY()}, {u, 0.5F}, tint},
+                                   {{box.minX(), box.maxY()}, {u, 0.5F}, tint},
+                                   {{box.maxX(), box.maxY()}, {u, 0.5F}, tint}};
+        r.drawQuad(texture.get(), corners, blend);
+    };
     Image image = drawFrame([&](Renderer& r) {
-        const Color4 red = vertexColor({100, 0, 0}, 255, BlendMode::normal);
-        const Vertex under[4] = {
-            {{0, 0}, {0, 0}, red}, {{200, 0}, {0, 0}, red}, {{0, 100}, {0, 0}, red}, {{200, 100}, {0, 0}, red}};
-        r.drawQuad(nullptr, under);
+        quad(r, {0, 0, 200, 100}, 0.25F, vertexColor({100, 0, 0}, 255, BlendMode::normal), BlendMode::normal);
         for (BlendMode blend : {BlendMode::normal, BlendMode::additive}) {
             const float x = blend == BlendMode::normal ? 0 : 100;
-            const Color4 half = vertexColor(colors::white, 128, blend);
-            const Vertex over[4] = {{{x, 0}, {0, 1}, half},
-                                    {{x + 100, 0}, {1, 1}, half},
-                                    {{x, 100}, {0, 0}, half},
-                                    {{x + 100, 100}, {1, 0}, half}};
-            r.drawQuad(texture.get(), over, blend);
+            quad(r, {x, 0, 100, 100}, 0.75F, vertexColor(colors::white, 128, blend), blend);
         }
     });
     EXPECT_TRUE(test::colorNear(pixel(image, 50, 50), {50, 128, 0, 255}));

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/messages/module_number.h"
+#include "lib/session/system_error.h"
+
+namespace ondavel {
+
+class ErrorTexts;
+
+// The fishing room's refusals.
+namespace CatchFishError {
+// A shot refused while the cannon cools down; the room ignores it.
+inline constexpr ErrorCode fireCding = ModuleNumber::code(ModuleNumber::catchFish, 0x01);
+}  // namespace CatchFishError
+
+void addCatchFishErrors(ErrorTexts& texts);
+
+}  // namespace ondavel

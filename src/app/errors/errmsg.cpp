@@ -1,0 +1,25 @@
+#include "app/errors/errmsg.h"
+
+#include "app/errors/activity_error.h"
+#include "app/errors/catch_fish_error.h"
+#include "app/errors/fund_error.h"
+#include "app/errors/game_error.h"
+#include "app/errors/system_error_texts.h"
+#include "app/messages/message_catalogue.h"
+#include "lib/session/catalogue.h"
+
+namespace ondavel {
+
+void addErrorTables(ErrorTexts& texts) {
+    addSystemErrors(texts);
+    addGameErrors(texts);
+    addCatchFishErrors(texts);
+    addActivityErrors(texts);
+    addFundErrors(texts);
+}
+
+std::string errmsg(ErrorCode code) {
+    return catalogue().errors().text(code);
+}
+
+}  // namespace ondavel

@@ -1,0 +1,38 @@
+#include "app/messages/message_catalogue.h"
+
+#include "app/errors/errmsg.h"
+#include "app/messages/m_auth.h"
+#include "app/messages/m_catch_fish.h"
+#include "app/messages/m_game.h"
+#include "lib/session/catalogue.h"
+
+namespace ondavel {
+namespace {
+
+// In the order they are registered; game.pb defines the ping's reply.
+constexpr const char* descriptorFiles[] = {
+    "game.pb",    "auth.pb",      "role.pb",      "catch_fish.pb",   "disk.pb",      "chat.pb",          "marquee.pb",
+    "fruit.pb",   "fund.pb",      "misc.pb",      "activity.pb",     "shop.pb",      "mobile.pb",        "red_money.pb",
+    "rank.pb",    "boss.pb",      "mail.pb",      "online_award.pb", "task.pb",      "lucky_bag.pb",     "pot.pb",
+    "box.pb",     "seven_day.pb", "sign.pb",      "wish_pool.pb",    "sign_disk.pb", "treasure_bowl.pb", "coupon.pb",
+    "lottery.pb", "bless.pb",     "crazy_box.pb",
+};
+
+Catalogue build() {
+    Catalogue catalogue;
+    for (const char* file : descriptorFiles) catalogue.addFile(file);
+    addGameMessages(catalogue);
+    addAuthMessages(catalogue);
+    addCatchFishMessages(catalogue);
+    addErrorTables(catalogue.errors());
+    return catalogue;
+}
+
+}  // namespace
+
+const Catalogue& catalogue() {
+    static const Catalogue built = build();
+    return built;
+}
+
+}  // namespace ondavel
