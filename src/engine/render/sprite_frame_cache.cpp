@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -192,9 +193,9 @@ bool SpriteFrameCache::loadIndex(std::string_view file) {
                     if (frame.is_string()) _index[frame.get<std::string>()] = atlas;
         } else if (json.is_object() && json.contains("folder") && json["folder"].is_string() &&
                    json.contains("scale") && json["scale"].is_number()) {
-            const float scale = json["scale"].get<float>();
-            understood = std::isfinite(scale) && scale > 0;
-            if (understood) _textures.setFolderScale(json["folder"].get<std::string>(), scale);
+            const double scale = json["scale"].get<double>();
+            understood = std::isfinite(scale) && scale > 0 && scale <= std::numeric_limits<float>::max();
+            if (understood) _textures.setFolderScale(json["folder"].get<std::string>(), static_cast<float>(scale));
         }
         if (!understood) logWarning("SpriteFrameCache: frame index '{}', line {}: not understood, skipped", file, line);
     }

@@ -396,6 +396,20 @@ TEST_F(LayoutLoaderTest, AFrameAskedForByNameLoadsItsAtlasOnce) {
               1);
 }
 
+TEST_F(LayoutLoaderTest, ADamagedIndexLineIsSkippedWithAWarning) {
+    write("frames.json",
+          "{\"atlas\":\"ui/common/common.plist\",\"frames\":[\"common/coin.png\"]}\n"
+          "not json\n"
+          "{\"folder\":\"icon\",\"scale\":1e300}\n"
+          "{\"atlas\":\"/elsewhere/x.plist\",\"frames\":[\"x.png\"]}\n");
+    test::CapturedLog log;
+    EXPECT_TRUE(engine.frames().loadIndex());
+    EXPECT_EQ(log.warnings().size(), 3U);
+    for (const char* line : {"line 2", "line 3", "line 4"}) EXPECT_TRUE(log.contains(line)) << line;
+    EXPECT_TRUE(engine.frames().find("common/coin.png"));
+    EXPECT_EQ(engine.textures().scaleFor("icon/gold.png"), 1);
+}
+
 TEST_F(LayoutLoaderTest, ThePackagesImagesComeOutAtTheirDesignSize) {
     // The size it is drawn at in its SVG.
     std::ifstream svg(test::sourceDir() / "assets/art/icon/gold.svg");
