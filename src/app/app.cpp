@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/views/view_list.h"
 #include "engine/core/error.h"
 #include "engine/engine.h"
 
@@ -12,6 +13,7 @@ App* gApp = nullptr;
 
 App::App() {
     require(gApp == nullptr, "App: only one application may exist at a time");
+    registerViews(_views);
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _ctrls = std::make_unique<Ctrls>();
     gApp = this;
