@@ -16,6 +16,7 @@ App::App() {
     registerViews(_views);
     _pkgMgr = std::make_unique<PkgMgr>();
     _iconMgr = std::make_unique<IconMgr>();
+    _animationMgr = std::make_unique<AnimationMgr>();
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _ctrls = std::make_unique<Ctrls>();
     gApp = this;
@@ -25,6 +26,7 @@ App::~App() {
     _ctrls.reset();
     _session.reset();
     _viewMgr.reset();
+    _animationMgr.reset();
     _iconMgr.reset();
     _pkgMgr.reset();
     gApp = nullptr;

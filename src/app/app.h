@@ -8,6 +8,7 @@
 #include "app/utils/global.h"
 #include "app/utils/icon_mgr.h"
 #include "app/utils/pkg_mgr.h"
+#include "app/views/component/animation_mgr.h"
 #include "app/views/view_mgr.h"
 #include "app/views/view_table.h"
 #include "lib/session/session.h"
@@ -35,6 +36,8 @@ public:
     // Read from the settings file on first use; a ProgramError when it is missing or malformed.
     Global& global() { return _pkgMgr->global(); }
     IconMgr& iconMgr() { return *_iconMgr; }
+    // The ticker of the frame animations.
+    AnimationMgr& animationMgr() { return *_animationMgr; }
 
     // The game-server session of the current login; a ProgramError when there is none.
     Session& session();
@@ -46,6 +49,7 @@ private:
     ViewTable _views;
     std::unique_ptr<PkgMgr> _pkgMgr;
     std::unique_ptr<IconMgr> _iconMgr;
+    std::unique_ptr<AnimationMgr> _animationMgr;
     std::unique_ptr<ViewMgr> _viewMgr;
     std::unique_ptr<Ctrls> _ctrls;
     std::unique_ptr<Session> _session;
@@ -70,6 +74,9 @@ inline Global& global() {
 }
 inline IconMgr& iconMgr() {
     return app().iconMgr();
+}
+inline AnimationMgr& animationMgr() {
+    return app().animationMgr();
 }
 
 // The lookups every feature uses, under the short names they have always had.
