@@ -3,6 +3,7 @@
 #include "app/views/view_list.h"
 #include "engine/core/error.h"
 #include "engine/engine.h"
+#include "engine/ui/layout_loader.h"
 
 namespace ondavel {
 namespace {
@@ -19,10 +20,14 @@ App::App() {
     _animationMgr = std::make_unique<AnimationMgr>();
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _ctrls = std::make_unique<Ctrls>();
+    ViewBase::setLayoutLoader([](std::string_view file) { return loadLayout(file); });
+    if (Engine::exists())
+        engine().layouts().setTexts([](std::string_view key) -> std::optional<std::string> { return _T(key); });
     gApp = this;
 }
 
 App::~App() {
+    if (Engine::exists()) engine().layouts().setTexts({});
     _ctrls.reset();
     _session.reset();
     _viewMgr.reset();

@@ -11,8 +11,8 @@
 #include "app/views/component/animation_mgr.h"
 #include "app/views/view_mgr.h"
 #include "app/views/view_table.h"
-#include "lib/session/session.h"
 #include "config/config_tables.h"
+#include "lib/session/session.h"
 
 namespace ondavel {
 

@@ -4,12 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "app/app.h"
 #include "app/errors/errmsg.h"
 #include "app/views/component/alert_view.h"
 #include "app/views/component/award_gun_view_name.h"
+#include "app/views/component/award_look.h"
 #include "app/views/component/award_view_name.h"
 #include "app/views/component/awards_view_name.h"
-#include "app/views/component/kit_lookup.h"
 #include "app/views/component/notify_layer.h"
 #include "app/views/component/request_overlay.h"
 #include "app/views/component/tip.h"
@@ -181,11 +182,10 @@ ViewBase& ViewMgr::showAwards(ShowAwardsParams params) {
         return show(AWARD_GUN_VIEW, {.gunId = *params.gunId, .goodsName = params.name, .callback = params.callback});
     if (params.awards.size() == 1) {
         const AwardItem& award = params.awards.front();
-        std::string icon = award.icon;
-        if (icon.empty() && award.goodsId) icon = kit::goodsIconBig(*award.goodsId).value_or("");
+        // An award with neither a name nor an amount has no caption.
         std::string desc = award.name;
-        if (desc.empty() && award.amount) desc = fmt::format("x{}", *award.amount);
-        AwardViewParams single{.icon = std::move(icon), .desc = std::move(desc), .callback = params.callback};
+        if (desc.empty() && award.amount != 0) desc = fmt::format("x{}", award.amount);
+        AwardViewParams single{.icon = awardIcon(award), .desc = std::move(desc), .callback = params.callback};
         if (params.fontSize) single.fontSize = *params.fontSize;
         ViewBase& view = show(AWARD_VIEW, single);
         view.setZOrder(kAwardZOrder);

@@ -1,7 +1,7 @@
 #include "app/views/component/alert_view.h"
 
 #include "app/app.h"
-#include "app/views/component/kit_lookup.h"
+#include "app/utils/res_path.h"
 #include "app/views/component/widget_factory.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
@@ -40,10 +40,10 @@ AlertView::AlertView(AlertParams params) : _type(params.type), _size(params.size
         .fontSize = params.titleFontSize, .color = params.titleFontColor, .text = std::move(params.title)}));
 
     _buttons.resize(_type == AlertViewType::CONFIRM ? 2 : 1);
-    _btnOk = &makeButton(_buttons[0], kit::text("CONFIRM"), OK_BUTTON_NORMAL, "btnOk");
+    _btnOk = &makeButton(_buttons[0], _T("CONFIRM"), OK_BUTTON_NORMAL, "btnOk");
     _buttonImage = _btnOk->size();
     if (_type == AlertViewType::CONFIRM)
-        _btnCancel = &makeButton(_buttons[1], kit::text("CANCEL"), CANCEL_BUTTON_NORMAL, "btnCancel");
+        _btnCancel = &makeButton(_buttons[1], _T("CANCEL"), CANCEL_BUTTON_NORMAL, "btnCancel");
     layout();
 }
 

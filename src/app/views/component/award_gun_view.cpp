@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/views/component/kit_lookup.h"
+#include "app/app.h"
+#include "app/utils/res_path.h"
 #include "app/views/component/widget_factory.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
@@ -17,7 +18,7 @@ AwardGunView::AwardGunView(const AwardGunViewParams& params) : AwardPopup(TITLE_
 
     auto& gun = card.add(make<ImageView>());
     gun.setName("imgGun");
-    gun.setImage(kit::icon(gunIcon(params.gunId)));
+    gun.setImage(resPath::getIcon(gunIcon(params.gunId) + std::string(".png")));
     gun.setAnchor({0.5F, 0.5F});
     gun.setPosition(size.width / 2, size.height / 2);
 

@@ -1,6 +1,7 @@
 #include "app/views/component/award_view.h"
 
-#include "app/views/component/kit_lookup.h"
+#include "app/app.h"
+#include "app/utils/res_path.h"
 #include "app/views/component/widget_factory.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
@@ -8,7 +9,8 @@
 namespace ondavel {
 
 AwardView::AwardView(const AwardViewParams& params) : AwardPopup(TITLE_Y, LIGHT_SCALE, params.callback) {
-    auto& icon = getContent().add(WidgetFactory::image({.image = kit::icon(params.icon), .widget = {.touch = false}}));
+    auto& icon = getContent().add(WidgetFactory::image(
+        {.image = resPath::getIcon(params.icon + std::string(".png")), .widget = {.touch = false}}));
     icon.setName("imgIcon");
     icon.setAnchor({0.5F, 0.5F});
     if (params.desc.empty()) return;

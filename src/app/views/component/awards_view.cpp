@@ -4,7 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "app/views/component/kit_lookup.h"
+#include "app/utils/res_path.h"
+#include "app/views/component/award_look.h"
 #include "app/views/component/widget_factory.h"
 #include "engine/action/actions.h"
 #include "engine/ui/image_view.h"
@@ -26,10 +27,9 @@ AwardsView::AwardsView(const AwardsViewParams& params) : AwardPopup(TITLE_Y, LIG
         cell.setScale(0);
         cell.runAction(sequence(delay(static_cast<double>(i + 1) * CELL_DELAY), backOut(scaleTo(CELL_GROW_TIME, 1))));
 
-        std::string icon = award.icon;
-        if (icon.empty() && award.goodsId) icon = kit::goodsIconBig(*award.goodsId).value_or("");
-        if (!icon.empty()) {
-            auto& image = cell.add(WidgetFactory::image({.image = kit::icon(icon), .widget = {.touch = false}}));
+        if (const std::string icon = awardIcon(award); !icon.empty()) {
+            auto& image = cell.add(WidgetFactory::image(
+                {.image = resPath::getIcon(icon + std::string(".png")), .widget = {.touch = false}}));
             image.setName("imgIcon");
             image.setAnchor({0.5F, 0.5F});
             image.setPosition(size.width / 2, size.height / 2);
@@ -59,9 +59,8 @@ float AwardsView::fitScale(Size icon, Size cell) {
 }
 
 std::string AwardsView::caption(const AwardItem& award) {
-    std::string name = award.name;
-    if (name.empty() && award.goodsId) name = kit::goodsName(*award.goodsId).value_or("");
-    if (award.amount && *award.amount > 1) name += fmt::format("x{}", *award.amount);
+    std::string name = awardName(award);
+    if (award.amount > 1) name += fmt::format("x{}", award.amount);
     return name;
 }
 

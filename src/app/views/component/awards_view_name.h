@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/views/component/award_item.h"
+#include "app/models/award_item.h"
 #include "app/views/view_name.h"
 
 namespace ondavel {

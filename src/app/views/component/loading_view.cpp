@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/views/component/kit_lookup.h"
+#include "app/app.h"
+#include "app/utils/res_path.h"
 #include "app/views/component/widget_factory.h"
+#include "config/loading_tip.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/io/file_system.h"
@@ -23,7 +25,7 @@ std::string outlined(const std::string& text) {
 
 // A frame of a loaded atlas, else an image file under "ui/".
 bool pictureExists(std::string_view name) {
-    return engine().frames().find(name) != nullptr || engine().files().exists(kit::uiImage(name));
+    return engine().frames().find(name) != nullptr || engine().files().exists(resPath::getUIImage(name));
 }
 
 }  // namespace
@@ -32,7 +34,7 @@ LoadingView::LoadingView() {
     const Size screen = engine().designSize();
     const float barY = -screen.height / 2 + BAR_BOTTOM;
 
-    auto& background = add(WidgetFactory::image({.image = kit::uiImage(BACKGROUND)}));
+    auto& background = add(WidgetFactory::image({.image = resPath::getUIImage(BACKGROUND)}));
     background.setName("imgBg");
     background.setAnchor({0.5F, 0.5F});
 
@@ -57,7 +59,7 @@ LoadingView::LoadingView() {
     bar.setPercent(0);
     _bar = &bar;
 
-    auto& spark = bar.add(make<ParticleSystem>(kit::particle(SPARK)));
+    auto& spark = bar.add(make<ParticleSystem>(resPath::getParticle(SPARK)));
     spark.setName("spark");
     spark.setPosition(0, BAR_SIZE.height / 2);
     _spark = &spark;
@@ -74,7 +76,7 @@ LoadingView::LoadingView() {
 
     showTip();
     _tipTimer = every(TIP_INTERVAL, [this] { showTip(); });
-    engine().audio().playMusic(kit::music(MUSIC));
+    engine().audio().playMusic(resPath::getMusic(MUSIC));
 }
 
 LoadingView::~LoadingView() = default;
@@ -89,10 +91,10 @@ void LoadingView::setTitle(const std::string& text) {
 }
 
 void LoadingView::showTip() {
-    const std::vector<std::string> tips = kit::loadingTips();
+    const auto tips = _C<LoadingTip>();
     if (tips.empty()) return;
     const auto pick = engine().random().between(0, static_cast<int>(tips.size()) - 1);
-    _tip->setString(outlined(tips[static_cast<size_t>(pick)]));
+    _tip->setString(outlined(tips.rows()[static_cast<size_t>(pick)].content));
 }
 
 void LoadingView::onExit() {

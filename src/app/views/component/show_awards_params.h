@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/views/component/award_item.h"
+#include "app/models/award_item.h"
 
 namespace ondavel {
 
