@@ -16,6 +16,7 @@ run: packages build
 
 # Frame times of the engine against raw GL and SDL_Renderer, offscreen; the ratios go to build/bench.json.
 bench: build/release/build.ninja
+	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target ondavel_bench
 	build/release/bin/ondavel_bench --out build/bench.json
 

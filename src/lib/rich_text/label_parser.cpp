@@ -1,6 +1,8 @@
 #include "lib/rich_text/label_parser.h"
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -88,17 +90,16 @@ std::optional<std::string> tagName(std::string_view tag) {
     return lowerAscii(tag.substr(begin, end - begin));
 }
 
-void setAttribute(LabelRun& run, std::string name, MarkupValue value) {
-    for (auto& [key, existing] : run.attributes) {
-        if (key == name) {
-            existing = std::move(value);
-            return;
-        }
-    }
-    run.attributes.emplace_back(std::move(name), std::move(value));
-}
-
-void readAttributes(std::string_view tag, LabelRun& run) {
+std::shared_ptr<const MarkupAttributes> readAttributes(std::string_view tag) {
+    auto attributes = std::make_shared<MarkupAttributes>();
+    std::map<std::string, size_t, std::less<>> byName;
+    const auto set = [&](std::string name, MarkupValue value) {
+        const auto [at, fresh] = byName.try_emplace(name, attributes->size());
+        if (fresh)
+            attributes->emplace_back(std::move(name), std::move(value));
+        else
+            (*attributes)[at->second].second = std::move(value);
+    };
     size_t at = 0;
     while (at < tag.size()) {
         if (!isWordChar(tag[at])) {
@@ -111,14 +112,14 @@ void readAttributes(std::string_view tag, LabelRun& run) {
         if (equals < tag.size() && tag[equals] == '=' && valueChar(equals + 1)) {
             size_t end = equals + 1;
             while (valueChar(end)) ++end;
-            setAttribute(run, lowerAscii(tag.substr(at, equals - at)),
-                         typedValue(tag.substr(equals + 1, end - equals - 1)));
+            set(lowerAscii(tag.substr(at, equals - at)), typedValue(tag.substr(equals + 1, end - equals - 1)));
             at = end;
         } else {
             // Every start inside this word reaches the same end, so none of them makes an attribute either.
             at = equals;
         }
     }
+    return attributes;
 }
 
 // Where the tag that starts at each "<" ends, found for the whole text in one pass. With level(k) the count of "<"
@@ -182,11 +183,11 @@ public:
                 closeTag(tag, tagText, name);
             } else if (tagText.ends_with("/>")) {
                 emitPending(tag.begin);
-                _runs.push_back(makeRun(tagText, name, std::nullopt));
+                _runs.push_back(makeRun(readAttributes(tagText), name, std::nullopt));
                 if (!_open.empty()) _open.back().end = tag.end;
             } else {
                 emitPending(tag.begin);
-                _open.push_back({tagText, std::move(name), tag.end});
+                _open.push_back({tagText, std::move(name), readAttributes(tagText), tag.end});
             }
         }
         return std::move(_runs);
@@ -196,14 +197,15 @@ private:
     struct Open {
         std::string_view tag;
         std::optional<std::string> name;
+        std::shared_ptr<const MarkupAttributes> attributes;
         // Where the text still to be emitted for this tag begins.
         size_t end;
     };
 
-    static LabelRun makeRun(std::string_view tag, const std::optional<std::string>& name,
+    static LabelRun makeRun(std::shared_ptr<const MarkupAttributes> attributes, const std::optional<std::string>& name,
                             std::optional<std::string> content) {
         LabelRun run;
-        readAttributes(tag, run);
+        run.attributes = std::move(attributes);
         run.labelname = name;
         run.content = std::move(content);
         return run;
@@ -214,7 +216,7 @@ private:
         if (_open.empty()) return;
         const Open& top = _open.back();
         if (until > top.end)
-            _runs.push_back(makeRun(top.tag, top.name, std::string(_text.substr(top.end, until - top.end))));
+            _runs.push_back(makeRun(top.attributes, top.name, std::string(_text.substr(top.end, until - top.end))));
     }
 
     void closeTag(const Tag& tag, std::string_view tagText, const std::optional<std::string>& name) {

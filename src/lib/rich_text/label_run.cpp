@@ -11,7 +11,7 @@ std::string markupText(const MarkupValue& value) {
 }
 
 const MarkupValue* LabelRun::find(std::string_view name) const {
-    for (const auto& [key, value] : attributes)
+    for (const auto& [key, value] : *attributes)
         if (key == name) return &value;
     return nullptr;
 }

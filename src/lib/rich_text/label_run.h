@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ namespace ondavel {
 // An attribute's value as the markup typed it: a quoted or plain text, a boolean, or a number.
 using MarkupValue = std::variant<std::string, bool, double>;
 
+// A tag's attributes by lower-cased name, in the order written; a later attribute of one name replaces the earlier.
+using MarkupAttributes = std::vector<std::pair<std::string, MarkupValue>>;
+
 // A value as text: a text as it is, a boolean as "true" or "false", a number in its shortest form.
 std::string markupText(const MarkupValue& value);
 
@@ -22,8 +26,8 @@ struct LabelRun {
     std::optional<std::string> labelname;
     // The raw text, byte for byte; none for a self-closing element.
     std::optional<std::string> content;
-    // By lower-cased name, in the order written; a later attribute of one name replaces the earlier.
-    std::vector<std::pair<std::string, MarkupValue>> attributes;
+    // Shared by every run of one tag, so a tag of many attributes cut into many pieces costs its attributes once.
+    std::shared_ptr<const MarkupAttributes> attributes = std::make_shared<const MarkupAttributes>();
 
     const MarkupValue* find(std::string_view name) const;
     // The attribute when it is a number.

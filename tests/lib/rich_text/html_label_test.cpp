@@ -1,5 +1,6 @@
 #include "lib/rich_text/html_label.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"

@@ -1,5 +1,6 @@
 #include "lib/rich_text/label_parser.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "support/captured_log.h"
@@ -10,7 +11,7 @@ namespace {
 // A run as one line: its name ("-" when it has none), its attributes (texts quoted), and its content between bars.
 std::string describe(const LabelRun& run) {
     std::string line = run.labelname.value_or("-");
-    for (const auto& [name, value] : run.attributes) {
+    for (const auto& [name, value] : *run.attributes) {
         line += " " + name + "=";
         line += std::holds_alternative<std::string>(value) ? "\"" + markupText(value) + "\"" : markupText(value);
     }
@@ -109,6 +110,14 @@ TEST(LabelParser, LongHostileTextsTakeLinearTime) {
     std::string tags;
     for (int i = 0; i < 50000; ++i) tags += "<a>";
     EXPECT_TRUE(LabelParser::parse(tags + "x").size() <= 1);
+    // A tag of many attributes cut into many pieces.
+    std::string wide = "<font";
+    for (int i = 0; i < 20000; ++i) wide += fmt::format(" a{}=1", i);
+    wide += ">";
+    for (int i = 0; i < 20000; ++i) wide += "x<br/>";
+    const auto runs = LabelParser::parse(wide + "</font>");
+    ASSERT_EQ(runs.size(), 40000u);
+    EXPECT_EQ(runs.front().attributes->size(), 20000u);
 }
 
 }  // namespace ondavel
