@@ -112,4 +112,14 @@ foreach(layout IN LISTS layouts)
     list(APPEND asset_outputs ${ONDAVEL_RES}/ui/${name}.csb)
 endforeach()
 
+# The frame index: which atlas holds each frame (the engine loads an atlas when one of its frames is first asked for)
+# and the scale of each folder of single images.
+add_custom_command(
+    OUTPUT ${ONDAVEL_RES}/frames.json
+    COMMAND ${assetc} index ${art_catalogues} --out ${ONDAVEL_RES}/frames.json
+    DEPENDS ondavel-assetc ${art_catalogues}
+    COMMENT "Indexing the frames"
+    VERBATIM)
+list(APPEND asset_outputs ${ONDAVEL_RES}/frames.json)
+
 add_custom_target(ondavel_assets ALL DEPENDS ${asset_outputs})

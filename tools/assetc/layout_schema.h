@@ -13,6 +13,8 @@ enum class PropertyType {
     integer,  // "3"                       -> 3
     flag,     // "true" | "false"          -> true | false
     pair,     // "x y"                     -> [x, y]
+    place,    // "x y", each also "N%" of the parent's width or height -> [x | "N%", y | "N%"]
+    pin,      // "left|center|right bottom|center|top" -> ["right", "top"]
     scale,    // "s" or "sx sy"            -> [sx, sy]
     color,    // "#rrggbb"                 -> [r, g, b]
     opacity,  // "0".."255"                -> 0..255
