@@ -12,6 +12,8 @@ App* gApp = nullptr;
 
 App::App() {
     require(gApp == nullptr, "App: only one application may exist at a time");
+    _pkgMgr = std::make_unique<PkgMgr>();
+    _iconMgr = std::make_unique<IconMgr>();
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _ctrls = std::make_unique<Ctrls>();
     gApp = this;
@@ -21,6 +23,8 @@ App::~App() {
     _ctrls.reset();
     _session.reset();
     _viewMgr.reset();
+    _iconMgr.reset();
+    _pkgMgr.reset();
     gApp = nullptr;
 }
 
@@ -42,6 +46,10 @@ bool App::exists() {
 App& app() {
     if (!gApp) throw ProgramError("app() - no application is running");
     return *gApp;
+}
+
+std::string _T(std::string_view key) {  // NOLINT(bugprone-reserved-identifier)
+    return app().pkgMgr().texts().get(key);
 }
 
 }  // namespace ondavel
