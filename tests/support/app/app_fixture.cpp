@@ -22,7 +22,9 @@ AppFixture::AppFixture(Engine& engine) : _engine(&engine) {
 void AppFixture::setUp() {
     // The loading screen plays music: a device that plays nothing.
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // As a package: the resources' folder, and its parent for "res/global.json".
     _engine->files().addSearchPath(resDir());
+    _engine->files().addSearchPath(resDir().parent_path());
     _app = std::make_unique<App>();
     _root = &_engine->stage().add<ViewBase>();
     _root->setName("root");

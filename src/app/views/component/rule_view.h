@@ -14,7 +14,7 @@ class Text;
 // only.
 class RuleView : public ViewBase {
 public:
-    static constexpr const char* UI_FILE = "rule_view.csb";
+    static constexpr const char* UI_FILE = "ui/rule_view.csb";
     static constexpr float CONTENT_FONT_SIZE = 20;
     static constexpr float CONTENT_WIDTH = 340;
 
