@@ -1,7 +1,11 @@
 #include "app/app.h"
 
+#include "app/views/view_list.h"
 #include "engine/core/error.h"
 #include "engine/engine.h"
+#include "engine/io/file_system.h"
+#include "engine/io/secure_preferences.h"
+#include "engine/ui/layout_loader.h"
 
 namespace ondavel {
 namespace {
@@ -12,19 +16,26 @@ App* gApp = nullptr;
 
 App::App() {
     require(gApp == nullptr, "App: only one application may exist at a time");
+    registerViews(_views);
     _pkgMgr = std::make_unique<PkgMgr>();
     _iconMgr = std::make_unique<IconMgr>();
     _animationMgr = std::make_unique<AnimationMgr>();
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _ctrls = std::make_unique<Ctrls>();
+    ViewBase::setLayoutLoader([](std::string_view file) { return loadLayout(file); });
+    if (Engine::exists())
+        engine().layouts().setTexts([](std::string_view key) -> std::optional<std::string> { return _T(key); });
     gApp = this;
 }
 
 App::~App() {
+    if (Engine::exists()) engine().layouts().setTexts({});
     _ctrls.reset();
     _session.reset();
     _viewMgr.reset();
     _animationMgr.reset();
+    if (_preferences) _preferences->flush();
+    _preferences.reset();
     _iconMgr.reset();
     _pkgMgr.reset();
     gApp = nullptr;
@@ -39,6 +50,15 @@ void App::setSession(std::unique_ptr<Session> session) {
     std::unique_ptr<Session> previous = std::move(_session);
     _session = std::move(session);
     if (previous && Engine::exists()) engine().drop(std::move(previous));
+}
+
+Preferences& App::preferences() {
+    if (!_preferences) {
+        const auto& folder = engine().files().writablePath();
+        require(!folder.empty(), "preferences() - no writable folder: start the client first");
+        _preferences = std::make_unique<SecurePreferences>(folder / PREFERENCES_FILE);
+    }
+    return *_preferences;
 }
 
 bool App::exists() {
