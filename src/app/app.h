@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,8 +14,12 @@
 #include "app/views/view_table.h"
 #include "config/config_tables.h"
 #include "lib/session/session.h"
+#include "lib/word_filter/word_filter.h"
 
 namespace ondavel {
+
+class Preferences;
+class SdkBridge;
 
 // The application object: the shared services of one run of the client, on top of the engine. One exists at a time
 // and is reached through `app()` and the accessors below; a test may build and destroy many in turn, each on a fresh
@@ -38,6 +43,16 @@ public:
     IconMgr& iconMgr() { return *_iconMgr; }
     // The ticker of the frame animations.
     AnimationMgr& animationMgr() { return *_animationMgr; }
+    // The sensitive-word list that typed texts are checked against (loaded at start-up).
+    WordFilter& wordFilter() { return _wordFilter; }
+    // The player's stored settings (accounts, volumes, one-time flags): PREFERENCES_FILE in the writable folder,
+    // sealed, opened on first use. Without a writable folder, a ProgramError.
+    static constexpr std::string_view PREFERENCES_FILE = "preferences.dat";
+    Preferences& preferences();
+
+    // How to reach the native-bridge controller (making it on first use); none until that feature registers it.
+    void setSdkBridge(std::function<SdkBridge&()> reach) { _sdkBridge = std::move(reach); }
+    SdkBridge* sdkBridge() { return _sdkBridge ? &_sdkBridge() : nullptr; }
 
     // The game-server session of the current login; a ProgramError when there is none.
     Session& session();
@@ -50,6 +65,9 @@ private:
     std::unique_ptr<PkgMgr> _pkgMgr;
     std::unique_ptr<IconMgr> _iconMgr;
     std::unique_ptr<AnimationMgr> _animationMgr;
+    WordFilter _wordFilter;
+    std::unique_ptr<Preferences> _preferences;
+    std::function<SdkBridge&()> _sdkBridge;
     std::unique_ptr<ViewMgr> _viewMgr;
     std::unique_ptr<Ctrls> _ctrls;
     std::unique_ptr<Session> _session;
@@ -77,6 +95,12 @@ inline IconMgr& iconMgr() {
 }
 inline AnimationMgr& animationMgr() {
     return app().animationMgr();
+}
+inline WordFilter& wordFilter() {
+    return app().wordFilter();
+}
+inline Preferences& preferences() {
+    return app().preferences();
 }
 
 // The lookups every feature uses, under the short names they have always had.

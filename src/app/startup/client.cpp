@@ -1,0 +1,68 @@
+#include "app/startup/client.h"
+
+#include <fmt/format.h>
+
+#include "app/app.h"
+#include "app/messages/message_catalogue.h"
+#include "app/startup/search_order.h"
+#include "app/views/game_scene.h"
+#include "app/views/start_view/start_view.h"
+#include "app/views/start_view/start_view_name.h"
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/scene/node.h"
+
+namespace ondavel {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr Size kDesignSize{1024, 576};
+
+}  // namespace
+
+Client::Client(ClientOptions options) {
+    _engine = std::make_unique<Engine>(EngineOptions{
+        .clock = std::move(options.clock),
+        .seed = options.seed,
+        .platform = options.platform,
+        .designSize = kDesignSize,
+    });
+    const fs::path res = options.packageRoot / "res";
+    require(fs::is_directory(res),
+            fmt::format("no resources in {}: build them (make build), or start the program where it was built",
+                        res.string()));
+    _storage = ondavel::storagePath(options.dataDir);
+    setSearchOrder(_engine->files(), _storage, options.packageRoot);
+    logInfo("STORAGE_PATH: {}", _storage.generic_string());
+
+    _app = std::make_unique<App>();
+    // The settings and the texts of their language are read now, so that a missing or broken file ends start-up.
+    _app->global();
+    _app->pkgMgr().texts();
+    catalogue();
+    _app->views().add<StartView>(START_VIEW);
+
+    auto scene = make<GameScene>(options.developer);
+    _scene = scene.get();
+    _app->viewMgr().init(scene.get());
+    _engine->stage().add(std::move(scene));
+}
+
+Client::~Client() {
+    // The views leave the stage while the application they use is still there.
+    if (_engine) {
+        _engine->stage().removeAllChildren();
+        _engine->endFrame();
+    }
+    _app.reset();
+    _engine.reset();
+}
+
+GameScene& Client::scene() const {
+    GameScene* scene = _scene.get();
+    require(scene != nullptr, "Client: the root scene is gone");
+    return *scene;
+}
+
+}  // namespace ondavel

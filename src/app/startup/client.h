@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "app/startup/client_options.h"
+#include "engine/core/lifetime.h"
+
+namespace ondavel {
+
+class App;
+class Engine;
+class GameScene;
+
+// One run of the game client, set up in its start-up order: the engine on the search order (the writable folder
+// first, the package last), the settings and texts, the message catalogue, the application with its view table,
+// and the root scene, which shows the first screen at once. Construction throws a ProgramError that says what to
+// fix when start-up fails; nothing is shown then. Needs a current GL context (the shared atlas loads at once).
+class Client {
+public:
+    explicit Client(ClientOptions options);
+    ~Client();
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    Engine& engine() { return *_engine; }
+    App& app() { return *_app; }
+    // The root view, there for the whole run.
+    GameScene& scene() const;
+    // The writable folder.
+    const std::filesystem::path& storagePath() const { return _storage; }
+
+private:
+    std::unique_ptr<Engine> _engine;
+    std::unique_ptr<App> _app;
+    std::filesystem::path _storage;
+    Ref<GameScene> _scene;
+};
+
+}  // namespace ondavel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/clock.h"
+#include "engine/core/platform.h"
+
+namespace ondavel {
+
+// Whether this build has the developer hooks (F6, F9): every build but the optimised release.
+#ifdef NDEBUG
+inline constexpr bool DEVELOPER_BUILD = false;
+#else
+inline constexpr bool DEVELOPER_BUILD = true;
+#endif
+
+// How one run of the client starts.
+struct ClientOptions {
+    // The folder that holds the shipped "res/".
+    std::filesystem::path packageRoot;
+    // The folder to write in (the client's own goes below it); empty for the XDG data folder.
+    std::filesystem::path dataDir;
+    Platform platform = Platform::windows;
+    // None means the system clock.
+    std::shared_ptr<Clock> clock;
+    uint64_t seed = 1;
+    bool developer = DEVELOPER_BUILD;
+};
+
+}  // namespace ondavel
