@@ -16,6 +16,7 @@ App::App() {
     require(gApp == nullptr, "App: only one application may exist at a time");
     _pkgMgr = std::make_unique<PkgMgr>();
     _iconMgr = std::make_unique<IconMgr>();
+    _animationMgr = std::make_unique<AnimationMgr>();
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _ctrls = std::make_unique<Ctrls>();
     gApp = this;
@@ -27,6 +28,7 @@ App::~App() {
     _viewMgr.reset();
     if (_preferences) _preferences->flush();
     _preferences.reset();
+    _animationMgr.reset();
     _iconMgr.reset();
     _pkgMgr.reset();
     gApp = nullptr;

@@ -9,6 +9,7 @@
 #include "app/utils/global.h"
 #include "app/utils/icon_mgr.h"
 #include "app/utils/pkg_mgr.h"
+#include "app/views/component/animation_mgr.h"
 #include "app/views/view_mgr.h"
 #include "app/views/view_table.h"
 #include "config/config_tables.h"
@@ -50,6 +51,8 @@ public:
     // How to reach the native-bridge controller (making it on first use); none until that feature registers it.
     void setSdkBridge(std::function<SdkBridge&()> reach) { _sdkBridge = std::move(reach); }
     SdkBridge* sdkBridge() { return _sdkBridge ? &_sdkBridge() : nullptr; }
+    // The ticker of the frame animations.
+    AnimationMgr& animationMgr() { return *_animationMgr; }
 
     // The game-server session of the current login; a ProgramError when there is none.
     Session& session();
@@ -64,6 +67,7 @@ private:
     WordFilter _wordFilter;
     std::unique_ptr<Preferences> _preferences;
     std::function<SdkBridge&()> _sdkBridge;
+    std::unique_ptr<AnimationMgr> _animationMgr;
     std::unique_ptr<ViewMgr> _viewMgr;
     std::unique_ptr<Ctrls> _ctrls;
     std::unique_ptr<Session> _session;
@@ -94,6 +98,9 @@ inline WordFilter& wordFilter() {
 }
 inline Preferences& preferences() {
     return app().preferences();
+}
+inline AnimationMgr& animationMgr() {
+    return app().animationMgr();
 }
 
 // The lookups every feature uses, under the short names they have always had.

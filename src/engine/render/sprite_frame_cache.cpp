@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/render/texture.h"
@@ -147,6 +148,11 @@ void SpriteFrameCache::removeAtlas(std::string_view descriptionPath) {
     }
     _textures.remove(it->second.texturePath);
     _atlases.erase(it);
+}
+
+void SpriteFrameCache::add(std::string name, std::shared_ptr<SpriteFrame> frame) {
+    require(frame != nullptr, "SpriteFrameCache::add - the frame is null");
+    _frames.insert_or_assign(std::move(name), std::move(frame));
 }
 
 std::shared_ptr<SpriteFrame> SpriteFrameCache::find(std::string_view name) const {

@@ -29,6 +29,8 @@ public:
     bool hasAtlas(std::string_view descriptionPath) const;
     // Forgets the atlas's frames and drops its texture from the texture cache (sprites showing them keep theirs).
     void removeAtlas(std::string_view descriptionPath);
+    // Adds a frame made at run time, replacing one of that name; it belongs to no atlas.
+    void add(std::string name, std::shared_ptr<SpriteFrame> frame);
     // The frame of that name, or nullptr.
     std::shared_ptr<SpriteFrame> find(std::string_view name) const;
     // The frame of that name, else the whole of the image file of that name (loaded through the texture cache);
