@@ -15,18 +15,13 @@
 
 namespace ondavel {
 namespace fs = std::filesystem;
-namespace {
-
-constexpr Size kDesignSize{1024, 576};
-
-}  // namespace
 
 Client::Client(ClientOptions options) {
     _engine = std::make_unique<Engine>(EngineOptions{
         .clock = std::move(options.clock),
         .seed = options.seed,
         .platform = options.platform,
-        .designSize = kDesignSize,
+        .designSize = DESIGN_SIZE,
     });
     const fs::path res = options.packageRoot / "res";
     require(fs::is_directory(res),

@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/platform.h"
+#include "engine/core/types.h"
 
 namespace ondavel {
 
@@ -15,6 +16,9 @@ inline constexpr bool DEVELOPER_BUILD = false;
 #else
 inline constexpr bool DEVELOPER_BUILD = true;
 #endif
+
+// The design space, letterboxed into the window: y up, shown whole on any screen shape.
+inline constexpr Size DESIGN_SIZE{1024, 576};
 
 // How one run of the client starts.
 struct ClientOptions {
