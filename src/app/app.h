@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 #include "app/ctrls/ctrls.h"
 #include "app/utils/global.h"
@@ -54,6 +56,15 @@ public:
     void setSdkBridge(std::function<SdkBridge&()> reach) { _sdkBridge = std::move(reach); }
     SdkBridge* sdkBridge() { return _sdkBridge ? &_sdkBridge() : nullptr; }
 
+    // A feature's state that outlives its logins (the controllers' resets): made on first use, and kept as long as
+    // this application.
+    template <class T>
+    T& runState() {
+        auto& slot = _runStates[typeid(T)];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // The game-server session of the current login; a ProgramError when there is none.
     Session& session();
     bool hasSession() const { return _session != nullptr; }
@@ -71,6 +82,7 @@ private:
     std::unique_ptr<ViewMgr> _viewMgr;
     std::unique_ptr<Ctrls> _ctrls;
     std::unique_ptr<Session> _session;
+    std::map<std::type_index, std::shared_ptr<void>> _runStates;
 };
 
 // The application of this run; a ProgramError when there is none.

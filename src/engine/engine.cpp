@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/error.h"
+#include "engine/core/open_url.h"
 #include "engine/io/file_system.h"
 #include "engine/platform/stand_in_text_input.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -136,6 +137,10 @@ void Engine::endFrame() {
 
 void Engine::setTextInput(std::unique_ptr<TextInputHost> host) {
     _textInput = host ? std::move(host) : std::make_unique<StandInTextInput>();
+}
+
+bool Engine::openUrl(std::string_view url) {
+    return _urlOpener ? _urlOpener(url) : ondavel::openUrl(url);
 }
 
 void Engine::tickActions(Node& node) {

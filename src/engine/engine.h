@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +83,13 @@ public:
     // Installs `host`; none puts the stand-in back.
     void setTextInput(std::unique_ptr<TextInputHost> host);
 
+    // Opens a link in the system's browser without waiting for it; false when it cannot. The desktop's opener
+    // (engine/core/open_url.h) unless another is set, so that a test or a host may take the links instead.
+    using UrlOpener = std::function<bool(std::string_view url)>;
+    bool openUrl(std::string_view url);
+    // None puts the desktop's opener back.
+    void setUrlOpener(UrlOpener opener) { _urlOpener = std::move(opener); }
+
     // Advances one frame by `dt` seconds: textures loaded in the background, timers, node updates and actions, then
     // the end of the frame, when the nodes removed during it are destroyed.
     void step(double dt);
@@ -121,6 +129,7 @@ private:
     std::unique_ptr<ParticleLibrary> _particles;
     std::unique_ptr<LayoutLoader> _layouts;
     std::unique_ptr<TextInputHost> _textInput;
+    UrlOpener _urlOpener;
     uint64_t _frame = 0;
 };
 
