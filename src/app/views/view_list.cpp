@@ -6,6 +6,8 @@
 #include "app/views/component/game_loading_view_name.h"
 #include "app/views/component/loading_view.h"
 #include "app/views/component/rule_view.h"
+#include "app/views/login/procotol_view.h"
+#include "app/views/login/procotol_view_name.h"
 #include "app/views/view_table.h"
 
 namespace ondavel {
@@ -16,6 +18,7 @@ void registerViews(ViewTable& table) {
     table.add<AwardGunView>(AWARD_GUN_VIEW);
     table.add<RuleView>(RULE_VIEW);
     table.add<LoadingView>(GAME_LOADING_VIEW);
+    table.add<ProcotolView>(PROTOCOL_VIEW);
 }
 
 }  // namespace ondavel
