@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/ctrls/activity_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
+#include "app/models/role/first_enter_chain.h"
 #include "config/power_unlock_config.h"
 
 namespace ondavel {
@@ -85,6 +86,10 @@ void RoleModel::setBindPhone(const std::string& phone) {
     dispatchEvent(EVENT_BIND_PHONE_SUCCESS);
     ctrls().get<RoleCtrl>().unfreezeEvents();
     ctrls().get<ActivityCtrl>().getModel().checkBindRedPoint();
+}
+
+void RoleModel::firstEnter() {
+    FirstEnterChain(*this).advance();
 }
 
 void RoleModel::changeRoleInfo(const std::string& nickname, int avatar) {
