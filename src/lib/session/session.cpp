@@ -210,7 +210,14 @@ void Session::readFrames() {
     auto alive = _alive;
     std::size_t at = 0;
     while (_connected && _buffer.size() - at >= headerSize) {
-        std::size_t size = read16(_buffer, at) + 2;
+        const uint16_t length = read16(_buffer, at);
+        if (length < minFrameLength) {
+            // Not even its own message id: what follows cannot be framed any more.
+            logWarning("frame length[{}] is invalid", length);
+            _buffer.clear();
+            return lost();
+        }
+        std::size_t size = length + 2;
         if (_buffer.size() - at < size) break;
         Bytes frame(_buffer.begin() + static_cast<std::ptrdiff_t>(at),
                     _buffer.begin() + static_cast<std::ptrdiff_t>(at + size));
@@ -222,7 +229,6 @@ void Session::readFrames() {
 }
 
 void Session::handleFrame(const Bytes& frame) {
-    if (frame.size() < headerSize) return logWarning("frame of {} bytes is shorter than its header", frame.size());
     uint16_t id = read16(frame, 2);
     auto found = _messages.find(id);
     if (found == _messages.end()) return logWarning("id[0x{:x}] of proto is invalid", id);

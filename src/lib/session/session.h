@@ -44,6 +44,10 @@ struct RequestOptions {
 // replies to their callbacks by request id, hands pushes to their listeners, holds back the pushes of frozen messages
 // until they are unfrozen, keeps the connection alive with heartbeats and reports its end.
 //
+// What the server sends cannot break it: a frame of an unknown message, or a reply too short for its header, is
+// logged and skipped; a length field too small to cover the message id ends the connection as lost, as a hang-up
+// would (SessionEvent::close, then closed, then a reset), since nothing after it can be framed.
+//
 // Every callback and listener belongs to an owner and is skipped once the owner has gone; any of them may send,
 // listen, freeze, reset, close or even destroy the session while it runs. What they throw is logged, and the next
 // listener and the next frame are still handled. Everything runs on the engine's thread.
@@ -235,6 +239,8 @@ private:
     }
 
     static constexpr std::size_t headerSize = 4;
+    // The length field counts the message id at least; a shorter one means the stream is corrupt.
+    static constexpr uint16_t minFrameLength = 2;
     static constexpr std::size_t requestHeaderSize = 6;
     static constexpr std::size_t replyHeaderSize = 8;
     static uint32_t eventKey(SessionEvent event) { return 0x10000 + static_cast<uint32_t>(event); }
