@@ -168,6 +168,8 @@ private:
         uint16_t requestId;
         LifeToken owner;
         ReplyHandler handler;
+        // On the engine's monotonic clock: a request ages with the time that passes, not with processor time or
+        // changes to the date.
         double sentAt;
         bool showedView;
     };
