@@ -1,7 +1,7 @@
 # Thin wrappers over the CMake presets. JOBS bounds both compiling and testing.
 JOBS ?= $(shell nproc)
 
-.PHONY: build test run bench lint format tidy packages clean
+.PHONY: build test run bench fuzz lint format tidy packages clean
 
 build: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
@@ -18,6 +18,12 @@ run: packages build
 bench: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target ondavel_bench
 	build/release/bin/ondavel_bench --out build/bench.json
+
+# Every fuzz target, built with clang and libFuzzer, runs FUZZ_SECONDS from its seeds in tests/fuzz/corpus/.
+FUZZ_SECONDS ?= 60
+fuzz: build/fuzz/build.ninja
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/fuzz $(FUZZ_SECONDS)
 
 lint:
 	scripts/check-includes
