@@ -161,7 +161,11 @@ private:
         std::function<bool(const std::optional<ByteView>&)> decode;
         std::function<void(ErrorCode)> deliver;
     };
-    using PushHandler = std::function<void(const std::string& name, const std::optional<Bytes>& body)>;
+    using PushHandler = std::function<void(std::string_view name, const std::optional<ByteView>& body)>;
+    // A message of the catalogue, with the name its pushes are delivered under, which lives as long as the program.
+    struct KnownMessage : MessageDef {
+        std::string_view eventName;
+    };
 
     struct Pending {
         uint16_t messageId;
@@ -183,8 +187,9 @@ private:
         // A message id, or eventKey() of a connection event.
         uint32_t key;
         LifeToken owner;
-        PushHandler push;
-        std::function<void()> event;
+        // Shared, so that a handler that removes its own listener runs to its end.
+        std::shared_ptr<const PushHandler> push;
+        std::shared_ptr<const std::function<void()>> event;
     };
 
     template <class Req>
@@ -209,7 +214,7 @@ private:
                 return true;
             } else {
                 if (body)
-                    result->data = BodyTraits<Resp>::decode(*body);
+                    BodyTraits<Resp>::decodeInto(*body, result->data);
                 else if constexpr (!std::is_integral_v<Resp>)
                     result->data.emplace();
                 return !body || result->data.has_value();
@@ -224,10 +229,10 @@ private:
 
     template <class Body>
     static PushHandler pushHandler(PushListener<Body> listener) {
-        return [listener = std::move(listener)](const std::string& name, const std::optional<Bytes>& body) {
+        return [listener = std::move(listener)](std::string_view name, const std::optional<ByteView>& body) {
             ServerEvent<Body> event{name, std::nullopt};
             if constexpr (!std::is_same_v<Body, NoBody>)
-                if (body) event.data = BodyTraits<Body>::decode(*body);
+                if (body) BodyTraits<Body>::decodeInto(*body, event.data);
             listener(event);
         };
     }
@@ -251,6 +256,8 @@ private:
     void sendRequest(uint16_t messageId, Bytes frame, const Lifetime* owner, ReplyHandler handler, bool showView);
     void checkPush(uint16_t id, const BodyType& body) const;
     ListenerId addListener(const Lifetime& owner, uint32_t key, PushHandler push, std::function<void()> event);
+    // The next live listener of `key` after the one numbered `after`, in the order they were added.
+    const Listener* nextListener(uint32_t key, ListenerId after) const;
     void removeListenersOf(uint32_t key);
     void freeze(uint16_t id, bool keepLast);
     void unfreeze(uint16_t id, bool clear);
@@ -262,10 +269,11 @@ private:
     void stopPolling();
     void startExpiry();
     void readFrames();
-    void handleFrame(const Bytes& frame);
-    void handleReply(const std::shared_ptr<const MessageDef>& message, const Bytes& frame);
-    void handlePush(const std::shared_ptr<const MessageDef>& message, const Bytes& frame);
-    void deliverPush(const MessageDef& message, const std::optional<Bytes>& body);
+    // Each takes `alive`, which turns false when a handler destroys the session, from its caller, which holds it.
+    void handleFrame(ByteView frame, const bool& alive);
+    void handleReply(const MessageDef& message, ByteView frame, const bool& alive);
+    void handlePush(const KnownMessage& message, ByteView frame, const bool& alive);
+    void deliverPush(const KnownMessage& message, const std::optional<ByteView>& body, const bool& alive);
     void deliverEvent(SessionEvent event);
     void beat();
     void expire();
@@ -276,13 +284,19 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Lifetime _lifetime;
     std::unique_ptr<Connection> _connection;
-    std::map<uint16_t, std::shared_ptr<const MessageDef>> _messages;
+    std::map<uint16_t, std::shared_ptr<const KnownMessage>> _messages;
+    // The messages of an earlier registration, kept until the next poll, as a handler may register anew while a
+    // frame of one of them is in hand.
+    std::vector<std::shared_ptr<const KnownMessage>> _retired;
     ErrorTexts _errors;
+    // In the order they were added, so by rising id.
     std::vector<Listener> _listeners;
     ListenerId _lastListenerId = 0;
     std::deque<Pending> _pending;
     uint16_t _lastRequestId = 0;
     std::map<uint16_t, Frozen> _frozen;
+    // What has arrived and is not yet framed. Only poll() changes it, which no handler can reach, so frames are
+    // handled in place.
     Bytes _buffer;
     // Counts resets, so that a walk that a callback reset stops.
     uint64_t _generation = 0;
