@@ -69,13 +69,22 @@ TEST_F(SessionTest, RequestIdsRunTo32767ThenStartAgainAtOne) {
 
 TEST_F(SessionTest, AFrameTooLongIsRefusedWithoutTakingARequestId) {
     connect();
-    auth::LoginRequest login;
-    login.set_uid(std::string(Session::maxFrameSize, 'a'));
-    EXPECT_THROW(session->request(owner, Msg::login, login, [](const auto&) {}), ProgramError);
+    // The uid's tag and 3-byte length, behind the 6-byte header, fill the frame to the last byte its length counts.
+    auth::LoginRequest longest;
+    longest.set_uid(std::string(Session::maxFrameSize - 6 - 4, 'a'));
+    session->send(Msg::login, longest);
+    auth::LoginRequest tooLong;
+    tooLong.set_uid(std::string(Session::maxFrameSize - 6 - 3, 'a'));
+    int calls = 0;
+    EXPECT_THROW(session->request(owner, Msg::login, tooLong, [&](const auto&) { ++calls; }), ProgramError);
     session->send(Msg::plain);
     auto requests = sent();
-    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].length, 65535);
     EXPECT_EQ(requests[0].requestId, 1);
+    EXPECT_EQ(requests[1].id, Msg::plain.id);
+    EXPECT_EQ(requests[1].requestId, 2);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(SessionTest, MatchesRepliesByRequestIdAcrossSplitChunks) {
