@@ -16,13 +16,14 @@ run: packages build
 
 # Frame times of the engine against raw GL and SDL_Renderer, offscreen; the ratios go to build/bench.json.
 bench: build/release/build.ninja
+	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target ondavel_bench
 	build/release/bin/ondavel_bench --out build/bench.json
 
-# Every fuzz target, built with clang and libFuzzer, runs FUZZ_SECONDS from its seeds in tests/fuzz/corpus/.
+# Feeds each fuzzer for a minute. What it learns stays in build/fuzz/corpus; findings go to build/fuzz/crashes.
 FUZZ_SECONDS ?= 60
 fuzz: build/fuzz/build.ninja
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz -j $(JOBS) --target ondavel_fuzzers
 	scripts/fuzz $(FUZZ_SECONDS)
 
 lint:

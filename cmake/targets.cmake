@@ -8,10 +8,6 @@ if(ONDAVEL_SANITIZE)
     target_compile_definitions(ondavel_sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(ondavel_sanitizers INTERFACE ${sanitizers})
 endif()
-if(ONDAVEL_FUZZ)
-    # libFuzzer's coverage in every unit; only the fuzz programs link the fuzzer itself.
-    target_compile_options(ondavel_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
-endif()
 
 # Sets OUT to every .cpp file below the given folders, and notices when files come and go.
 function(ondavel_glob out)

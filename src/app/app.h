@@ -1,13 +1,23 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "app/ctrls/ctrls.h"
+#include "app/utils/global.h"
+#include "app/utils/icon_mgr.h"
+#include "app/utils/pkg_mgr.h"
+#include "app/views/component/animation_mgr.h"
 #include "app/views/view_mgr.h"
 #include "app/views/view_table.h"
+#include "config/config_tables.h"
 #include "lib/session/session.h"
 
 namespace ondavel {
+
+class Widget;
+struct TouchEvent;
 
 // The application object: the shared services of one run of the client, on top of the engine. One exists at a time
 // and is reached through `app()` and the accessors below; a test may build and destroy many in turn, each on a fresh
@@ -24,6 +34,13 @@ public:
     ViewTable& views() { return _views; }
     ViewMgr& viewMgr() { return *_viewMgr; }
     Ctrls& ctrls() { return *_ctrls; }
+    // The settings, texts and config tables, and their reload.
+    PkgMgr& pkgMgr() { return *_pkgMgr; }
+    // Read from the settings file on first use; a ProgramError when it is missing or malformed.
+    Global& global() { return _pkgMgr->global(); }
+    IconMgr& iconMgr() { return *_iconMgr; }
+    // The ticker of the frame animations.
+    AnimationMgr& animationMgr() { return *_animationMgr; }
 
     // The game-server session of the current login; a ProgramError when there is none.
     Session& session();
@@ -32,7 +49,12 @@ public:
     void setSession(std::unique_ptr<Session> session);
 
 private:
+    static void logWidgetTouch(const TouchEvent& event, Widget& widget);
+
     ViewTable _views;
+    std::unique_ptr<PkgMgr> _pkgMgr;
+    std::unique_ptr<IconMgr> _iconMgr;
+    std::unique_ptr<AnimationMgr> _animationMgr;
     std::unique_ptr<ViewMgr> _viewMgr;
     std::unique_ptr<Ctrls> _ctrls;
     std::unique_ptr<Session> _session;
@@ -48,6 +70,32 @@ inline Ctrls& ctrls() {
 }
 inline Session& session() {
     return app().session();
+}
+inline PkgMgr& pkgMgr() {
+    return app().pkgMgr();
+}
+inline Global& global() {
+    return app().global();
+}
+inline IconMgr& iconMgr() {
+    return app().iconMgr();
+}
+inline AnimationMgr& animationMgr() {
+    return app().animationMgr();
+}
+
+// The lookups every feature uses, under the short names they have always had.
+
+// The UI text of `key` in the settings' language, or the key itself when there is none.
+std::string _T(std::string_view key);  // NOLINT(bugprone-reserved-identifier)
+// The config table of `Row`, loaded on first use: `if (const Gun* gun = _C<Gun>().find(type)) ...`.
+template <class Row>
+ConfigTable<Row> _C() {  // NOLINT(bugprone-reserved-identifier)
+    return app().pkgMgr().configs().get<Row>();
+}
+// The view table: every view name and how to make its view.
+inline ViewTable& _V() {  // NOLINT(bugprone-reserved-identifier)
+    return app().views();
 }
 
 }  // namespace ondavel

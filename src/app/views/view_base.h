@@ -51,6 +51,8 @@ public:
     // Shows or hides the mask, at `opacity` (150 unless given).
     void enableMask(bool on, uint8_t opacity = MASK_OPACITY);
     Panel& mask() const { return *_mask; }
+    // True once the view manager has closed it.
+    bool closed() const { return _closed; }
 
     // The model whose events `addModelEvent` listens to.
     void setModel(ModelBase* model) { _model = model; }
@@ -74,6 +76,8 @@ protected:
     Size displaySize() const;
 
 private:
+    friend class ViewMgr;
+    bool _closed = false;
     Panel* _mask = nullptr;
     Node* _uiNode = nullptr;
     ModelBase* _model = nullptr;

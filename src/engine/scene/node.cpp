@@ -26,7 +26,10 @@ uint8_t multiply(uint8_t a, uint8_t b) {
 
 }  // namespace
 
-Node::Node() = default;
+// A node's timers and actions stand still until it first enters the stage.
+Node::Node() {
+    _lifetime.setPaused(true);
+}
 
 Node::Node(const Node& o)
     : _name(o._name),
@@ -43,7 +46,10 @@ Node::Node(const Node& o)
       _cascadeColor(o._cascadeColor),
       _clipsChildren(o._clipsChildren),
       _shader(o._shader),
-      _z(o._z) {}
+      _layoutRule(o._layoutRule),
+      _z(o._z) {
+    _lifetime.setPaused(true);
+}
 
 Node::~Node() {
     // Children first, while this node is still whole, so their destructors may look at their parent.

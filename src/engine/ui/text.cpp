@@ -37,6 +37,11 @@ void Text::setOutline(std::optional<TextOutline> outline) {
     fit();
 }
 
+void Text::setGlow(std::optional<TextGlow> glow) {
+    _label->setGlow(glow);
+    fit();
+}
+
 void Text::setTextAreaSize(Size area) {
     _label->setDimensions(area);
     fit();

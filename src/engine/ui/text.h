@@ -28,6 +28,7 @@ public:
     void setAlignment(HAlign h, VAlign v = VAlign::top);
     void setOutline(std::optional<TextOutline> outline);
     void setShadow(std::optional<TextShadow> shadow) { _label->setShadow(shadow); }
+    void setGlow(std::optional<TextGlow> glow);
 
     // A zero width or height follows the text.
     void setTextAreaSize(Size area);

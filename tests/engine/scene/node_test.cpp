@@ -174,3 +174,19 @@ TEST(Node, MisuseIsAProgramError) {
 }
 
 }  // namespace ondavel
+
+namespace ondavel {
+
+TEST(Node, TimersWaitUntilTheNodeFirstEntersTheStage) {
+    Engine engine;
+    auto loose = make<Node>();
+    int ticks = 0;
+    loose->every(0.1, [&] { ++ticks; });
+    engine.step(0.5);
+    EXPECT_EQ(ticks, 0);
+    engine.stage().add(std::move(loose));
+    engine.step(0.1);
+    EXPECT_EQ(ticks, 1);
+}
+
+}  // namespace ondavel
