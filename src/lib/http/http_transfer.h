@@ -30,10 +30,10 @@ public:
     bool finished() const { return _finished; }
     // Ends the exchange with the library's result code, and releases the handle (already out of the multi handle).
     void finish(int code);
-    // Counts `dt` against the limit of the part the exchange is in: the reply head's time until the head is whole,
+    // Counts `dt` against the limit of the stage the exchange is in: the reply head's time until the head is whole,
     // then the body's idle time. True once it has run out.
     bool countDown(double dt);
-    // Ends the exchange, without waiting for the library, as timed out in the part it was in.
+    // Ends the exchange, without waiting for the library, as timed out in the stage it was in.
     void timeOut();
     // What arrived since the last call, when anything did.
     std::optional<HttpProgress> takeProgress();
@@ -60,7 +60,7 @@ private:
     void* _headerList = nullptr;
     std::string _authorities;
     std::string _error;
-    // The time left to the part the exchange is in: a reply's head (connecting and sending included), or its body.
+    // The time left to the stage the exchange is in: a reply's head (connecting and sending included), or its body.
     bool _inHead = true;
     double _headLeft = HttpRequest::replyHeadTimeout;
     double _idleLeft;
