@@ -12,9 +12,16 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
 
 namespace ondavel {
 namespace fs = std::filesystem;
+namespace {
+
+// The packaged font, which labels that name none are set in.
+constexpr const char* kDefaultFont = "ui/ccyt.ttf";
+
+}  // namespace
 
 Client::Client(ClientOptions options) {
     _engine = std::make_unique<Engine>(EngineOptions{
@@ -36,7 +43,11 @@ Client::Client(ClientOptions options) {
     _app->global();
     _app->pkgMgr().texts();
     catalogue();
+    _previousFont = Label::defaultFont();
+    Label::setDefaultFont(kDefaultFont);
     _app->views().add<StartView>(START_VIEW);
+
+    if (options.prepare) options.prepare(*_app);
 
     auto scene = make<GameScene>(options.developer);
     _scene = scene.get();
@@ -52,6 +63,7 @@ Client::~Client() {
     }
     _app.reset();
     _engine.reset();
+    if (_previousFont) Label::setDefaultFont(*_previousFont);
 }
 
 GameScene& Client::scene() const {

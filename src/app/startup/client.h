@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/startup/client_options.h"
 #include "engine/core/lifetime.h"
@@ -34,6 +36,8 @@ private:
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<App> _app;
     std::filesystem::path _storage;
+    // The labels' default font before this run set its own, given back at its end.
+    std::optional<std::string> _previousFont;
     Ref<GameScene> _scene;
 };
 
