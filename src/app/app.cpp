@@ -1,9 +1,11 @@
 #include "app/app.h"
 
+#include "app/views/view_list.h"
 #include "engine/core/error.h"
 #include "engine/engine.h"
 #include "engine/io/file_system.h"
 #include "engine/io/secure_preferences.h"
+#include "engine/ui/layout_loader.h"
 
 namespace ondavel {
 namespace {
@@ -14,15 +16,20 @@ App* gApp = nullptr;
 
 App::App() {
     require(gApp == nullptr, "App: only one application may exist at a time");
+    registerViews(_views);
     _pkgMgr = std::make_unique<PkgMgr>();
     _iconMgr = std::make_unique<IconMgr>();
     _animationMgr = std::make_unique<AnimationMgr>();
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _ctrls = std::make_unique<Ctrls>();
+    ViewBase::setLayoutLoader([](std::string_view file) { return loadLayout(file); });
+    if (Engine::exists())
+        engine().layouts().setTexts([](std::string_view key) -> std::optional<std::string> { return _T(key); });
     gApp = this;
 }
 
 App::~App() {
+    if (Engine::exists()) engine().layouts().setTexts({});
     _ctrls.reset();
     _session.reset();
     _viewMgr.reset();

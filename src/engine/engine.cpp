@@ -10,6 +10,7 @@
 #include "engine/scene/particle_library.h"
 #include "engine/text/font_library.h"
 #include "engine/ui/key_dispatcher.h"
+#include "engine/ui/layout_loader.h"
 #include "engine/ui/touch_dispatcher.h"
 
 namespace ondavel {
@@ -59,6 +60,7 @@ Engine::Engine(EngineOptions options)
       _files(std::make_unique<FileSystem>()),
       _actions(std::make_unique<ActionTicker>()),
       _particles(std::make_unique<ParticleLibrary>()),
+      _layouts(std::make_unique<LayoutLoader>()),
       _textInput(std::make_unique<StandInTextInput>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
     gEngine = this;

@@ -19,6 +19,7 @@ class Audio;
 class FileSystem;
 class FontLibrary;
 class KeyDispatcher;
+class LayoutLoader;
 class Node;
 class ParticleLibrary;
 class Renderer;
@@ -67,6 +68,8 @@ public:
     Audio& audio();
     // Particle descriptions by file name.
     ParticleLibrary& particles() { return *_particles; }
+    // Builds node trees from compiled layouts.
+    LayoutLoader& layouts() { return *_layouts; }
 
     // The running root: everything on the stage hangs below it.
     Node& stage() { return *_stage; }
@@ -116,6 +119,7 @@ private:
     struct ActionTicker;
     std::unique_ptr<ActionTicker> _actions;
     std::unique_ptr<ParticleLibrary> _particles;
+    std::unique_ptr<LayoutLoader> _layouts;
     std::unique_ptr<TextInputHost> _textInput;
     uint64_t _frame = 0;
 };

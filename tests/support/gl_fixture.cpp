@@ -11,6 +11,14 @@ void PrintTo(const Color4& color, std::ostream* out) {
     *out << "rgba(" << int{color.r} << ", " << int{color.g} << ", " << int{color.b} << ", " << int{color.a} << ")";
 }
 
+void PrintTo(const Size& size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+}
+
+void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << "(" << rect.x << ", " << rect.y << ") " << rect.width << "x" << rect.height;
+}
+
 namespace test {
 namespace {
 

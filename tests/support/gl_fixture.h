@@ -13,6 +13,8 @@
 namespace ondavel {
 
 void PrintTo(const Color4& color, std::ostream* out);
+void PrintTo(const Size& size, std::ostream* out);
+void PrintTo(const Rect& rect, std::ostream* out);
 
 namespace test {
 

@@ -27,6 +27,14 @@ std::filesystem::path sourceDir() {
     return SOURCE_DIR;
 }
 
+std::filesystem::path buildDir() {
+    return BUILD_DIR;
+}
+
+std::filesystem::path resDir() {
+    return buildDir() / "res";
+}
+
 std::filesystem::path scratchDir() {
     static ScratchRoot root;
     static std::atomic<int> counter{0};

@@ -143,9 +143,10 @@ TEST_F(ArtBuildTest, SingleImagesKeepTheirWholeCanvas) {
     Bitmap icon = readPng(res / "icon/dot.png");
     EXPECT_EQ(icon.width, 40);
     EXPECT_EQ(icon.height, 20);
-    EXPECT_NE(result.catalogue.find(R"({"name":"icon/dot.png","size":[20.0,10.0]})"), std::string::npos);
-    EXPECT_NE(result.catalogue.find(R"("name":"test/left.png","size":[10.0,10.0],"slice":[2.0,3.0,2.0,3.0])"),
-              std::string::npos);
+    EXPECT_NE(result.catalogue.find(R"({"name":"icon/dot.png","scale":2.0,"size":[20.0,10.0]})"), std::string::npos);
+    EXPECT_NE(
+        result.catalogue.find(R"("name":"test/left.png","scale":2.0,"size":[10.0,10.0],"slice":[2.0,3.0,2.0,3.0])"),
+        std::string::npos);
 }
 
 TEST_F(ArtBuildTest, FishSwimAndDieFromTheirMovingGroups) {

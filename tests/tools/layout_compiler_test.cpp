@@ -94,11 +94,30 @@ TEST_F(LayoutCompilerTest, RefusesFaultsWithTheirLine) {
          "shop.xml:3: slice=\"auto\": icon/gold.png has no slice"},
         {R"(<Text name="a"/><Text name="a"/>)", "shop.xml:3: two children are named \"a\""},
         {R"(<Text name="a">)", "shop.xml:4: malformed XML: Start-end tags mismatch"},
+        {R"(<Text pos="50 %"/>)", "shop.xml:3: pos=\"50 %\" should be 2 numbers, each of them may be a percent"},
+        {R"(<Text pin="top right"/>)", "shop.xml:3: pin=\"top right\" should be left, center or right"},
+        {R"(<Text pos="50% 10" pin="right bottom"/>)", "shop.xml:3: pin and a percent pos on one axis (across)"},
+        {R"(<Panel size="10 50%" stretch="height"/>)", "shop.xml:3: stretch and a percent size on one axis (up)"},
+        {R"(<BitmapText charMap="icon/gold.png"/>)", "shop.xml:3: BitmapText needs charSize"},
+        {R"(<ListView direction="both"/>)", "shop.xml:3: direction=\"both\" should be one of: vertical, horizontal"},
+        {R"(<EditBox inputMode="number"/>)", "shop.xml:3: inputMode=\"number\" should be one of: any, singleLine"},
     };
     for (const auto& c : cases) {
         std::string error = failure(layoutWith(c.element));
         EXPECT_NE(error.find(c.message), std::string::npos) << c.element << " -> " << error;
     }
+}
+
+TEST_F(LayoutCompilerTest, KeepsPercentsPinsAndStretchForTheEngine) {
+    auto json =
+        nlohmann::json::parse(compile("<layout stretch=\"both\">\n"
+                                      R"(<Panel name="bar" pos="50% 12.5" size="100% 48" pin="left top"/>)"
+                                      "\n</layout>"));
+    EXPECT_EQ(json["root"]["stretch"], "both");
+    const auto& bar = json["root"]["children"][0];
+    EXPECT_EQ(bar["pos"], (nlohmann::json{"50%", 12.5}));
+    EXPECT_EQ(bar["size"], (nlohmann::json{"100%", 48.0}));
+    EXPECT_EQ(bar["pin"], (nlohmann::json{"left", "top"}));
 }
 
 TEST_F(LayoutCompilerTest, RefusesABrokenStyleAtItsLine) {

@@ -63,8 +63,8 @@ void drawAll(std::vector<Work>& work, const std::filesystem::path& manifest) {
         if (item.error) std::rethrow_exception(item.error);
 }
 
-nlohmann::json catalogueLine(const std::string& name, const Picture& picture) {
-    nlohmann::json line = {{"name", name}, {"size", {picture.width, picture.height}}};
+nlohmann::json catalogueLine(const std::string& name, const Picture& picture, double scale) {
+    nlohmann::json line = {{"name", name}, {"size", {picture.width, picture.height}}, {"scale", scale}};
     if (picture.slice)
         line["slice"] = {picture.slice->top, picture.slice->right, picture.slice->bottom, picture.slice->left};
     return line;
@@ -128,7 +128,7 @@ ArtBuild buildArt(const ArtManifest& manifest, const std::filesystem::path& resD
                 std::string name = group.name + "/" + picture.name + ".png";
                 auto pixels = unpremultiplied(picture.bitmap);
                 writeFile(resDir / name, encodePng(picture.bitmap.width, picture.bitmap.height, pixels));
-                build.catalogue += catalogueLine(name, picture).dump() + "\n";
+                build.catalogue += catalogueLine(name, picture, group.scale).dump() + "\n";
             }
             continue;
         }
@@ -147,7 +147,7 @@ ArtBuild buildArt(const ArtManifest& manifest, const std::filesystem::path& resD
         plist += ".plist";
         writeFile(plist, atlas.description);
         for (const auto& picture : pictures) {
-            auto line = catalogueLine(group.framePrefix + picture.name + ".png", picture);
+            auto line = catalogueLine(group.framePrefix + picture.name + ".png", picture, group.scale);
             line["atlas"] = group.name;
             build.catalogue += line.dump() + "\n";
         }

@@ -14,7 +14,8 @@ struct ArtBuild {
     // Every source read: the manifest, the palettes and every SVG.
     std::vector<std::filesystem::path> sources;
     // One JSON object a line for each frame or image made: {"name", "atlas" (frames only), "size" [w, h] and
-    // "slice" [top, right, bottom, left] in design units when it has one}. Layouts check their names against it.
+    // "slice" [top, right, bottom, left] in design units when it has one, "scale" in pixels per design unit}.
+    // Layouts check their names against it; the frame index is made from it.
     std::string catalogue;
 };
 

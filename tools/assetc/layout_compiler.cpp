@@ -1,5 +1,6 @@
 #include "assetc/layout_compiler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -22,6 +23,11 @@ constexpr double kDesignWidth = 1024;
 constexpr double kDesignHeight = 576;
 // Attributes that hold the picture a slice of "auto" is taken from, in order of preference.
 const char* const kPictureAttributes[] = {"image", "normal", "background"};
+// The words of a pin, across and up; the first of each is where positions count from anyway.
+const std::vector<std::string> kPinAcross = {"left", "center", "right"};
+const std::vector<std::string> kPinUp = {"bottom", "center", "top"};
+// What a class cannot be made without.
+const std::map<std::string, std::vector<std::string>> kRequired = {{"BitmapText", {"charMap", "charSize"}}};
 // Pairs of which only one may be given: literal text, or a key of the text table.
 const std::pair<const char*, const char*> kTextPairs[] = {
     {"text", "textKey"}, {"title", "titleKey"}, {"placeholder", "placeholderKey"}};
@@ -54,6 +60,53 @@ struct LayoutCompiler::Context {
         return out;
     }
 
+    static std::vector<std::string> split(const std::string& text) {
+        std::vector<std::string> words;
+        std::string word;
+        for (char c : text + " ") {
+            if (c != ' ' && c != ',') {
+                word += c;
+            } else if (!word.empty()) {
+                words.push_back(std::move(word));
+                word.clear();
+            }
+        }
+        return words;
+    }
+
+    // Two numbers, each of which may be a percent of the parent's length instead ("50%").
+    Json place(const Written& w, const std::string& name) const {
+        auto words = split(w.value);
+        Json out = Json::array();
+        for (const auto& word : words) {
+            const bool percent = word.size() > 1 && word.back() == '%';
+            std::vector<double> value;
+            if (!parseNumbers(percent ? word.substr(0, word.size() - 1) : word, value) || value.size() != 1) break;
+            if (percent)
+                out.push_back(fmt::format("{}%", value[0]));
+            else
+                out.push_back(value[0]);
+        }
+        if (words.size() != 2 || out.size() != 2)
+            fail(w, fmt::format("{}=\"{}\" should be 2 numbers, each of them may be a percent", name, w.value));
+        return out;
+    }
+
+    // A percent position on an axis that is also pinned, or a percent size on an axis that is also stretched, would
+    // leave one of them unused.
+    static void checkPlacement(const XmlSource& source, pugi::xml_node node, const Json& out) {
+        for (int axis = 0; axis < 2; ++axis) {
+            const char* which = axis == 0 ? "across" : "up";
+            if (out.contains("pin") && out.contains("pos") && out["pos"][axis].is_string() &&
+                out["pin"][axis] != (axis == 0 ? kPinAcross : kPinUp)[0])
+                source.fail(node, fmt::format("pin and a percent pos on one axis ({}): give one", which));
+            const std::string stretch = out.value("stretch", "none");
+            const bool stretched = stretch == "both" || stretch == (axis == 0 ? "width" : "height");
+            if (stretched && out.contains("size") && out["size"][axis].is_string())
+                source.fail(node, fmt::format("stretch and a percent size on one axis ({}): give one", which));
+        }
+    }
+
     const KnownFrame& frame(const Written& w, const std::string& name) const {
         auto found = compiler._frames.find(w.value);
         if (found == compiler._frames.end())
@@ -76,6 +129,16 @@ struct LayoutCompiler::Context {
                 if (w.value != "true" && w.value != "false") fail(w, fmt::format("{} should be true or false", name));
                 return w.value == "true";
             case PropertyType::pair: return numbers(w, name, 2);
+            case PropertyType::place: return place(w, name);
+            case PropertyType::pin: {
+                auto words = split(w.value);
+                if (words.size() != 2 ||
+                    std::find(kPinAcross.begin(), kPinAcross.end(), words[0]) == kPinAcross.end() ||
+                    std::find(kPinUp.begin(), kPinUp.end(), words[1]) == kPinUp.end())
+                    fail(w, fmt::format("{}=\"{}\" should be left, center or right, then bottom, center or top", name,
+                                        w.value));
+                return words;
+            }
             case PropertyType::scale: {
                 std::vector<double> v;
                 if (!parseNumbers(w.value, v) || v.size() > 2)
@@ -155,8 +218,12 @@ struct LayoutCompiler::Context {
             source.fail(node, fmt::format("unknown class <{}>: use {}", className,
                                           fmt::join(LayoutSchema::get().classNames(), ", ")));
         Attributes all = attributesOf(source, node, className);
+        if (auto required = kRequired.find(className); required != kRequired.end())
+            for (const auto& attribute : required->second)
+                if (!all.count(attribute)) source.fail(node, fmt::format("{} needs {}", className, attribute));
         Json out = {{"class", className}};
         for (const auto& [name, written] : all) out[name] = convert(className, name, written, all);
+        checkPlacement(source, node, out);
         Json children = Json::array();
         std::set<std::string> names;
         for (auto child : node.children()) {
@@ -246,12 +313,15 @@ std::string LayoutCompiler::compile(const std::filesystem::path& layout, const s
     auto root = source.root();
     if (std::string_view(root.name()) != "layout") source.fail(root, "the root element should be <layout>");
     for (auto attribute : root.attributes())
-        if (std::string_view(attribute.name()) != "size")
-            source.fail(root, fmt::format("<layout> takes only size, not {}", attribute.name()));
+        if (std::string_view(attribute.name()) != "size" && std::string_view(attribute.name()) != "stretch")
+            source.fail(root, fmt::format("<layout> takes only size and stretch, not {}", attribute.name()));
     std::vector<double> size = {kDesignWidth, kDesignHeight};
     if (root.attribute("size")) size = source.numbers(root, "size", 2);
 
     Context context{*this, {}};
+    Json rootNode = {{"class", "Node"}, {"name", std::filesystem::path(name).filename().string()}, {"size", size}};
+    if (auto stretch = root.attribute("stretch"))
+        rootNode["stretch"] = context.convert("Node", "stretch", {stretch.value(), &source, root}, {});
     Json children = Json::array();
     std::set<std::string> names;
     for (auto child : root.children()) {
@@ -262,11 +332,9 @@ std::string LayoutCompiler::compile(const std::filesystem::path& layout, const s
         children.push_back(context.compileNode(source, child));
     }
     if (children.empty()) source.fail(root, "the layout is empty");
-    std::string rootName = std::filesystem::path(name).filename().string();
-    Json out = {{"format", kFormatVersion},
-                {"name", name},
-                {"atlases", context.atlases},
-                {"root", {{"class", "Node"}, {"name", rootName}, {"size", size}, {"children", std::move(children)}}}};
+    rootNode["children"] = std::move(children);
+    Json out = {
+        {"format", kFormatVersion}, {"name", name}, {"atlases", context.atlases}, {"root", std::move(rootNode)}};
     return out.dump() + "\n";
 }
 

@@ -13,8 +13,9 @@ PropertySpec oneOf(std::vector<std::string> choices) {
     return {T::choice, std::move(choices)};
 }
 
+// `a` with `b`'s attributes, which win: a ListView narrows a ScrollView's directions.
 Properties merged(Properties a, const Properties& b) {
-    a.insert(b.begin(), b.end());
+    for (const auto& [name, spec] : b) a[name] = spec;
     return a;
 }
 
@@ -23,9 +24,9 @@ Properties merged(Properties a, const Properties& b) {
 LayoutSchema::LayoutSchema() {
     const Properties node = {
         {"name", of(T::text)},
-        {"pos", of(T::pair)},
+        {"pos", of(T::place)},
         {"anchor", of(T::pair)},
-        {"size", of(T::pair)},
+        {"size", of(T::place)},
         {"scale", of(T::scale)},
         {"rotation", of(T::number)},
         {"visible", of(T::flag)},
@@ -33,8 +34,10 @@ LayoutSchema::LayoutSchema() {
         {"color", of(T::color)},
         {"z", of(T::integer)},
         {"tag", of(T::integer)},
-        // Stretches the node to the screen's width, height or both when the screen is not 16:9.
+        // Fills the parent's width, height or both, however large the parent (the screen) becomes.
         {"stretch", oneOf({"none", "width", "height", "both"})},
+        // The parent's edges (or middle) that the position keeps its distance to when the parent changes size.
+        {"pin", of(T::pin)},
         // A row template: kept out of the tree, to be cloned for each row.
         {"template", of(T::flag)},
     };
@@ -98,16 +101,18 @@ LayoutSchema::LayoutSchema() {
                                                            {"gravity", oneOf({"start", "center", "end"})}});
     _classes["PageView"] = merged(widget, {{"background", of(T::frame)}, {"bgColor", of(T::color)}});
     _classes["EditBox"] =
-        merged(merged(widget, font), {{"background", of(T::frame)},
-                                      {"slice", of(T::insets)},
-                                      {"text", of(T::text)},
-                                      {"placeholder", of(T::text)},
-                                      {"placeholderKey", of(T::textKey)},
-                                      {"fontColor", of(T::color)},
-                                      {"placeholderColor", of(T::color)},
-                                      {"maxLength", of(T::integer)},
-                                      {"inputMode", oneOf({"any", "email", "number", "decimal", "phone", "url"})},
-                                      {"password", of(T::flag)}});
+        merged(merged(widget, font),
+               {{"background", of(T::frame)},
+                {"slice", of(T::insets)},
+                {"text", of(T::text)},
+                {"placeholder", of(T::text)},
+                {"placeholderKey", of(T::textKey)},
+                {"fontColor", of(T::color)},
+                {"placeholderColor", of(T::color)},
+                {"maxLength", of(T::integer)},
+                {"inputMode", oneOf({"any", "singleLine", "numeric", "decimal", "phone", "email", "url"})},
+                {"align", oneOf({"left", "center", "right"})},
+                {"password", of(T::flag)}});
 }
 
 const LayoutSchema& LayoutSchema::get() {
@@ -120,6 +125,11 @@ const PropertySpec* LayoutSchema::property(const std::string& className, const s
     if (type == _classes.end()) return nullptr;
     auto found = type->second.find(attribute);
     return found == type->second.end() ? nullptr : &found->second;
+}
+
+std::map<std::string, PropertySpec> LayoutSchema::properties(const std::string& className) const {
+    auto type = _classes.find(className);
+    return type == _classes.end() ? std::map<std::string, PropertySpec>{} : type->second;
 }
 
 std::vector<std::string> LayoutSchema::classNames() const {

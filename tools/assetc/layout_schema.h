@@ -13,6 +13,8 @@ enum class PropertyType {
     integer,  // "3"                       -> 3
     flag,     // "true" | "false"          -> true | false
     pair,     // "x y"                     -> [x, y]
+    place,    // "x y", each also "N%" of the parent's width or height -> [x | "N%", y | "N%"]
+    pin,      // "left|center|right bottom|center|top" -> ["right", "top"]
     scale,    // "s" or "sx sy"            -> [sx, sy]
     color,    // "#rrggbb"                 -> [r, g, b]
     opacity,  // "0".."255"                -> 0..255
@@ -36,6 +38,8 @@ public:
     // The attribute's spec, or null when the class has no such attribute.
     const PropertySpec* property(const std::string& className, const std::string& attribute) const;
     std::vector<std::string> classNames() const;
+    // Every attribute of the class by name; empty for an unknown class.
+    std::map<std::string, PropertySpec> properties(const std::string& className) const;
 
 private:
     LayoutSchema();

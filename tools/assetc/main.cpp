@@ -8,6 +8,7 @@
 #include "assetc/art_manifest.h"
 #include "assetc/files.h"
 #include "assetc/font_face.h"
+#include "assetc/frame_index.h"
 #include "assetc/json_sources.h"
 #include "assetc/layout_compiler.h"
 #include "assetc/sound_recipe.h"
@@ -85,6 +86,11 @@ int main(int argc, char** argv) {
     layout->add_option("--frames", o.frames, "The art build's frame catalogues")->check(CLI::ExistingFile);
     layout->add_option("--out", o.out, "The compiled layout to write")->required();
     layout->callback([&] { runLayout(o); });
+
+    auto* index = app.add_subcommand("index", "Lists the atlas of every frame and the scale of every image folder");
+    index->add_option("catalogues", o.frames, "The art build's frame catalogues")->check(CLI::ExistingFile);
+    index->add_option("--out", o.out, "The index to write")->required();
+    index->callback([&] { writeFile(o.out, buildFrameIndex(o.frames)); });
 
     auto* sound = app.add_subcommand("sound", "Synthesises a sound recipe");
     sound->add_option("recipe", o.source, "The .sound recipe")->required()->check(CLI::ExistingFile);

@@ -5,9 +5,8 @@
 #include "app/app.h"
 #include "app/messages/message_catalogue.h"
 #include "app/startup/search_order.h"
+#include "app/views/component/widget_factory.h"
 #include "app/views/game_scene.h"
-#include "app/views/start_view/start_view.h"
-#include "app/views/start_view/start_view_name.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -16,12 +15,6 @@
 
 namespace ondavel {
 namespace fs = std::filesystem;
-namespace {
-
-// The packaged font, which labels that name none are set in.
-constexpr const char* kDefaultFont = "ui/ccyt.ttf";
-
-}  // namespace
 
 Client::Client(ClientOptions options) {
     _engine = std::make_unique<Engine>(EngineOptions{
@@ -44,8 +37,7 @@ Client::Client(ClientOptions options) {
     _app->pkgMgr().texts();
     catalogue();
     _previousFont = Label::defaultFont();
-    Label::setDefaultFont(kDefaultFont);
-    _app->views().add<StartView>(START_VIEW);
+    Label::setDefaultFont(WidgetFactory::DEFAULT_FONT_NAME);
 
     if (options.prepare) options.prepare(*_app);
 

@@ -2,9 +2,29 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "app/app.h"
+#include "app/errors/errmsg.h"
+#include "app/views/component/alert_view.h"
+#include "app/views/component/award_gun_view_name.h"
+#include "app/views/component/award_look.h"
+#include "app/views/component/award_view_name.h"
+#include "app/views/component/awards_view_name.h"
+#include "app/views/component/notify_layer.h"
+#include "app/views/component/request_overlay.h"
+#include "app/views/component/tip.h"
 #include "engine/engine.h"
 
 namespace ondavel {
+namespace {
+
+// The award popups stand above the windows opened with them.
+constexpr int kAwardZOrder = 8;
+// The request overlay covers the tips.
+constexpr int kRequestViewZOrder = 1;
+
+}  // namespace
 
 ViewMgr::ViewMgr(const ViewTable& table) : _table(table) {}
 
@@ -18,7 +38,9 @@ void ViewMgr::init(ViewBase* root) {
     }
     _open.clear();
     _layers.clear();
+    _alertCounter = 1;
     _requestCount = 0;
+    _guide = nullptr;
     ViewBase* scene = _scene.get();
     require(scene != nullptr, "ViewMgr:init() - no root view");
     for (const char* name : {"sceneLayer", "viewLayer", "alertLayer", "guideLayer", "infoLayer"}) {
@@ -26,6 +48,8 @@ void ViewMgr::init(ViewBase* root) {
         layer.setName(name);
         _layers.emplace_back(layer);
     }
+    _notifyLayer = &layer(Layer::info).add<NotifyLayer>();
+    _requestView = &layer(Layer::info).add(make<RequestOverlay>(), kRequestViewZOrder);
 }
 
 Node& ViewMgr::layer(Layer which) const {
@@ -129,12 +153,89 @@ void ViewMgr::track(std::string name, ViewBase& view) {
     _open[std::move(name)] = &view;
 }
 
+AlertView& ViewMgr::alert(AlertParams params) {
+    if (!params.name.empty()) {
+        if (auto* open = dynamic_cast<AlertView*>(getViewByName(params.name))) return *open;
+    }
+    const int number = _alertCounter++;
+    if (params.name.empty()) params.name = fmt::format("ALERT_VIEW_{}", number);
+    std::string name = params.name;
+    auto& box = layer(Layer::alert).add(make<AlertView>(std::move(params)));
+    centre(box);
+    track(std::move(name), box);
+    return box;
+}
+
+NotifyLayer& ViewMgr::notifyLayer() const {
+    require(static_cast<bool>(_notifyLayer), "ViewMgr - the tip layer is gone: init it first");
+    return *_notifyLayer;
+}
+
+void ViewMgr::showTip(const TipParams& params, std::optional<Vec2> pos) {
+    NotifyLayer& tips = notifyLayer();
+    auto tip = make<Tip>(params);
+    const Size design = engine().designSize();
+    tip->setPosition(tips.toLocal(pos.value_or(Vec2{design.width / 2, design.height / 2})));
+    tips.addTip(std::move(tip));
+}
+
+void ViewMgr::showErrorMsg(ErrorCode code) {
+    showTip({.text = errmsg(code)});
+}
+
+void ViewMgr::closeTip(Tip& tip) {
+    tip.removeFromParent();
+}
+
+ViewBase& ViewMgr::showAwards(ShowAwardsParams params) {
+    if (params.gunId)
+        return show(AWARD_GUN_VIEW, {.gunId = *params.gunId, .goodsName = params.name, .callback = params.callback});
+    if (params.awards.size() == 1) {
+        const AwardItem& award = params.awards.front();
+        // An award with neither a name nor an amount has no caption.
+        std::string desc = award.name;
+        if (desc.empty() && award.amount != 0) desc = fmt::format("x{}", award.amount);
+        AwardViewParams single{.icon = awardIcon(award), .desc = std::move(desc), .callback = params.callback};
+        if (params.fontSize) single.fontSize = *params.fontSize;
+        ViewBase& view = show(AWARD_VIEW, single);
+        view.setZOrder(kAwardZOrder);
+        return view;
+    }
+    ViewBase& view = show(AWARDS_VIEW, {.awards = std::move(params.awards), .callback = params.callback});
+    view.setZOrder(kAwardZOrder);
+    return view;
+}
+
+RequestOverlay& ViewMgr::getRequestView() const {
+    require(static_cast<bool>(_requestView), "ViewMgr - the request overlay is gone: init it first");
+    return *_requestView;
+}
+
 void ViewMgr::showRequest() {
+    getRequestView().show();
     ++_requestCount;
 }
 
 void ViewMgr::hideRequest() {
     if (_requestCount > 0) --_requestCount;
+    if (_requestCount == 0) getRequestView().hide();
+}
+
+void ViewMgr::showGuide(int stepId) {
+    if (!_guide) {
+        require(static_cast<bool>(_guideFactory), "ViewMgr:showGuide() - no guide overlay is registered");
+        _guide = &layer(Layer::guide).add(_guideFactory(stepId));
+    }
+    _guide->setVisible(true);
+}
+
+void ViewMgr::removeGuide() {
+    if (ViewBase* guide = _guide.get()) guide->removeFromParent();
+    _guide = nullptr;
+}
+
+void ViewMgr::hideGuide() {
+    if (ViewBase* guide = _guide.get()) guide->setVisible(false);
 }
 
 }  // namespace ondavel

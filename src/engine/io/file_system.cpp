@@ -38,6 +38,14 @@ std::optional<fs::path> belowRoot(std::string_view name) {
     return path;
 }
 
+}  // namespace
+
+bool FileSystem::isRelativeName(std::string_view name) {
+    return belowRoot(name).has_value();
+}
+
+namespace {
+
 std::optional<fs::path> absolute(std::string_view name, FileSystem::Names names) {
     if (names != FileSystem::Names::absoluteAllowed || name.empty() || name.front() != '/') return std::nullopt;
     if (name.find('\0') != std::string_view::npos) return std::nullopt;

@@ -31,6 +31,10 @@ public:
     FileSystem(const FileSystem&) = delete;
     FileSystem& operator=(const FileSystem&) = delete;
 
+    // Whether `name` stays below a root: relative, with no ".." segment. Names from outside (a layout, an index) are
+    // checked with it before they reach a loader that also takes absolute paths.
+    static bool isRelativeName(std::string_view name);
+
     void addSearchPath(const std::filesystem::path& folder, Place place = Place::back);
     // Searches the zip archive `file` where a folder added at `place` would be. False, with one warning, when it
     // cannot be opened.

@@ -2,12 +2,16 @@
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <optional>
 
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/io/file_system.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
@@ -88,9 +92,13 @@ float parseScale(pugi::xml_node value) {
 
 }  // namespace
 
-SpriteFrameCache::SpriteFrameCache(TextureCache& textures) : _textures(textures) {}
+SpriteFrameCache::SpriteFrameCache(TextureCache& textures) : _textures(textures) {
+    _textures.setFolderScaleReader([this] { return _indexRead || loadIndex(); });
+}
 
-SpriteFrameCache::~SpriteFrameCache() = default;
+SpriteFrameCache::~SpriteFrameCache() {
+    _textures.setFolderScaleReader(nullptr);
+}
 
 bool SpriteFrameCache::addAtlas(std::string_view descriptionPath) {
     if (hasAtlas(descriptionPath)) return true;
@@ -155,8 +163,60 @@ void SpriteFrameCache::add(std::string name, std::shared_ptr<SpriteFrame> frame)
     _frames.insert_or_assign(std::move(name), std::move(frame));
 }
 
-std::shared_ptr<SpriteFrame> SpriteFrameCache::find(std::string_view name) const {
+bool SpriteFrameCache::loadIndex(std::string_view file) {
+    const auto path = _textures.resolve(file);
+    std::optional<std::string> text;
+    if (path) {
+        std::ifstream in(*path, std::ios::binary);
+        if (in) text.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (!text) return false;
+    _indexRead = true;
+    _index.clear();
+    size_t start = 0;
+    int line = 0;
+    while (start < text->size()) {
+        size_t end = text->find('\n', start);
+        if (end == std::string::npos) end = text->size();
+        const std::string_view row(text->data() + start, end - start);
+        start = end + 1;
+        ++line;
+        if (row.empty()) continue;
+        const auto json = nlohmann::json::parse(row, nullptr, false);
+        bool understood = false;
+        if (json.is_object() && json.contains("atlas") && json["atlas"].is_string() && json.contains("frames") &&
+            json["frames"].is_array()) {
+            const std::string atlas = json["atlas"].get<std::string>();
+            understood = FileSystem::isRelativeName(atlas);
+            if (understood)
+                for (const auto& frame : json["frames"])
+                    if (frame.is_string()) _index[frame.get<std::string>()] = atlas;
+        } else if (json.is_object() && json.contains("folder") && json["folder"].is_string() &&
+                   json.contains("scale") && json["scale"].is_number()) {
+            const double scale = json["scale"].get<double>();
+            understood = std::isfinite(scale) && scale > 0 && scale <= std::numeric_limits<float>::max();
+            if (understood) _textures.setFolderScale(json["folder"].get<std::string>(), static_cast<float>(scale));
+        }
+        if (!understood) logWarning("SpriteFrameCache: frame index '{}', line {}: not understood, skipped", file, line);
+    }
+    return true;
+}
+
+bool SpriteFrameCache::loadAtlasOf(std::string_view name) {
+    if (!_indexRead) loadIndex();
+    const auto entry = _index.find(name);
+    if (entry == _index.end() || hasAtlas(entry->second) || _failedAtlases.contains(entry->second)) return false;
+    const std::string atlas = entry->second;
+    if (addAtlas(atlas)) return true;
+    _failedAtlases.insert(atlas);
+    return false;
+}
+
+std::shared_ptr<SpriteFrame> SpriteFrameCache::find(std::string_view name) {
     auto it = _frames.find(name);
+    if (it != _frames.end()) return it->second;
+    if (!loadAtlasOf(name)) return nullptr;
+    it = _frames.find(name);
     return it == _frames.end() ? nullptr : it->second;
 }
 

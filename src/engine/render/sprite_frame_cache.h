@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,14 @@ class TextureCache;
 // name -> {frame "{{x,y},{w,h}}", offset "{x,y}", rotated, sourceSize "{w,h}"} (or textureRect, spriteOffset,
 // textureRotated, spriteSourceSize), in texture pixels, and a `metadata` dict with `textureFileName` (beside the
 // description) and optionally `scale`, the texture's pixels per design unit (default 1).
+//
+// A frame asked for before its atlas is loaded is looked up in the frame index (kIndexFile, written by the asset
+// builder: one JSON object a line, {"atlas": description, "frames": [names]} or {"folder": name, "scale": pixels per
+// design unit}), and its atlas is loaded then, once. The index also gives the texture cache its folder scales.
 class SpriteFrameCache {
 public:
+    static constexpr std::string_view kIndexFile = "frames.json";
+
     explicit SpriteFrameCache(TextureCache& textures);
     ~SpriteFrameCache();
     SpriteFrameCache(const SpriteFrameCache&) = delete;
@@ -31,8 +38,12 @@ public:
     void removeAtlas(std::string_view descriptionPath);
     // Adds a frame made at run time, replacing one of that name; it belongs to no atlas.
     void add(std::string name, std::shared_ptr<SpriteFrame> frame);
-    // The frame of that name, or nullptr.
-    std::shared_ptr<SpriteFrame> find(std::string_view name) const;
+    // Reads the frame index at `file` through the resolver, replacing the one read before. It is read on its own at
+    // the first frame that is not loaded; call this after the search paths or the index change. False, silently,
+    // when there is no such file; a damaged line is skipped with one warning.
+    bool loadIndex(std::string_view file = kIndexFile);
+    // The frame of that name, loading its atlas when the index knows it; nullptr when there is none.
+    std::shared_ptr<SpriteFrame> find(std::string_view name);
     // The frame of that name, else the whole of the image file of that name (loaded through the texture cache);
     // nullptr, with one error line, when it is neither.
     std::shared_ptr<SpriteFrame> frameOrFile(std::string_view name);
@@ -42,7 +53,13 @@ private:
         std::string texturePath;
         std::vector<std::string> frames;
     };
+    // The atlas that the index says holds `name`, loaded unless it has failed before; true when it has been loaded.
+    bool loadAtlasOf(std::string_view name);
+
     TextureCache& _textures;
+    bool _indexRead = false;
+    std::map<std::string, std::string, std::less<>> _index;  // frame name -> atlas description
+    std::set<std::string, std::less<>> _failedAtlases;
     std::map<std::string, Atlas, std::less<>> _atlases;
     std::map<std::string, std::shared_ptr<SpriteFrame>, std::less<>> _frames;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/texture_cache.h"
 
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -120,7 +121,31 @@ std::optional<std::string> TextureCache::resolve(std::string_view path) const {
     return _resolver(path);
 }
 
-std::shared_ptr<Texture> TextureCache::get(std::string_view path, float scale) {
+void TextureCache::setFolderScale(std::string_view folder, float scale) {
+    require(std::isfinite(scale) && scale > 0, "TextureCache::setFolderScale() - the scale must be positive");
+    std::string key(folder);
+    if (!key.empty() && key.back() != '/') key += '/';
+    _folderScales[key] = scale;
+}
+
+float TextureCache::scaleFor(std::string_view path) const {
+    size_t longest = 0;
+    float scale = 1;
+    for (const auto& [folder, folderScale] : _folderScales) {
+        if (path.starts_with(folder) && folder.size() >= longest) {
+            longest = folder.size();
+            scale = folderScale;
+        }
+    }
+    return scale;
+}
+
+float TextureCache::defaultScale(std::string_view path) {
+    if (_readFolderScales && _readFolderScales()) _readFolderScales = nullptr;
+    return scaleFor(path);
+}
+
+std::shared_ptr<Texture> TextureCache::get(std::string_view path, std::optional<float> scale) {
     if (auto cached = find(path)) return cached;
     const auto file = resolve(path);
     if (!file) {
@@ -133,7 +158,7 @@ std::shared_ptr<Texture> TextureCache::get(std::string_view path, float scale) {
         logError("TextureCache: cannot load '{}': {}", path, error);
         return nullptr;
     }
-    auto texture = upload(*image, scale);
+    auto texture = upload(*image, scale ? *scale : defaultScale(path));
     _textures.emplace(std::string(path), texture);
     return texture;
 }
@@ -143,7 +168,7 @@ std::shared_ptr<Texture> TextureCache::find(std::string_view path) const {
     return it == _textures.end() ? nullptr : it->second;
 }
 
-void TextureCache::loadAsync(std::string_view path, const Lifetime& owner, Loaded done, float scale) {
+void TextureCache::loadAsync(std::string_view path, const Lifetime& owner, Loaded done, std::optional<float> scale) {
     require(done != nullptr, "TextureCache::loadAsync() - no callback");
     if (!_worker) _worker = std::make_unique<Worker>();
     Waiter waiter{std::string(path), owner.token(), std::move(done), find(path)};
@@ -153,7 +178,7 @@ void TextureCache::loadAsync(std::string_view path, const Lifetime& owner, Loade
     }
     const bool decoding = _worker->inFlight(path);
     _worker->waiting.push_back(std::move(waiter));
-    if (!decoding) _worker->push({std::string(path), resolve(path), scale});
+    if (!decoding) _worker->push({std::string(path), resolve(path), scale ? *scale : defaultScale(path)});
 }
 
 size_t TextureCache::bytes() const {

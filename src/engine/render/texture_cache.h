@@ -32,16 +32,28 @@ public:
     void setResolver(Resolver resolver);
     std::optional<std::string> resolve(std::string_view path) const;
 
-    // The texture at `path`, loaded now unless cached, with `scale` pixels per design unit (a cached one keeps the
-    // scale it was loaded with). Nullptr, with one error line, when it cannot be loaded.
-    std::shared_ptr<Texture> get(std::string_view path, float scale = 1);
+    // Files below `folder` ("icon", or "" for every file) are drawn at `scale` pixels per design unit unless their
+    // loader gives a scale; the longest folder that holds a file wins, and without one a file is drawn at 1. The
+    // frame index sets the scale of the folders of images that the asset builder makes.
+    void setFolderScale(std::string_view folder, float scale);
+    // The scale a file at `path` is drawn at when its loader gives none, by the folder scales set so far.
+    float scaleFor(std::string_view path) const;
+    // Called before a file is given its folder's scale until it returns true: the frame cache reads the folder scales
+    // from the index then, so that a picture loaded before any frame is asked for still gets its scale.
+    void setFolderScaleReader(std::function<bool()> read) { _readFolderScales = std::move(read); }
+
+    // The texture at `path`, loaded now unless cached, with `scale` pixels per design unit (its folder's when none:
+    // a picture from outside passes 1; a cached one keeps the scale it was loaded with). Nullptr, with one error
+    // line, when it cannot be loaded.
+    std::shared_ptr<Texture> get(std::string_view path, std::optional<float> scale = std::nullopt);
     // The cached texture, without loading.
     std::shared_ptr<Texture> find(std::string_view path) const;
     bool contains(std::string_view path) const { return find(path) != nullptr; }
     // Decodes `path` on a worker thread and hands the texture to `done` on the frame thread, from `poll`, unless
     // `owner` is gone by then. A failure calls `done` with nullptr after one error line. A cached texture comes at
     // the next poll too.
-    void loadAsync(std::string_view path, const Lifetime& owner, Loaded done, float scale = 1);
+    void loadAsync(std::string_view path, const Lifetime& owner, Loaded done,
+                   std::optional<float> scale = std::nullopt);
     // Drops the cache's reference.
     void remove(std::string_view path);
     void clear();
@@ -56,8 +68,11 @@ public:
 
 private:
     struct Worker;
+    float defaultScale(std::string_view path);
 
     Resolver _resolver;
+    std::map<std::string, float, std::less<>> _folderScales;  // by folder, ending in '/' ("" for every file)
+    std::function<bool()> _readFolderScales;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> _textures;
     std::unique_ptr<Worker> _worker;
 };

@@ -46,6 +46,7 @@ Node::Node(const Node& o)
       _cascadeColor(o._cascadeColor),
       _clipsChildren(o._clipsChildren),
       _shader(o._shader),
+      _layoutRule(o._layoutRule),
       _z(o._z) {
     _lifetime.setPaused(true);
 }

@@ -13,6 +13,7 @@
 namespace ondavel {
 
 class Action;
+struct LayoutRule;
 class Renderer;
 class ShaderState;
 
@@ -59,6 +60,10 @@ public:
     void setRotation(float degrees);
     // The box of the content in the parent's space (the bounding box of the transformed content rectangle).
     Rect boundingBox() const;
+    // How this node follows its parent's size when a layout is stretched (see relayout); none keeps it where it is.
+    // Clones share it.
+    void setLayoutRule(std::shared_ptr<const LayoutRule> rule) { _layoutRule = std::move(rule); }
+    const LayoutRule* layoutRule() const { return _layoutRule.get(); }
 
     // --- Appearance
     bool visible() const { return _visible; }
@@ -204,6 +209,7 @@ private:
     uint8_t _displayedOpacity = 255;
     Color3 _displayedColor = colors::white;
     std::shared_ptr<ShaderState> _shader;
+    std::shared_ptr<const LayoutRule> _layoutRule;
 
     Node* _parent = nullptr;
     std::vector<std::unique_ptr<Node>> _children;

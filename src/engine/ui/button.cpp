@@ -76,6 +76,14 @@ void Button::setTitleColor(Color4 color) {
     _title->setTextColor(color);
 }
 
+void Button::setTitleOutline(std::optional<TextOutline> outline) {
+    _title->setOutline(outline);
+}
+
+void Button::setTitleShadow(std::optional<TextShadow> shadow) {
+    _title->setShadow(shadow);
+}
+
 void Button::setPressZoom(bool on) {
     _pressZoom = on;
     onStateChanged();

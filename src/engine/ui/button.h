@@ -34,6 +34,8 @@ public:
     void setTitleFontSize(float size);
     void setTitleFont(std::string font);
     void setTitleColor(Color4 color);
+    void setTitleOutline(std::optional<TextOutline> outline);
+    void setTitleShadow(std::optional<TextShadow> shadow);
     const Label& titleLabel() const { return *_title; }
 
     // On by default.

@@ -4,6 +4,9 @@
 #include "app/views/view_mgr.h"
 #include "app/views/view_table.h"
 #include "engine/engine.h"
+#include "engine/io/file_system.h"
+#include "support/gl_fixture.h"
+#include "support/paths.h"
 
 namespace ondavel {
 namespace {
@@ -23,7 +26,10 @@ constexpr ViewName<ShopParams> PLAIN_SHOP{"PLAIN_SHOP"};
 constexpr ViewName<ShopParams> QUIET_SHOP{"QUIET_SHOP"};
 
 TEST(GallerySample, OpensAViewWithItsSampleParametersAndTabs) {
+    // The view layers' overlays load pictures, which needs a GL context.
+    test::GlWindow window{64, 64};
     Engine engine;
+    engine.files().addSearchPath(test::resDir());
     ViewTable table;
     int filled = 0;
     table.add<Shop>(SHOP).gallery([&](GalleryStage& g) {

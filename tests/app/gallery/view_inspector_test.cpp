@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "support/logged_errors.h"
+#include "support/paths.h"
 
 namespace ondavel {
 namespace {
@@ -37,7 +38,7 @@ public:
 class Inspector : public ::testing::Test {
 protected:
     static TextTable packagedTexts(Engine& engine) {
-        engine.files().addSearchPath(RESOURCE_DIR);
+        engine.files().addSearchPath(test::resDir());
         return TextTable::read(engine.files(), "cn");
     }
 

@@ -15,6 +15,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/edit_box.h"
+#include "support/gl_fixture.h"
 #include "support/logged_errors.h"
 #include "support/paths.h"
 
@@ -53,7 +54,7 @@ public:
 class Play : public ::testing::Test {
 protected:
     Play() {
-        engine.files().addSearchPath(RESOURCE_DIR);
+        engine.files().addSearchPath(test::resDir());
         app.views().add<Popup>(POPUP);
         viewMgr().init(&root);
     }
@@ -81,6 +82,8 @@ protected:
     }
 
     static constexpr int kMaxFrames = 1000;
+    // The view layers' overlays load pictures, which needs a GL context.
+    test::GlWindow window{64, 64};
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     Engine engine{{.clock = clock}};
     App app;

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
-const fs::path kPackage = fs::path(RESOURCE_DIR).parent_path();
+const fs::path kPackage = test::resDir().parent_path();
 
 void write(const fs::path& file, std::string_view text) {
     fs::create_directories(file.parent_path());

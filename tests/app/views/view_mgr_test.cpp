@@ -4,7 +4,10 @@
 
 #include "engine/core/error.h"
 #include "engine/engine.h"
+#include "engine/io/file_system.h"
 #include "engine/ui/panel.h"
+#include "support/gl_fixture.h"
+#include "support/paths.h"
 #include "support/touches.h"
 
 namespace ondavel {
@@ -45,12 +48,15 @@ constexpr ViewName<> FULL_B{"FULL_B"};
 constexpr ViewName<> UNKNOWN{"UNKNOWN"};
 
 struct Stage {
+    // The overlays on the layers load pictures, which needs a GL context.
+    test::GlWindow window{1024, 576};
     Engine engine;
     ViewTable table;
     ViewMgr mgr{table};
     ViewBase& root = engine.stage().add<ViewBase>();
 
     Stage() {
+        engine.files().addSearchPath(test::resDir());
         table.add<Window>(POPUP_A);
         table.add<Window>(POPUP_B);
         table.add<FullWindow>(FULL_A);
