@@ -17,6 +17,15 @@ namespace ondavel {
 namespace fs = std::filesystem;
 
 Client::Client(ClientOptions options) {
+    try {
+        start(std::move(options));
+    } catch (...) {
+        shutDown();
+        throw;
+    }
+}
+
+void Client::start(ClientOptions options) {
     _engine = std::make_unique<Engine>(EngineOptions{
         .clock = std::move(options.clock),
         .seed = options.seed,
@@ -48,6 +57,10 @@ Client::Client(ClientOptions options) {
 }
 
 Client::~Client() {
+    shutDown();
+}
+
+void Client::shutDown() {
     // The views leave the stage while the application they use is still there.
     if (_engine) {
         _engine->stage().removeAllChildren();

@@ -33,6 +33,10 @@ public:
     const std::filesystem::path& storagePath() const { return _storage; }
 
 private:
+    void start(ClientOptions options);
+    // Takes the run down in the reverse order, also after a failed start.
+    void shutDown();
+
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<App> _app;
     std::filesystem::path _storage;

@@ -15,6 +15,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/edit_box.h"
+#include "lib/rich_text/html_label.h"
 #include "support/gl_fixture.h"
 #include "support/logged_errors.h"
 #include "support/paths.h"
@@ -167,7 +168,10 @@ TEST_F(Play, ExpectsTheTextANodeShows) {
     place<Label>("txtGold", {0, 0, 200, 40}, root).setText("1,000");
     place<Button>("btnBuy", {0, 100, 200, 40}, root).setTitleText("购买");
     place<Node>("pnlBox", {0, 200, 200, 40}, root);
-    EXPECT_EQ(failure("expect txtGold 1,000\nexpect btnBuy 购买"), "passed");
+    auto& rich = root.add<HTMLLabel>();
+    rich.setName("txtAward");
+    rich.setString("<font color=#fffc00>5000</font>金币");
+    EXPECT_EQ(failure("expect txtGold 1,000\nexpect btnBuy 购买\nexpect txtAward 5000金币"), "passed");
     EXPECT_EQ(failure("expect txtGold 999"), "line 1: expect txtGold 999: txtGold shows \"1,000\", not \"999\"");
     EXPECT_EQ(failure("expect pnlBox 1"), "line 1: expect pnlBox 1: pnlBox is a Node, which shows no text");
 }
