@@ -20,6 +20,8 @@ namespace ondavel {
 
 class Preferences;
 class SdkBridge;
+class Widget;
+struct TouchEvent;
 
 // The application object: the shared services of one run of the client, on top of the engine. One exists at a time
 // and is reached through `app()` and the accessors below; a test may build and destroy many in turn, each on a fresh
@@ -61,6 +63,8 @@ public:
     void setSession(std::unique_ptr<Session> session);
 
 private:
+    static void logWidgetTouch(const TouchEvent& event, Widget& widget);
+
     ViewTable _views;
     std::unique_ptr<PkgMgr> _pkgMgr;
     std::unique_ptr<IconMgr> _iconMgr;
