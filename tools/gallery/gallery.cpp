@@ -20,9 +20,10 @@
 namespace ondavel {
 namespace {
 
-size_t runningActions(Node& node) {
-    size_t count = node.runningActionCount();
-    for (const auto& child : node.children()) count += runningActions(*child);
+// The animations below `node` that will end by themselves.
+size_t endingActions(Node& node) {
+    size_t count = node.endingActionCount();
+    for (const auto& child : node.children()) count += endingActions(*child);
     return count;
 }
 
@@ -94,7 +95,7 @@ void Gallery::settle(ViewBase* view) {
     Ref<ViewBase> watched = view;
     double waited = 0;
     for (int frames = 0; frames < MIN_FRAMES || waited < MAX_SETTLE_SECONDS; ++frames) {
-        if (frames >= MIN_FRAMES && (!watched || runningActions(*watched) == 0)) break;
+        if (frames >= MIN_FRAMES && (!watched || endingActions(*watched) == 0)) break;
         step();
         waited += FRAME_SECONDS;
     }

@@ -5,18 +5,27 @@
 #include "app/app.h"
 #include "app/messages/message_catalogue.h"
 #include "app/startup/search_order.h"
+#include "app/views/component/widget_factory.h"
 #include "app/views/game_scene.h"
-#include "app/views/start_view/start_view.h"
-#include "app/views/start_view/start_view_name.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
 
 namespace ondavel {
 namespace fs = std::filesystem;
 
 Client::Client(ClientOptions options) {
+    try {
+        start(std::move(options));
+    } catch (...) {
+        shutDown();
+        throw;
+    }
+}
+
+void Client::start(ClientOptions options) {
     _engine = std::make_unique<Engine>(EngineOptions{
         .clock = std::move(options.clock),
         .seed = options.seed,
@@ -36,7 +45,10 @@ Client::Client(ClientOptions options) {
     _app->global();
     _app->pkgMgr().texts();
     catalogue();
-    _app->views().add<StartView>(START_VIEW);
+    _previousFont = Label::defaultFont();
+    Label::setDefaultFont(WidgetFactory::DEFAULT_FONT_NAME);
+
+    if (options.prepare) options.prepare(*_app);
 
     auto scene = make<GameScene>(options.developer);
     _scene = scene.get();
@@ -45,6 +57,10 @@ Client::Client(ClientOptions options) {
 }
 
 Client::~Client() {
+    shutDown();
+}
+
+void Client::shutDown() {
     // The views leave the stage while the application they use is still there.
     if (_engine) {
         _engine->stage().removeAllChildren();
@@ -52,6 +68,7 @@ Client::~Client() {
     }
     _app.reset();
     _engine.reset();
+    if (_previousFont) Label::setDefaultFont(*_previousFont);
 }
 
 GameScene& Client::scene() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/core/clock.h"
@@ -9,6 +10,8 @@
 #include "engine/core/types.h"
 
 namespace ondavel {
+
+class App;
 
 // Whether this build has the developer hooks (F6, F9): every build but the optimised release.
 #ifdef NDEBUG
@@ -31,6 +34,9 @@ struct ClientOptions {
     std::shared_ptr<Clock> clock;
     uint64_t seed = 1;
     bool developer = DEVELOPER_BUILD;
+    // Runs once the application is set up, just before the root scene enters the stage and shows the first screen:
+    // where a tool or a test adds views or a native bridge of its own.
+    std::function<void(App&)> prepare;
 };
 
 }  // namespace ondavel
