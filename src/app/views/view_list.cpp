@@ -9,6 +9,7 @@
 #include "app/views/component/rule_view.h"
 #include "app/views/login/procotol_view.h"
 #include "app/views/login/procotol_view_name.h"
+#include "app/views/replace_package/replace_award_view.h"
 #include "app/views/start_view/start_view.h"
 #include "app/views/start_view/start_view_name.h"
 #include "app/views/view_table.h"
@@ -37,6 +38,7 @@ void registerViews(ViewTable& table) {
     });
     table.add<LoadingView>(GAME_LOADING_VIEW);
     table.add<ProcotolView>(PROTOCOL_VIEW);
+    table.add<ReplaceAwardView>(REPLACE_AWARD_VIEW);
     table.add<StartView>(START_VIEW);
 }
 
