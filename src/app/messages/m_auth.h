@@ -4,7 +4,6 @@
 
 namespace auth {
 class CreateRoleInfo;
-class CreateRoleResult;
 class LoginRequest;
 class LoginResponse;
 class OfflineReason;
@@ -17,7 +16,8 @@ class Catalogue;
 
 namespace M_Auth {
 inline constexpr Request<auth::LoginRequest, auth::LoginResponse> login{0x0101};
-inline constexpr Request<auth::CreateRoleInfo, auth::CreateRoleResult> createRole{0x0102};
+// Answered like the login: with the new role's id.
+inline constexpr Request<auth::CreateRoleInfo, auth::LoginResponse> createRole{0x0102};
 inline constexpr Request<NoBody, NoBody> heartbeat{0x0103};
 // The server ended the session; nothing listens to it.
 inline constexpr Push<auth::OfflineReason> onOffline{0x0104};

@@ -28,7 +28,7 @@ TEST(MessageCatalogue, HoldsTheTablesAsTheServerKnowsThem) {
     const Row rows[] = {
         {M_Game::ping.id, "game.ping", ProtoType::C2S, "", "game.Timestamp", ProtoLog::NONE},
         {M_Auth::login.id, "auth.login", ProtoType::C2S, "auth.LoginRequest", "auth.LoginResponse", ProtoLog::NONE},
-        {M_Auth::createRole.id, "auth.createRole", ProtoType::C2S, "auth.CreateRoleInfo", "auth.CreateRoleResult",
+        {M_Auth::createRole.id, "auth.createRole", ProtoType::C2S, "auth.CreateRoleInfo", "auth.LoginResponse",
          ProtoLog::REQUEST},
         {M_Auth::heartbeat.id, "auth.heartbeat", ProtoType::C2S, "", "", ProtoLog::NONE},
         {M_Auth::onOffline.id, "auth.onOffline", ProtoType::S2C, "", "auth.OfflineReason", ProtoLog::REQUEST},
