@@ -125,7 +125,7 @@ void LoginCtrl::onLoginReply(WebLogin kind, const HttpResponse& response) {
             _registered = true;
             return authRegister(_account.value_or(""), _password);
         }
-        return logWarning("the account is still unknown after its registration");
+        return logWarning("the web login knows no such account, and it is not registered again");
     }
     if (const char* key = refusalTip(code)) tip(key);
     if (code == Code::EC_USER_IS_NOT_EXIST) viewMgr().show(REGISTER_VIEW);

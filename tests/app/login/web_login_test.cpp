@@ -111,6 +111,16 @@ TEST_F(LoginTest, AnUnknownAccountIsRegisteredOnceAndTheAnswerEndsTheAttempt) {
     ASSERT_TRUE(pumpWeb());
     EXPECT_EQ(web.forms("register").size(), 2U);
     EXPECT_EQ(web.forms("login").size(), 2U);
+
+    // One that offers servers goes on to the game server.
+    web.answer("register", {loginReply(server(1, true))});
+    login().authLogin("carol", "Thrd9pw");
+    ASSERT_TRUE(pumpWeb());
+    EXPECT_EQ(web.forms("register").size(), 3U);
+    frames(1);
+    ASSERT_EQ(sessionCount(), 1U);
+    EXPECT_TRUE(session().isConnected());
+    EXPECT_EQ(preferences().getString("account"), "carol");
 }
 
 TEST_F(LoginTest, AWechatLoginUsesTheCodeFormAndRemembersNothing) {
