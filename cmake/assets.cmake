@@ -89,6 +89,18 @@ set(ONDAVEL_FONT /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc CACHE FILEP
 ondavel_asset(ui/ccyt.ttf ${ONDAVEL_FONT} font ${ONDAVEL_FONT} --face 2 --out ${ONDAVEL_RES}/ui/ccyt.ttf)
 ondavel_asset(ui/ccyt.LICENSE ${ONDAVEL_ASSETS}/fonts/ccyt.LICENSE
               copy ${ONDAVEL_ASSETS}/fonts/ccyt.LICENSE --out ${ONDAVEL_RES}/ui/ccyt.LICENSE)
+# The licence's own full text travels with the font: the SIL stanza of the font package's copyright file.
+set(ONDAVEL_FONT_COPYRIGHT /usr/share/doc/fonts-noto-cjk/copyright CACHE FILEPATH "The font package's copyright file")
+if(EXISTS ${ONDAVEL_FONT_COPYRIGHT})
+    add_custom_command(
+        OUTPUT ${ONDAVEL_RES}/ui/ccyt.OFL.txt
+        COMMAND awk "/^License: SIL-1.1$/ { getline l; if (l ~ /^ /) { on = 1; print l }; next } on && /^ / { print; next } on { exit }" ${ONDAVEL_FONT_COPYRIGHT}
+                | sed -e "s/^ \\.$//" -e "s/^ //" > ${ONDAVEL_RES}/ui/ccyt.OFL.txt
+        DEPENDS ${ONDAVEL_FONT_COPYRIGHT}
+        COMMENT "Building ui/ccyt.OFL.txt"
+        VERBATIM)
+    list(APPEND asset_outputs ${ONDAVEL_RES}/ui/ccyt.OFL.txt)
+endif()
 
 # Layouts: each checks its frames against the art catalogues and its text keys against the Chinese text table.
 set(layout_styles ${ONDAVEL_ASSETS}/layouts/styles.xml)

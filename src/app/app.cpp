@@ -3,10 +3,12 @@
 #include "app/ctrls/ctrl_hooks.h"
 #include "app/views/view_list.h"
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/file_system.h"
 #include "engine/io/secure_preferences.h"
 #include "engine/ui/layout_loader.h"
+#include "engine/ui/widget.h"
 #include "lib/http/http_client.h"
 
 namespace ondavel {
@@ -15,6 +17,15 @@ namespace {
 App* gApp = nullptr;
 
 }  // namespace
+
+// On windows every widget touch is logged with its view, its name and where it began, to find a control
+// from a play report.
+void App::logWidgetTouch(const TouchEvent& event, Widget& widget) {
+    if (event.phase != TouchPhase::began || !Engine::exists() || engine().platform() != Platform::windows || !gApp)
+        return;
+    logInfo("视图[{}], 控件名:{}, 点击位置[x:{},y:{}]", gApp->viewMgr().getViewNameByChild(&widget), widget.name(),
+            static_cast<int>(event.position.x), static_cast<int>(event.position.y));
+}
 
 App::App() {
     require(gApp == nullptr, "App: only one application may exist at a time");
@@ -26,12 +37,14 @@ App::App() {
     _ctrls = std::make_unique<Ctrls>();
     registerCtrlHooks(*this);
     ViewBase::setLayoutLoader([](std::string_view file) { return loadLayout(file); });
+    Widget::setTouchObserver(logWidgetTouch);
     if (Engine::exists())
         engine().layouts().setTexts([](std::string_view key) -> std::optional<std::string> { return _T(key); });
     gApp = this;
 }
 
 App::~App() {
+    Widget::setTouchObserver({});
     if (Engine::exists()) engine().layouts().setTexts({});
     _ctrls.reset();
     _session.reset();

@@ -22,6 +22,8 @@ class GameFlow;
 class HttpClient;
 class Preferences;
 class SdkBridge;
+class Widget;
+struct TouchEvent;
 
 // The application object: the shared services of one run of the client, on top of the engine. One exists at a time
 // and is reached through `app()` and the accessors below; a test may build and destroy many in turn, each on a fresh
@@ -70,6 +72,8 @@ public:
     void setSession(std::unique_ptr<Session> session);
 
 private:
+    static void logWidgetTouch(const TouchEvent& event, Widget& widget);
+
     ViewTable _views;
     std::unique_ptr<PkgMgr> _pkgMgr;
     std::unique_ptr<IconMgr> _iconMgr;

@@ -98,6 +98,8 @@ TEST_F(LayoutCompilerTest, RefusesFaultsWithTheirLine) {
         {R"(<Text pin="top right"/>)", "shop.xml:3: pin=\"top right\" should be left, center or right"},
         {R"(<Text pos="50% 10" pin="right bottom"/>)", "shop.xml:3: pin and a percent pos on one axis (across)"},
         {R"(<Panel size="10 50%" stretch="height"/>)", "shop.xml:3: stretch and a percent size on one axis (up)"},
+        {R"(<BitmapText charMap="icon/gold.png"/>)", "shop.xml:3: BitmapText needs charSize"},
+        {R"(<ListView direction="both"/>)", "shop.xml:3: direction=\"both\" should be one of: vertical, horizontal"},
         {R"(<EditBox inputMode="number"/>)", "shop.xml:3: inputMode=\"number\" should be one of: any, singleLine"},
     };
     for (const auto& c : cases) {

@@ -26,6 +26,8 @@ const char* const kPictureAttributes[] = {"image", "normal", "background"};
 // The words of a pin, across and up; the first of each is where positions count from anyway.
 const std::vector<std::string> kPinAcross = {"left", "center", "right"};
 const std::vector<std::string> kPinUp = {"bottom", "center", "top"};
+// What a class cannot be made without.
+const std::map<std::string, std::vector<std::string>> kRequired = {{"BitmapText", {"charMap", "charSize"}}};
 // Pairs of which only one may be given: literal text, or a key of the text table.
 const std::pair<const char*, const char*> kTextPairs[] = {
     {"text", "textKey"}, {"title", "titleKey"}, {"placeholder", "placeholderKey"}};
@@ -216,6 +218,9 @@ struct LayoutCompiler::Context {
             source.fail(node, fmt::format("unknown class <{}>: use {}", className,
                                           fmt::join(LayoutSchema::get().classNames(), ", ")));
         Attributes all = attributesOf(source, node, className);
+        if (auto required = kRequired.find(className); required != kRequired.end())
+            for (const auto& attribute : required->second)
+                if (!all.count(attribute)) source.fail(node, fmt::format("{} needs {}", className, attribute));
         Json out = {{"class", className}};
         for (const auto& [name, written] : all) out[name] = convert(className, name, written, all);
         checkPlacement(source, node, out);

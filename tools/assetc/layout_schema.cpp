@@ -13,8 +13,9 @@ PropertySpec oneOf(std::vector<std::string> choices) {
     return {T::choice, std::move(choices)};
 }
 
+// `a` with `b`'s attributes, which win: a ListView narrows a ScrollView's directions.
 Properties merged(Properties a, const Properties& b) {
-    a.insert(b.begin(), b.end());
+    for (const auto& [name, spec] : b) a[name] = spec;
     return a;
 }
 
@@ -124,6 +125,11 @@ const PropertySpec* LayoutSchema::property(const std::string& className, const s
     if (type == _classes.end()) return nullptr;
     auto found = type->second.find(attribute);
     return found == type->second.end() ? nullptr : &found->second;
+}
+
+std::map<std::string, PropertySpec> LayoutSchema::properties(const std::string& className) const {
+    auto type = _classes.find(className);
+    return type == _classes.end() ? std::map<std::string, PropertySpec>{} : type->second;
 }
 
 std::vector<std::string> LayoutSchema::classNames() const {

@@ -38,6 +38,8 @@ public:
     // The attribute's spec, or null when the class has no such attribute.
     const PropertySpec* property(const std::string& className, const std::string& attribute) const;
     std::vector<std::string> classNames() const;
+    // Every attribute of the class by name; empty for an unknown class.
+    std::map<std::string, PropertySpec> properties(const std::string& className) const;
 
 private:
     LayoutSchema();

@@ -16,7 +16,6 @@ class Catalogue;
 
 namespace M_Auth {
 inline constexpr Request<auth::LoginRequest, auth::LoginResponse> login{0x0101};
-// Answered like the login: with the new role's id.
 inline constexpr Request<auth::CreateRoleInfo, auth::LoginResponse> createRole{0x0102};
 inline constexpr Request<NoBody, NoBody> heartbeat{0x0103};
 // The server ended the session; nothing listens to it.

@@ -4,6 +4,10 @@
 #include "app/messages/m_auth.h"
 #include "app/messages/m_catch_fish.h"
 #include "app/messages/m_game.h"
+#include "app/messages/m_misc.h"
+#include "app/messages/m_mobile.h"
+#include "app/messages/m_red_point.h"
+#include "app/messages/m_role.h"
 #include "lib/session/catalogue.h"
 
 namespace ondavel {
@@ -24,6 +28,10 @@ Catalogue build() {
     addGameMessages(catalogue);
     addAuthMessages(catalogue);
     addCatchFishMessages(catalogue);
+    addRoleMessages(catalogue);
+    addMiscMessages(catalogue);
+    addMobileMessages(catalogue);
+    addRedPointMessages(catalogue);
     addErrorTables(catalogue.errors());
     return catalogue;
 }

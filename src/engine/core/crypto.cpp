@@ -31,13 +31,11 @@ std::optional<Bytes> rawKey(ByteView publicKey) {
     return std::nullopt;
 }
 
-}  // namespace
-
-std::string md5Hex(ByteView bytes) {
+std::string hexDigest(ByteView bytes, const EVP_MD* type, const char* name) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr))
-        throw ProgramError("this OpenSSL has no MD5");
+    if (!EVP_Digest(bytes.data(), bytes.size(), digest, &size, type, nullptr))
+        throw ProgramError(fmt::format("this OpenSSL has no {}", name));
     static constexpr char hex[] = "0123456789abcdef";
     std::string text;
     text.reserve(size * 2);
@@ -46,6 +44,16 @@ std::string md5Hex(ByteView bytes) {
         text += hex[digest[i] & 0xF];
     }
     return text;
+}
+
+}  // namespace
+
+std::string md5Hex(ByteView bytes) {
+    return hexDigest(bytes, EVP_md5(), "MD5");
+}
+
+std::string sha256Hex(ByteView bytes) {
+    return hexDigest(bytes, EVP_sha256(), "SHA-256");
 }
 
 bool verifyEd25519(ByteView publicKey, ByteView message, ByteView signature) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -91,9 +92,13 @@ float parseScale(pugi::xml_node value) {
 
 }  // namespace
 
-SpriteFrameCache::SpriteFrameCache(TextureCache& textures) : _textures(textures) {}
+SpriteFrameCache::SpriteFrameCache(TextureCache& textures) : _textures(textures) {
+    _textures.setFolderScaleReader([this] { return _indexRead || loadIndex(); });
+}
 
-SpriteFrameCache::~SpriteFrameCache() = default;
+SpriteFrameCache::~SpriteFrameCache() {
+    _textures.setFolderScaleReader(nullptr);
+}
 
 bool SpriteFrameCache::addAtlas(std::string_view descriptionPath) {
     if (hasAtlas(descriptionPath)) return true;
@@ -188,9 +193,9 @@ bool SpriteFrameCache::loadIndex(std::string_view file) {
                     if (frame.is_string()) _index[frame.get<std::string>()] = atlas;
         } else if (json.is_object() && json.contains("folder") && json["folder"].is_string() &&
                    json.contains("scale") && json["scale"].is_number()) {
-            const float scale = json["scale"].get<float>();
-            understood = std::isfinite(scale) && scale > 0;
-            if (understood) _textures.setFolderScale(json["folder"].get<std::string>(), scale);
+            const double scale = json["scale"].get<double>();
+            understood = std::isfinite(scale) && scale > 0 && scale <= std::numeric_limits<float>::max();
+            if (understood) _textures.setFolderScale(json["folder"].get<std::string>(), static_cast<float>(scale));
         }
         if (!understood) logWarning("SpriteFrameCache: frame index '{}', line {}: not understood, skipped", file, line);
     }
@@ -217,8 +222,6 @@ std::shared_ptr<SpriteFrame> SpriteFrameCache::find(std::string_view name) {
 
 std::shared_ptr<SpriteFrame> SpriteFrameCache::frameOrFile(std::string_view name) {
     if (auto frame = find(name)) return frame;
-    // A picture of the package's takes its folder's scale, which the index gives.
-    if (!_indexRead) loadIndex();
     auto texture = _textures.get(name);
     return texture ? SpriteFrame::whole(std::move(texture)) : nullptr;
 }

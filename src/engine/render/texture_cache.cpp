@@ -140,6 +140,11 @@ float TextureCache::scaleFor(std::string_view path) const {
     return scale;
 }
 
+float TextureCache::defaultScale(std::string_view path) {
+    if (_readFolderScales && _readFolderScales()) _readFolderScales = nullptr;
+    return scaleFor(path);
+}
+
 std::shared_ptr<Texture> TextureCache::get(std::string_view path, std::optional<float> scale) {
     if (auto cached = find(path)) return cached;
     const auto file = resolve(path);
@@ -153,7 +158,7 @@ std::shared_ptr<Texture> TextureCache::get(std::string_view path, std::optional<
         logError("TextureCache: cannot load '{}': {}", path, error);
         return nullptr;
     }
-    auto texture = upload(*image, scale.value_or(scaleFor(path)));
+    auto texture = upload(*image, scale ? *scale : defaultScale(path));
     _textures.emplace(std::string(path), texture);
     return texture;
 }
@@ -173,7 +178,7 @@ void TextureCache::loadAsync(std::string_view path, const Lifetime& owner, Loade
     }
     const bool decoding = _worker->inFlight(path);
     _worker->waiting.push_back(std::move(waiter));
-    if (!decoding) _worker->push({std::string(path), resolve(path), scale.value_or(scaleFor(path))});
+    if (!decoding) _worker->push({std::string(path), resolve(path), scale ? *scale : defaultScale(path)});
 }
 
 size_t TextureCache::bytes() const {

@@ -36,11 +36,15 @@ public:
     // loader gives a scale; the longest folder that holds a file wins, and without one a file is drawn at 1. The
     // frame index sets the scale of the folders of images that the asset builder makes.
     void setFolderScale(std::string_view folder, float scale);
-    // The scale a file at `path` is drawn at when its loader gives none.
+    // The scale a file at `path` is drawn at when its loader gives none, by the folder scales set so far.
     float scaleFor(std::string_view path) const;
+    // Called before a file is given its folder's scale until it returns true: the frame cache reads the folder scales
+    // from the index then, so that a picture loaded before any frame is asked for still gets its scale.
+    void setFolderScaleReader(std::function<bool()> read) { _readFolderScales = std::move(read); }
 
     // The texture at `path`, loaded now unless cached, with `scale` pixels per design unit (its folder's when none:
-    // a picture from outside passes 1). Nullptr, with one error line, when it cannot be loaded.
+    // a picture from outside passes 1; a cached one keeps the scale it was loaded with). Nullptr, with one error
+    // line, when it cannot be loaded.
     std::shared_ptr<Texture> get(std::string_view path, std::optional<float> scale = std::nullopt);
     // The cached texture, without loading.
     std::shared_ptr<Texture> find(std::string_view path) const;
@@ -64,9 +68,11 @@ public:
 
 private:
     struct Worker;
+    float defaultScale(std::string_view path);
 
     Resolver _resolver;
     std::map<std::string, float, std::less<>> _folderScales;  // by folder, ending in '/' ("" for every file)
+    std::function<bool()> _readFolderScales;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> _textures;
     std::unique_ptr<Worker> _worker;
 };

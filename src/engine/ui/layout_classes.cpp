@@ -142,11 +142,14 @@ std::unique_ptr<Node> makeText(LayoutProps& p) {
 
 std::unique_ptr<Node> makeBitmapText(LayoutProps& p) {
     const auto map = p.file("charMap");
-    const auto cell = p.pair("charSize").value_or(Vec2{0, 0});
+    auto cell = p.pair("charSize");
+    // Without a cell there is nothing to cut the map into: the text then shows nothing.
+    if (cell && (cell->x <= 0 || cell->y <= 0)) p.skip("charSize");
+    const bool cut = cell && cell->x > 0 && cell->y > 0;
     const auto first = decodeUtf8(p.string("firstChar").value_or(" "));
-    auto frame = map.empty() ? nullptr : engine().frames().frameOrFile(map);
-    auto text = make<BitmapText>(std::move(frame), Size{cell.x, cell.y}, first.empty() ? U' ' : first.front(),
-                                 p.string("text").value_or(""));
+    auto frame = map.empty() || !cut ? nullptr : engine().frames().frameOrFile(map);
+    auto text = make<BitmapText>(std::move(frame), cut ? Size{cell->x, cell->y} : Size{1, 1},
+                                 first.empty() ? U' ' : first.front(), p.string("text").value_or(""));
     widget(*text, p);
     return text;
 }
@@ -187,7 +190,8 @@ std::unique_ptr<Node> makeCheckBox(LayoutProps& p) {
 std::unique_ptr<Node> makeSlider(LayoutProps& p) {
     auto slider = make<Slider>();
     slider->setImages(p.file("bar"), p.file("progress"), p.file("ball"));
-    if (auto percent = p.number("percent")) slider->setPercent(static_cast<int>(std::lround(*percent)));
+    if (auto percent = p.number("percent"))
+        slider->setPercent(static_cast<int>(std::lround(std::clamp(*percent, 0.0F, 100.0F))));
     widget(*slider, p);
     return slider;
 }

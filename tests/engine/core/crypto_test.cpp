@@ -24,6 +24,11 @@ TEST(Md5Hex, MatchesKnownDigests) {
     EXPECT_EQ(md5Hex(binary), md5Hex(std::string("\0\xff\0", 3)));
 }
 
+TEST(Sha256Hex, MatchesKnownDigests) {
+    EXPECT_EQ(sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
 // A key pair made by OpenSSL itself, so that the signatures checked are real ones.
 class Signer {
 public:

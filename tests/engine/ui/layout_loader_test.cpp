@@ -293,7 +293,8 @@ TEST_F(LayoutLoaderTest, WhatTheEngineDoesNotKnowIsSkippedWithOneWarning) {
                                 "pin":["up","down"],"template":"yes","children":{}},
                                7,
                                {"class":"Sprite","name":"s","image":"/etc/passwd"},
-                               {"class":"Text","name":"k","textKey":"shop.gone"}]},)" +
+                               {"class":"Text","name":"k","textKey":"shop.gone"},
+                               {"class":"BitmapText","charMap":"common/coin.png","charSize":[0.0,40.0],"text":"1"}]},)" +
                          deep);
     ASSERT_TRUE(root);
     ASSERT_TRUE(root->child("g"));
@@ -303,9 +304,10 @@ TEST_F(LayoutLoaderTest, WhatTheEngineDoesNotKnowIsSkippedWithOneWarning) {
     EXPECT_FALSE(root->child("g")->child<Sprite>("s")->frame()) << "a path that leaves the search paths is not read";
     EXPECT_EQ(root->child("g")->child<Text>("k")->text(), "shop.gone");
     ASSERT_EQ(log.warnings().size(), 1U);
-    for (const char* part : {"'ui/test.csb': skipped", "Gizmo.class", "Text.text", "Text.wobble", "Text.pos",
-                             "Text.size", "Text.pin", "Text.template", "Text.children", "a node that is not an object",
-                             "Sprite.image", "Text.textKey \"shop.gone\" (no such text)", "nodes nested too deep"})
+    for (const char* part :
+         {"'ui/test.csb': skipped", "Gizmo.class", "Text.text", "Text.wobble", "Text.pos", "Text.size", "Text.pin",
+          "Text.template", "Text.children", "a node that is not an object", "Sprite.image",
+          "Text.textKey \"shop.gone\" (no such text)", "nodes nested too deep", "BitmapText.charSize"})
         EXPECT_TRUE(log.contains(part)) << part << " in " << log.warnings().front();
 }
 
@@ -394,6 +396,20 @@ TEST_F(LayoutLoaderTest, AFrameAskedForByNameLoadsItsAtlasOnce) {
               1);
 }
 
+TEST_F(LayoutLoaderTest, ADamagedIndexLineIsSkippedWithAWarning) {
+    write("frames.json",
+          "{\"atlas\":\"ui/common/common.plist\",\"frames\":[\"common/coin.png\"]}\n"
+          "not json\n"
+          "{\"folder\":\"icon\",\"scale\":1e300}\n"
+          "{\"atlas\":\"/elsewhere/x.plist\",\"frames\":[\"x.png\"]}\n");
+    test::CapturedLog log;
+    EXPECT_TRUE(engine.frames().loadIndex());
+    EXPECT_EQ(log.warnings().size(), 3U);
+    for (const char* line : {"line 2", "line 3", "line 4"}) EXPECT_TRUE(log.contains(line)) << line;
+    EXPECT_TRUE(engine.frames().find("common/coin.png"));
+    EXPECT_EQ(engine.textures().scaleFor("icon/gold.png"), 1);
+}
+
 TEST_F(LayoutLoaderTest, ThePackagesImagesComeOutAtTheirDesignSize) {
     // The size it is drawn at in its SVG.
     std::ifstream svg(test::sourceDir() / "assets/art/icon/gold.svg");
@@ -402,6 +418,10 @@ TEST_F(LayoutLoaderTest, ThePackagesImagesComeOutAtTheirDesignSize) {
     ASSERT_TRUE(std::regex_search(text, match, std::regex(R"re(<svg[^>]* width="(\d+)")re")));
     const float design = std::stof(match[1]);
 
+    // Loaded ahead (a loading screen does), before any frame is asked for.
+    auto preloaded = engine.textures().get("icon/gold.png");
+    ASSERT_TRUE(preloaded);
+    EXPECT_EQ(preloaded->scale(), 2);
     Sprite gold("icon/gold.png");
     ASSERT_TRUE(gold.frame());
     EXPECT_EQ(gold.size(), (Size{design, design}));

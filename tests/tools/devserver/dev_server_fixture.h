@@ -1,0 +1,127 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/messages/message_catalogue.h"
+#include "devserver/dev_server.h"
+#include "engine/core/clock.h"
+#include "engine/engine.h"
+#include "engine/io/file_system.h"
+#include "lib/http/api_reply.h"
+#include "lib/http/http_client.h"
+#include "lib/http/web_api.h"
+#include "lib/http/web_api_feedback.h"
+#include "lib/session/session.h"
+#include "support/paths.h"
+
+namespace ondavel::test {
+
+// The tips and spinner counts that web API calls leave.
+class Feedback final : public WebApiFeedback {
+public:
+    void showRequest() override { ++shown; }
+    void hideRequest() override { ++hidden; }
+    // The tips arrive as their text keys.
+    void showTip(const std::string& text) override { tips.push_back(text); }
+
+    int shown = 0;
+    int hidden = 0;
+    std::vector<std::string> tips;
+};
+
+// The local server, started in this process on the engine's manual clock, and the client's own HTTP client, web
+// API and sessions talking to it over real loopback sockets.
+class DevServerTest : public ::testing::Test {
+protected:
+    DevServerTest() {
+        engine.files().addSearchPath(RESOURCE_DIR);
+        server.start();
+        api = makeApi(server.apiKey());
+    }
+
+    // Steps frames of `dt`, polling the server between them, until `done` holds. Web calls move in frames of no
+    // time, as the manual clock stands still while loopback bytes move; a session reads its socket only on its
+    // poll timer, so its exchanges take frames of that period. False when that takes far longer than loopback ever
+    // does.
+    bool pumpUntil(const std::function<bool()>& done, double dt = 0) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            server.poll();
+            clock->advance(dt);
+            engine.step(dt);
+            if (done()) return true;
+            std::this_thread::yield();
+        }
+        return false;
+    }
+
+    // The web API as the client builds it, signing with `key`.
+    std::unique_ptr<WebApi> makeApi(const std::string& key) {
+        return std::make_unique<WebApi>(
+            http, WebApiSettings{.shopUrl = server.webBase() + "api.php", .pid = 1, .channelId = 0, .apiKey = key},
+            feedback, [](std::string_view textKey) { return std::string(textKey); });
+    }
+
+    // Posts `form` to the web API and reads the reply, whatever its code.
+    std::optional<ApiReply> post(const FormFields& form) {
+        std::optional<HttpResponse> response;
+        http.postForm(owner, server.webBase() + "api.php", form, [&](const HttpResponse& r) { response = r; });
+        EXPECT_TRUE(pumpUntil([&] { return response.has_value(); }));
+        if (!response || !response->ok()) return std::nullopt;
+        return ApiReply::parse(response->body);
+    }
+    // Posts `call` signed as the client signs it.
+    std::optional<ApiReply> call(const WebApiCall& call) { return post(api->envelope(call)); }
+
+    // The form that the login screen posts for an account login or a registration.
+    static FormFields accountForm(const std::string& method, const std::string& account, const std::string& password) {
+        return {{"method", method},       {"pid", "2"},     {"sign", "0"}, {"channel_id", "0"}, {"sid", "1"},
+                {"accountName", account}, {"pwd", password}};
+    }
+    // Registers `account` and logs it in: the login's data, with its token.
+    nlohmann::json signUp(const std::string& account, const std::string& password) {
+        auto registered = post(accountForm("register", account, password));
+        EXPECT_TRUE(registered && registered->errorCode == 0);
+        auto login = post(accountForm("login", account, password));
+        EXPECT_TRUE(login && login->errorCode == 0);
+        return login ? login->data : nlohmann::json();
+    }
+
+    // A session connected to the game server, with the built descriptor files registered.
+    std::unique_ptr<Session> connect() {
+        auto session = std::make_unique<Session>();
+        session->registerAllProtos("pb/", catalogue());
+        std::optional<ConnectResult> connected;
+        session->connect("127.0.0.1", server.gamePort(), owner, [&](ConnectResult result) { connected = result; });
+        EXPECT_TRUE(pumpUntil([&] { return connected.has_value(); }, Session::pollInterval));
+        EXPECT_EQ(connected, ConnectResult::connected);
+        return session;
+    }
+    // Sends one request and waits for its answer; a request that gets none comes back as a time-out.
+    template <class Req, class Resp>
+    RequestResult<Resp> ask(Session& session, Request<Req, Resp> message, const std::type_identity_t<Req>& body = {}) {
+        std::optional<RequestResult<Resp>> result;
+        session.request(owner, message, body, [&](const RequestResult<Resp>& r) { result = r; });
+        EXPECT_TRUE(pumpUntil([&] { return result.has_value(); }, Session::pollInterval));
+        return result.value_or(RequestResult<Resp>{.errorCode = SystemError::timeout});
+    }
+
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    Engine engine{{.clock = clock}};
+    DevServer server{{.settingsFile = scratchDir() / "global.json", .resourceDir = RESOURCE_DIR}, *clock};
+    HttpClient http;
+    Lifetime owner;
+    Feedback feedback;
+    std::unique_ptr<WebApi> api;
+};
+
+}  // namespace ondavel::test

@@ -1,0 +1,75 @@
+#include "devserver/dev_server.h"
+
+#include <fmt/format.h>
+
+#include "app/messages/message_catalogue.h"
+#include "devserver/client_settings.h"
+#include "devserver/game_features.h"
+#include "devserver/game_routes.h"
+#include "devserver/game_server.h"
+#include "devserver/server_state.h"
+#include "devserver/web_features.h"
+#include "devserver/web_methods.h"
+#include "devserver/web_server.h"
+#include "engine/core/log.h"
+
+namespace ondavel {
+
+DevServer::DevServer(DevServerOptions options, const Clock& clock)
+    : _options(std::move(options)),
+      _state(std::make_unique<ServerState>(clock, _options.seed)),
+      _methods(std::make_unique<WebMethods>(_state->apiKey())),
+      _routes(std::make_unique<GameRoutes>(catalogue())) {
+    addLoginMethods(*_methods, *_state);
+    addNoticeMethods(*_methods, *_state);
+    addFundMethods(*_methods, *_state);
+    addAuthRequests(*_routes, *_state);
+    addRoleRequests(*_routes, *_state);
+    addGiftCodeRequests(*_routes, *_state);
+    addPhoneRequests(*_routes, *_state);
+    _web = std::make_unique<WebServer>(*_methods);
+    _game = std::make_unique<GameServer>(*_routes);
+}
+
+DevServer::~DevServer() {
+    stop();
+}
+
+void DevServer::start() {
+    _game->start();
+    _web->start();
+    _state->setAddresses(fmt::format("http://127.0.0.1:{}/", _web->port()), _game->port());
+    writeClientSettings(_options.resourceDir / "global.json", _options.settingsFile, _state->webBase(),
+                        _state->apiKey());
+    logInfo("local server: web API at {}, game server at 127.0.0.1:{}", _state->webBase(), _game->port());
+    if (_options.robots > 0) logInfo("--robots {}: no robots play yet", _options.robots);
+    if (_options.updateDir) logInfo("--update-dir {}: no hot update is served yet", _options.updateDir->string());
+}
+
+void DevServer::poll() {
+    _game->poll();
+    _web->poll();
+}
+
+void DevServer::stop() {
+    _web->stop();
+    _game->stop();
+}
+
+uint16_t DevServer::webPort() const {
+    return _web->port();
+}
+
+uint16_t DevServer::gamePort() const {
+    return _game->port();
+}
+
+const std::string& DevServer::webBase() const {
+    return _state->webBase();
+}
+
+const std::string& DevServer::apiKey() const {
+    return _state->apiKey();
+}
+
+}  // namespace ondavel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "devserver/dev_server_options.h"
+
+namespace ondavel {
+
+class Clock;
+class GameRoutes;
+class GameServer;
+class ServerState;
+class WebMethods;
+class WebServer;
+
+// The local server for development: the web API over HTTP and the game server over TCP, both on 127.0.0.1 and free
+// ports, with all state in memory and fresh keys at each start. Everything it does happens inside poll(), on the
+// caller's thread and the caller's clock, so a scripted run can step it frame by frame.
+class DevServer {
+public:
+    // `clock` must outlive the server.
+    DevServer(DevServerOptions options, const Clock& clock);
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Listens on both ports and writes the client's settings. A ProgramError, saying what to fix, when it cannot.
+    void start();
+    // Answers whatever has arrived; never waits.
+    void poll();
+    // Closes every connection and stops listening. Also done on destruction.
+    void stop();
+
+    uint16_t webPort() const;
+    uint16_t gamePort() const;
+    // "http://127.0.0.1:PORT/": where both web APIs are.
+    const std::string& webBase() const;
+    // The web API's signing key of this run.
+    const std::string& apiKey() const;
+
+private:
+    DevServerOptions _options;
+    std::unique_ptr<ServerState> _state;
+    std::unique_ptr<WebMethods> _methods;
+    std::unique_ptr<GameRoutes> _routes;
+    std::unique_ptr<WebServer> _web;
+    std::unique_ptr<GameServer> _game;
+};
+
+}  // namespace ondavel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace ondavel {
+
+struct DevServerOptions {
+    // Where the client's settings go: the client's global.json, pointing at this server.
+    std::filesystem::path settingsFile;
+    // The built res/ folder, whose global.json gives the settings' keys.
+    std::filesystem::path resourceDir;
+    // Seeds the server's chance.
+    uint64_t seed = 1;
+    // Players the server seats beside the client's; not used yet.
+    int robots = 0;
+    // Where the hot update's packages are served from; not used yet.
+    std::optional<std::filesystem::path> updateDir;
+};
+
+}  // namespace ondavel

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/bytes.h"
+#include "lib/session/message_handle.h"
+#include "lib/session/system_error.h"
+
+namespace ondavel {
+
+class GameRoutes;
+struct RoleRecord;
+
+// One connection to the game server, apart from its socket: cuts the incoming bytes into request frames, has
+// `routes` answer each, and frames replies and pushes. It knows who logged in on it.
+class GameClient {
+public:
+    using Send = std::function<void(Bytes frame)>;
+
+    // `routes` must outlive the client; `send` writes one whole frame to the peer.
+    GameClient(const GameRoutes& routes, Send send);
+
+    // Takes bytes as they arrive and answers every whole request among them. False when they are not the
+    // protocol: the connection should then be closed.
+    bool receive(ByteView bytes);
+
+    // Frames the reply to request `requestId` of message `messageId`.
+    void reply(uint16_t messageId, uint16_t requestId, ErrorCode code, ByteView body = {});
+    // Sends a push. While a request is being answered, pushes wait until its reply has gone.
+    template <class Body>
+    void push(Push<Body> message, const Body& body = {});
+
+    // The web account that logged in with its token; empty before.
+    const std::string& account() const { return _account; }
+    void setAccount(std::string account) { _account = std::move(account); }
+    // The role it plays as, once there is one.
+    RoleRecord* role() const { return _role; }
+    void setRole(RoleRecord* role) { _role = role; }
+
+private:
+    void handle(const Bytes& frame);
+    void sendPush(uint16_t messageId, Bytes body);
+
+    const GameRoutes& _routes;
+    Send _send;
+    Bytes _buffer;
+    bool _answering = false;
+    std::vector<Bytes> _waitingPushes;
+    std::string _account;
+    RoleRecord* _role = nullptr;
+};
+
+}  // namespace ondavel
+
+#include "devserver/game_body.h"
+
+namespace ondavel {
+
+template <class Body>
+void GameClient::push(Push<Body> message, const Body& body) {
+    Bytes bytes;
+    GameBody<Body>::encode(body, bytes);
+    sendPush(message.id, std::move(bytes));
+}
+
+}  // namespace ondavel

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace ondavel {
+
+class GameRoutes;
+class ServerState;
+
+// Each adds the game-server requests of one feature.
+
+// Login with the web login's token, role creation, the heartbeat and the server's clock.
+void addAuthRequests(GameRoutes& routes, ServerState& state);
+// The role's information, settings, statuses and claims.
+void addRoleRequests(GameRoutes& routes, ServerState& state);
+// Gift codes.
+void addGiftCodeRequests(GameRoutes& routes, ServerState& state);
+// Phone binding.
+void addPhoneRequests(GameRoutes& routes, ServerState& state);
+
+}  // namespace ondavel

@@ -1,0 +1,68 @@
+#include "devserver/game_server.h"
+
+#include <vector>
+
+#include <asio.hpp>
+
+#include "devserver/game_socket.h"
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+
+namespace ondavel {
+
+struct GameServer::Network {
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor{io};
+    std::vector<std::shared_ptr<GameSocket>> sockets;
+};
+
+GameServer::GameServer(const GameRoutes& routes) : _routes(routes), _network(std::make_unique<Network>()) {}
+
+GameServer::~GameServer() {
+    stop();
+}
+
+void GameServer::start() {
+    asio::error_code error;
+    auto& acceptor = _network->acceptor;
+    const asio::ip::tcp::endpoint loopback(asio::ip::address_v4::loopback(), 0);
+    acceptor.open(loopback.protocol(), error);
+    if (!error) acceptor.bind(loopback, error);
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    require(!error, "the game server cannot listen on 127.0.0.1: " + error.message());
+    _port = acceptor.local_endpoint().port();
+    accept();
+}
+
+void GameServer::accept() {
+    _network->acceptor.async_accept([this](asio::error_code error, asio::ip::tcp::socket socket) {
+        if (error) {
+            if (error != asio::error::operation_aborted)
+                logWarning("the game server cannot accept: {}", error.message());
+            return;
+        }
+        auto connection = std::make_shared<GameSocket>(std::move(socket), _routes);
+        _network->sockets.push_back(connection);
+        connection->start();
+        accept();
+    });
+}
+
+void GameServer::poll() {
+    _network->io.poll();
+    // A poll that ran out of work leaves the context stopped; the next one must find it ready again.
+    _network->io.restart();
+    std::erase_if(_network->sockets, [](const auto& socket) { return socket->closed(); });
+}
+
+void GameServer::stop() {
+    asio::error_code ignored;
+    _network->acceptor.close(ignored);
+    for (auto& socket : _network->sockets) socket->close();
+    _network->sockets.clear();
+    // Runs the aborted handlers, so that nothing waits on the sockets any more.
+    _network->io.poll();
+    _network->io.restart();
+}
+
+}  // namespace ondavel

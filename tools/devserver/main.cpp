@@ -1,0 +1,72 @@
+// ondavel-devserver: the local web API and game server that the client and the scripted player talk to.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "devserver/dev_server.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+
+namespace {
+
+std::atomic<bool> stopRequested = false;
+
+// More robots than this would be a typing slip.
+constexpr int maxRobots = 100;
+
+void requestStop(int) {
+    stopRequested = true;
+}
+
+// The built res/ beside the program's bin/ folder.
+std::filesystem::path resourceDir() {
+    std::error_code error;
+    auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path("res") : program.parent_path().parent_path() / "res";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace ondavel;
+    CLI::App app{
+        "The local server for development: the web API and the game server on 127.0.0.1, with all state in "
+        "memory. Writes the client's settings, prints \"ready\", and serves until it is stopped."};
+    DevServerOptions options;
+    std::filesystem::path updateDir;
+    app.add_option("--settings", options.settingsFile, "Where to write the client's global.json")->required();
+    app.add_option("--seed", options.seed, "Seeds the server's chance, so that a run can repeat itself");
+    app.add_option("--robots", options.robots, "How many robot players join the rooms (none play yet)")
+        ->check(CLI::Range(0, maxRobots));
+    app.add_option("--update-dir", updateDir, "A folder of packages to serve as the hot update (not served yet)");
+    CLI11_PARSE(app, argc, argv);
+    if (!updateDir.empty()) options.updateDir = updateDir;
+    options.resourceDir = resourceDir();
+
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    SystemClock clock;
+    try {
+        DevServer server(std::move(options), clock);
+        server.start();
+        std::printf("ready\n");
+        std::fflush(stdout);
+        // Both servers answer only inside poll(); this pace keeps a loopback exchange within a frame.
+        constexpr auto pollPause = std::chrono::milliseconds(2);
+        while (!stopRequested) {
+            server.poll();
+            std::this_thread::sleep_for(pollPause);
+        }
+        logInfo("local server: stopped");
+    } catch (const std::exception& e) {
+        logError("the local server cannot run: {}", e.what());
+        return 1;
+    }
+    return 0;
+}

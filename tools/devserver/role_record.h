@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ondavel {
+
+// One player's role as the server keeps it for the run.
+struct RoleRecord {
+    int32_t id = 0;
+    std::string account;
+    std::string nickname;
+    int32_t avatar = 1;
+
+    int64_t gold = 0;
+    int32_t treasure = 0;
+    int32_t gun = 1;
+    int32_t gunLevel = 1;
+    std::vector<int32_t> guns;
+    int64_t chargeNum = 0;
+    // Empty while no phone is bound.
+    std::string mobileNum;
+    // Cards the golden cannon gathered and the role has not claimed.
+    int32_t goldGunCards = 0;
+
+    // The text of the JSON object the client keeps here, sent back as it was saved.
+    std::string setting = "{}";
+    // A row of the returning-player gifts to offer; 0 for none.
+    int32_t returnStatus = 0;
+    bool changeBagClaimed = false;
+    std::set<std::string> usedGiftCodes;
+};
+
+}  // namespace ondavel

@@ -1,0 +1,104 @@
+#include "devserver/web_server.h"
+
+#include <chrono>
+#include <future>
+#include <map>
+
+#include <httplib.h>
+
+#include "devserver/web_methods.h"
+#include "engine/core/error.h"
+
+namespace ondavel {
+namespace {
+
+constexpr std::string_view jsonType = "application/json";
+// How long a call waits for the polling thread before it is given up, so that a stalled poller cannot pin the
+// library's threads for ever.
+constexpr auto answerLimit = std::chrono::seconds(30);
+constexpr int statusUnavailable = 503;
+
+}  // namespace
+
+struct WebServer::Call {
+    WebForm form;
+    std::promise<std::string> answer;
+};
+
+WebServer::WebServer(const WebMethods& methods) : _methods(methods), _server(std::make_unique<httplib::Server>()) {}
+
+WebServer::~WebServer() {
+    stop();
+}
+
+void WebServer::start() {
+    const std::string api(apiPath);
+    _server->Post(api, [this](const httplib::Request& request, httplib::Response& response) {
+        std::map<std::string, std::string, std::less<>> fields;
+        for (const auto& [name, value] : request.params) fields.emplace(name, value);
+        std::string body = handOver(WebForm(std::move(fields)));
+        if (body.empty())
+            response.status = statusUnavailable;
+        else
+            response.set_content(body, jsonType.data());
+    });
+    _server->Get(api, [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(WebReply::refuse(WebCode::httpMethodError).body(), jsonType.data());
+    });
+    _server->Get(std::string(downloadPath), [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("This is the local development server: the game you run is the newest package.\n",
+                             "text/plain; charset=utf-8");
+    });
+    // One call per connection: a connection kept open for more would hold up stop() until it timed out.
+    _server->set_keep_alive_max_count(1);
+    int port = _server->bind_to_any_port("127.0.0.1");
+    require(port > 0, "the web API cannot listen on 127.0.0.1");
+    _port = static_cast<uint16_t>(port);
+    _thread = std::thread([this] {
+        _server->listen_after_bind();
+        _listenEnded = true;
+    });
+    // A stop before the library's loop runs would be lost, and its thread never end.
+    while (!_server->is_running() && !_listenEnded) std::this_thread::yield();
+}
+
+std::string WebServer::handOver(WebForm form) {
+    auto call = std::make_shared<Call>();
+    call->form = std::move(form);
+    auto answer = call->answer.get_future();
+    {
+        std::lock_guard lock(_mutex);
+        if (_stopping) return {};
+        _calls.push_back(call);
+    }
+    if (answer.wait_for(answerLimit) != std::future_status::ready) return {};
+    return answer.get();
+}
+
+void WebServer::poll() {
+    while (true) {
+        std::shared_ptr<Call> call;
+        {
+            std::lock_guard lock(_mutex);
+            if (_calls.empty()) return;
+            call = std::move(_calls.front());
+            _calls.pop_front();
+        }
+        std::string body;
+        guarded("web API call", [&] { body = _methods.answer(call->form).body(); });
+        call->answer.set_value(std::move(body));
+    }
+}
+
+void WebServer::stop() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        for (auto& call : _calls) call->answer.set_value({});
+        _calls.clear();
+    }
+    _server->stop();
+    if (_thread.joinable()) _thread.join();
+}
+
+}  // namespace ondavel

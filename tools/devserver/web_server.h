@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "devserver/web_form.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace ondavel {
+
+class WebMethods;
+
+// The web API over HTTP on 127.0.0.1 and a free port: form POSTs to "/api.php", each answered with the JSON reply of
+// `methods`. The HTTP library serves from threads of its own, which only hand each call over: the calls are
+// answered on the thread that runs poll(), so the server's state is touched on that thread alone.
+class WebServer {
+public:
+    // The path of the web API, below the server's base address.
+    static constexpr std::string_view apiPath = "/api.php";
+    // What the new-package prompt opens.
+    static constexpr std::string_view downloadPath = "/download";
+
+    // `methods` must outlive the server.
+    explicit WebServer(const WebMethods& methods);
+    ~WebServer();
+    WebServer(const WebServer&) = delete;
+    WebServer& operator=(const WebServer&) = delete;
+
+    // Listens; a ProgramError when it cannot.
+    void start();
+    uint16_t port() const { return _port; }
+    // Answers every call that has arrived, without waiting for more.
+    void poll();
+    // Stops listening; calls still waiting get a 503.
+    void stop();
+
+private:
+    struct Call;
+
+    // Runs on the library's threads: queues the call and waits until poll() has answered it.
+    std::string handOver(WebForm form);
+
+    const WebMethods& _methods;
+    std::unique_ptr<httplib::Server> _server;
+    std::thread _thread;
+    std::atomic<bool> _listenEnded = false;
+    uint16_t _port = 0;
+
+    std::mutex _mutex;
+    std::deque<std::shared_ptr<Call>> _calls;
+    bool _stopping = false;
+};
+
+}  // namespace ondavel
