@@ -4,6 +4,7 @@
 #include "engine/core/error.h"
 #include "engine/core/open_url.h"
 #include "engine/io/file_system.h"
+#include "engine/platform/absent_host.h"
 #include "engine/platform/stand_in_text_input.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
@@ -62,7 +63,8 @@ Engine::Engine(EngineOptions options)
       _actions(std::make_unique<ActionTicker>()),
       _particles(std::make_unique<ParticleLibrary>()),
       _layouts(std::make_unique<LayoutLoader>()),
-      _textInput(std::make_unique<StandInTextInput>()) {
+      _textInput(std::make_unique<StandInTextInput>()),
+      _host(std::make_unique<AbsentHost>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
     gEngine = this;
     _stage = std::make_unique<Node>();
@@ -141,6 +143,10 @@ void Engine::setTextInput(std::unique_ptr<TextInputHost> host) {
 
 bool Engine::openUrl(std::string_view url) {
     return _urlOpener ? _urlOpener(url) : ondavel::openUrl(url);
+}
+
+void Engine::setHost(std::unique_ptr<NativeHost> host) {
+    _host = host ? std::move(host) : std::make_unique<AbsentHost>();
 }
 
 void Engine::tickActions(Node& node) {

@@ -21,6 +21,7 @@ class FileSystem;
 class FontLibrary;
 class KeyDispatcher;
 class LayoutLoader;
+class NativeHost;
 class Node;
 class ParticleLibrary;
 class Renderer;
@@ -82,6 +83,10 @@ public:
     TextInputHost& textInput() { return *_textInput; }
     // Installs `host`; none puts the stand-in back.
     void setTextInput(std::unique_ptr<TextInputHost> host);
+    // The host application around the game and its channel SDK: none on the desktops, where every call fails, until
+    // start-up installs one. Installing none puts the absent host back.
+    NativeHost& host() { return *_host; }
+    void setHost(std::unique_ptr<NativeHost> host);
 
     // Opens a link in the system's browser without waiting for it; false when it cannot. The desktop's opener
     // (engine/core/open_url.h) unless another is set, so that a test or a host may take the links instead.
@@ -129,6 +134,7 @@ private:
     std::unique_ptr<ParticleLibrary> _particles;
     std::unique_ptr<LayoutLoader> _layouts;
     std::unique_ptr<TextInputHost> _textInput;
+    std::unique_ptr<NativeHost> _host;
     UrlOpener _urlOpener;
     uint64_t _frame = 0;
 };
