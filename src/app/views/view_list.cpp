@@ -7,9 +7,19 @@
 #include "app/views/component/game_loading_view_name.h"
 #include "app/views/component/loading_view.h"
 #include "app/views/component/rule_view.h"
+#include "app/views/customer/customer_view.h"
+#include "app/views/customer/customer_view_name.h"
+#include "app/views/login/announcement_view.h"
+#include "app/views/login/create_role_view.h"
+#include "app/views/login/create_role_view_name.h"
+#include "app/views/login/login_view.h"
 #include "app/views/login/procotol_view.h"
 #include "app/views/login/procotol_view_name.h"
+#include "app/views/login/register_view.h"
+#include "app/views/login/register_view_name.h"
+#include "app/views/login/server_list_view.h"
 #include "app/views/replace_package/replace_award_view.h"
+#include "app/views/replace_package/replace_package_view.h"
 #include "app/views/start_view/start_view.h"
 #include "app/views/start_view/start_view_name.h"
 #include "app/views/view_table.h"
@@ -37,7 +47,14 @@ void registerViews(ViewTable& table) {
         };
     });
     table.add<LoadingView>(GAME_LOADING_VIEW);
+    table.add<LoginView>(LOGIN_VIEW);
+    table.add<RegisterView>(REGISTER_VIEW);
+    table.add<CreateRoleView>(CREATE_ROLE_VIEW);
+    table.add<ServerListView>(SERVER_LIST_VIEW);
+    table.add<AnnouncementView>(ANNOUNCEMENT_VIEW);
     table.add<ProcotolView>(PROTOCOL_VIEW);
+    table.add<CustomerView>(CUSTOMER_VIEW);
+    table.add<ReplacePackageView>(REPLACE_PACKAGE_VIEW);
     table.add<ReplaceAwardView>(REPLACE_AWARD_VIEW);
     table.add<StartView>(START_VIEW);
 }

@@ -4,9 +4,9 @@
 
 #include "app/ctrls/role_ctrl.h"
 #include "app/views/component/award_view_name.h"
+#include "support/app/screen.h"
 #include "support/app/server_fixture.h"
 #include "support/app/shots.h"
-#include "support/app/taps.h"
 #include "support/touches.h"
 
 namespace ondavel::test {

@@ -1,0 +1,193 @@
+// The login road by real taps against the local server: the login screen, the register window, the server list and
+// the create-role popup, with the agreement check, the lower-cased account and the hand-over to the game flow.
+#include <gtest/gtest.h>
+
+#include "app/ctrls/game_flow.h"
+#include "app/ctrls/login_ctrl.h"
+#include "app/views/component/nickname_field.h"
+#include "app/views/login/announcement_view_name.h"
+#include "app/views/login/create_role_view.h"
+#include "app/views/login/create_role_view_name.h"
+#include "app/views/login/login_view.h"
+#include "app/views/login/register_view_name.h"
+#include "app/views/login/server_list_view.h"
+#include "devserver/roles.h"
+#include "devserver/server_state.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/check_box.h"
+#include "engine/ui/edit_box.h"
+#include "engine/ui/list_view.h"
+#include "support/app/screen.h"
+#include "support/app/server_fixture.h"
+#include "support/app/shots.h"
+#include "support/touches.h"
+
+namespace ondavel::test {
+namespace {
+
+class FlowLog final : public GameFlow {
+public:
+    void authSuccess(int32_t roleId) override { roles.push_back(roleId); }
+    void relogin() override {}
+    void exitRoom() override {}
+    void exitGame() override {}
+    std::vector<int32_t> roles;
+};
+
+// The application with the local server for its web API and game server, and nobody logged in.
+class LoginScreens : public ServerTest {
+protected:
+    void SetUp() override {
+        global().AUTH_URL = server.webBase() + "api.php";
+        global().SHOP_URL = server.webBase() + "api.php";
+        global().API_KEY = server.apiKey();
+        fixture.app().setGameFlow([this]() -> GameFlow& { return flow; });
+    }
+
+    ViewMgr& views() { return fixture.viewMgr(); }
+    ViewBase* view(std::string_view name) { return views().getViewByName(name); }
+    bool isOpen(std::string_view name) { return views().isOpen(name); }
+    Preferences& stored() { return preferences(); }
+
+    LoginView& openLogin() { return static_cast<LoginView&>(views().show(LOGIN_VIEW)); }
+
+    FlowLog flow;
+    Shots shots;
+};
+
+TEST_F(LoginScreens, TheAgreementIsAcceptedAtEveryOpeningAndGuardsStart) {
+    stored().setBool(LoginView::ACCEPT_PROTOCOL, false);
+    LoginView* login = &openLogin();
+    EXPECT_TRUE(part(*login, "imgAccept").visible());
+    EXPECT_TRUE(stored().getBool(LoginView::ACCEPT_PROTOCOL));
+
+    tapOn(part(*login, "btnprotocol"));
+    EXPECT_FALSE(part(*login, "imgAccept").visible());
+    EXPECT_FALSE(stored().getBool(LoginView::ACCEPT_PROTOCOL));
+    tapOn(part(*login, "btnLogin"));
+    EXPECT_TRUE(part(*login, "pnlLogin").visible());
+    EXPECT_FALSE(part(*login, "btnLogin").visible());
+    const size_t pending = fixture.app().http().pendingCount();
+    tapOn(part(*login, "btnStart"));
+    EXPECT_EQ(tips(), std::vector<std::string>{_T("PROTOCOL_NOTICE")});
+    EXPECT_EQ(global().LOGIN_MODE, LoginCtrl::MODE_NONE);
+    EXPECT_EQ(fixture.app().http().pendingCount(), pending);
+
+    views().close(LOGIN_VIEW);
+    run(0.1);
+    login = &openLogin();
+    EXPECT_TRUE(part(*login, "imgAccept").visible());
+    EXPECT_TRUE(stored().getBool(LoginView::ACCEPT_PROTOCOL));
+}
+
+TEST_F(LoginScreens, ANewPlayerRegistersChoosesAServerAndCreatesARole) {
+    LoginView& login = openLogin();
+    // The first opening has seen no notices yet: the board opens by itself.
+    ASSERT_TRUE(pumpUntil([&] { return isOpen(ANNOUNCEMENT_VIEW.name); }));
+    EXPECT_TRUE(part(login, "btnAnnouncement").visible());
+    tapOn(part(*view(ANNOUNCEMENT_VIEW.name), "btnClose"));
+    EXPECT_TRUE(login.noticeChainEnded());
+    shots.shoot("login_screen");
+
+    tapOn(part(login, "btnLogin"));
+    tapOn(part(login, "btnRegister"));
+    ASSERT_TRUE(isOpen(REGISTER_VIEW.name));
+    ViewBase& registration = *view(REGISTER_VIEW.name);
+    typeInto(registration, "txtAccountInput", "Diver01");
+    typeInto(registration, "txtPwdInput", "SeaBreeze9");
+    shots.shoot("register", {262, 123, 500, 330});
+    tapOn(part(registration, "btnRegister"));
+    ASSERT_TRUE(pumpUntil([&] { return !isOpen(REGISTER_VIEW.name); }));
+    EXPECT_EQ(stored().getString("account"), "diver01");
+
+    // The account typed in capitals logs in as the registered one.
+    typeInto(login, "txtAccountInput", "DIVER01");
+    typeInto(login, "txtPwdInput", "SeaBreeze9");
+    shots.shoot("login_form");
+    tapOn(part(login, "btnStart"));
+    ASSERT_TRUE(pumpUntil([&] { return isOpen(SERVER_LIST_VIEW.name); }));
+    EXPECT_EQ(ctrls().get<LoginCtrl>().getModel().getAuthInfo()->accountName, "diver01");
+    auto& list = static_cast<ServerListView&>(*view(SERVER_LIST_VIEW.name));
+    const auto rows = part<ListView>(list, "listServer").items();
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(list.chosen(), 0U);
+    tapOn(*rows[1]);
+    EXPECT_FALSE(part<CheckBox>(list, "chkServerItem").selected());
+    tapOn(part(list, "btnEnterServer"));
+    ASSERT_TRUE(pumpUntil([&] { return isOpen(CREATE_ROLE_VIEW.name); }, true));
+    EXPECT_FALSE(isOpen(SERVER_LIST_VIEW.name));
+    EXPECT_EQ(ctrls().get<LoginCtrl>().getModel().getServerId(), 2);
+
+    auto& create = static_cast<CreateRoleView&>(*view(CREATE_ROLE_VIEW.name));
+    tapOn(part(create, "btnLeft"));
+    EXPECT_EQ(create.avatar(), 5);
+    clearBox(create, CreateRoleView::NAME_BOX_NAME);
+    typeInto(create, CreateRoleView::NAME_BOX_NAME, "  海豚 ");
+    EXPECT_EQ(create.nickname().accepted(), "海豚");
+    tapOn(part(create, "btnCreate"));
+    ASSERT_TRUE(pumpUntil([&] { return !flow.roles.empty(); }));
+    EXPECT_FALSE(isOpen(CREATE_ROLE_VIEW.name));
+    const RoleRecord* role = server.state().roles().find(flow.roles.front());
+    ASSERT_NE(role, nullptr);
+    EXPECT_EQ(role->nickname, "海豚");
+    EXPECT_EQ(role->avatar, 5);
+}
+
+}  // namespace
+}  // namespace ondavel::test
+
+namespace ondavel::test {
+namespace {
+
+// The notice board opens by itself for a newer set of notices or a maintenance notice, and the set's version is
+// kept either way.
+TEST_F(LoginScreens, TheBoardOpensForNewerNoticesOrMaintenance) {
+    struct Case {
+        int stored;
+        int64_t version;
+        int type;
+        bool opens;
+    };
+    for (const Case& c : {Case{3, 3, NoticeType::NORMAL, false}, Case{3, 4, NoticeType::NORMAL, true},
+                          Case{3, 3, NoticeType::MAINTAIN, true}, Case{3, 2, NoticeType::NORMAL, false}}) {
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored << ", version " << c.version << ", type " << c.type);
+        stored().setInt(LoginView::ANNOUNCE, c.stored);
+        LoginView& login = openLogin();
+        ctrls().get<LoginCtrl>().getModel().setNoticeInfo(
+            {.version = c.version, .announce = {{.title = "公告", .content = "内容", .type = c.type}}});
+        EXPECT_EQ(isOpen(ANNOUNCEMENT_VIEW.name), c.opens);
+        EXPECT_EQ(login.noticeChainEnded(), !c.opens);
+        EXPECT_EQ(stored().getInt(LoginView::ANNOUNCE), c.version);
+        // Leaving the login screen takes the board with it.
+        views().close(LOGIN_VIEW);
+        EXPECT_FALSE(isOpen(ANNOUNCEMENT_VIEW.name));
+        run(0.1);
+    }
+}
+
+TEST_F(LoginScreens, TheAnnounceSwitchHidesTheNoticeButtonAndFetchesNoNotices) {
+    for (bool hidden : {true, false}) {
+        LoginView& login = openLogin();
+        FuncStatus switches;
+        if (hidden) switches.set(std::string(FuncStatus::ANNOUNCE.name), true);
+        const size_t pending = fixture.app().http().pendingCount();
+        ctrls().get<LoginCtrl>().getModel().setFuncStatus(switches);
+        EXPECT_EQ(part(login, "btnAnnouncement").visible(), !hidden);
+        EXPECT_EQ(fixture.app().http().pendingCount(), hidden ? pending : pending + 1);
+        EXPECT_EQ(login.noticeChainEnded(), hidden);
+        views().close(LOGIN_VIEW);
+        run(0.1);
+    }
+}
+
+TEST_F(LoginScreens, LeavingTheLoginScreenClosesTheRegisterWindow) {
+    LoginView& login = openLogin();
+    tapOn(part(login, "btnLogin"));
+    tapOn(part(login, "btnRegister"));
+    ASSERT_TRUE(isOpen(REGISTER_VIEW.name));
+    views().close(LOGIN_VIEW);
+    EXPECT_FALSE(isOpen(REGISTER_VIEW.name));
+}
+
+}  // namespace
+}  // namespace ondavel::test

@@ -1,0 +1,52 @@
+#include "support/app/screen.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "app/app.h"
+#include "app/views/component/notify_layer.h"
+#include "app/views/component/tip.h"
+#include "engine/engine.h"
+#include "engine/ui/edit_box.h"
+#include "engine/ui/key_dispatcher.h"
+#include "lib/rich_text/html_label.h"
+#include "support/touches.h"
+
+namespace ondavel::test {
+Node& part(const ViewBase& view, std::string_view name) {
+    Node* found = ViewBase::seekChild(const_cast<ViewBase*>(&view), name);
+    if (!found) throw std::runtime_error("the view has no " + std::string(name));
+    return *found;
+}
+
+void tapOn(const Node& node) {
+    const Rect box = node.worldBox();
+    tap({box.x + box.width / 2, box.y + box.height / 2});
+    run(1.0 / 60);
+}
+
+void typeInto(const ViewBase& view, std::string_view name, const std::string& text) {
+    auto& box = part<EditBox>(view, name);
+    tapOn(box);
+    if (!box.editing()) throw std::runtime_error("the box " + std::string(name) + " did not take the keyboard");
+    engine().keys().dispatch(TextInputEvent{text});
+    engine().keys().blur();
+    run(1.0 / 60);
+}
+
+void clearBox(const ViewBase& view, std::string_view name) {
+    auto& box = part<EditBox>(view, name);
+    tapOn(box);
+    for (size_t i = box.length(); i > 0; --i) engine().keys().dispatch(KeyEvent{.key = Key::backspace});
+    engine().keys().blur();
+    run(1.0 / 60);
+}
+
+std::vector<std::string> tips() {
+    std::vector<std::string> texts;
+    for (const auto& child : viewMgr().notifyLayer().children())
+        if (auto* tip = dynamic_cast<Tip*>(child.get())) texts.push_back(tip->label().getString());
+    return texts;
+}
+
+}  // namespace ondavel::test

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/views/view_base.h"
+
+namespace ondavel::test {
+
+// What a player does to the screen and sees on it, for the windows' tests.
+
+// The node named `name` anywhere under `view`; an exception, which fails the test, when there is none.
+Node& part(const ViewBase& view, std::string_view name);
+template <class T>
+T& part(const ViewBase& view, std::string_view name) {
+    return dynamic_cast<T&>(part(view, name));
+}
+// A finger's tap on the middle of `node` as it stands on the screen, then one frame.
+void tapOn(const Node& node);
+// Taps the box named `name` in `view`, types `text` into it and ends its editing, as a touch elsewhere does.
+void typeInto(const ViewBase& view, std::string_view name, const std::string& text);
+// Empties the box named `name` the same way.
+void clearBox(const ViewBase& view, std::string_view name);
+// The texts of the tips on screen, oldest first.
+std::vector<std::string> tips();
+
+}  // namespace ondavel::test
