@@ -15,5 +15,7 @@ void addRoleRequests(GameRoutes& routes, ServerState& state);
 void addGiftCodeRequests(GameRoutes& routes, ServerState& state);
 // Phone binding.
 void addPhoneRequests(GameRoutes& routes, ServerState& state);
+// The mailbox.
+void addMailRequests(GameRoutes& routes, ServerState& state);
 
 }  // namespace ondavel

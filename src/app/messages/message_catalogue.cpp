@@ -4,6 +4,7 @@
 #include "app/messages/m_auth.h"
 #include "app/messages/m_catch_fish.h"
 #include "app/messages/m_game.h"
+#include "app/messages/m_mail.h"
 #include "app/messages/m_misc.h"
 #include "app/messages/m_mobile.h"
 #include "app/messages/m_red_point.h"
@@ -32,6 +33,7 @@ Catalogue build() {
     addMiscMessages(catalogue);
     addMobileMessages(catalogue);
     addRedPointMessages(catalogue);
+    addMailMessages(catalogue);
     addErrorTables(catalogue.errors());
     return catalogue;
 }

@@ -9,7 +9,9 @@
 
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/game_ctrl.h"
+#include "app/ctrls/mail_ctrl.h"
 #include "app/messages/m_catch_fish.h"
+#include "app/messages/m_mail.h"
 #include "app/messages/m_role.h"
 #include "app/messages/message_catalogue.h"
 #include "app/startup/first_screens.h"
@@ -21,6 +23,7 @@
 #include "lib/session/frames.h"
 #include "lib/session/scripted_connection.h"
 #include "proto/catch_fish.pb.h"
+#include "proto/mail.pb.h"
 #include "proto/role.pb.h"
 #include "support/app/app_fixture.h"
 #include "support/logged_errors.h"
@@ -132,6 +135,16 @@ TEST_F(GameFlowTest, TheRoleInformationEndsTheWaitWhateverItsCode) {
         useSmallResourceList();
         viewMgr().showByName(LOGIN_VIEW_NAME);
         ctrls().get<GameCtrl>().authSuccess(7);
+        // Every first request goes out at once.
+        const auto first = sent();
+        std::vector<uint16_t> ids;
+        for (const auto& request : first) ids.push_back(request.id);
+        EXPECT_EQ(ids, (std::vector<uint16_t>{M_Mail::getAllMailsStatus.id}));
+        mail::MailStatus mailbox;
+        mailbox.add_system()->set_mail_id(5);
+        reply(M_Mail::getAllMailsStatus, first, 0, test::bytesOf(mailbox));
+        EXPECT_EQ(ctrls().get<MailCtrl>().getModel().getMailList(MailModel::SYSTEM).size(), 1U);
+        EXPECT_TRUE(ctrls().get<MailCtrl>().getModel().getMailList(MailModel::PROTAL).empty());
         // Another reply passes the hook by.
         session().request(owner, M_Role::loadOver, [](const RequestResult<NoBody>&) {});
         reply(M_Role::loadOver, sent(), 0);
