@@ -27,6 +27,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addRoleRequests(*_routes, *_state);
     addGiftCodeRequests(*_routes, *_state);
     addPhoneRequests(*_routes, *_state);
+    addRoomRequests(*_routes, *_state);
     addMailRequests(*_routes, *_state);
     _web = std::make_unique<WebServer>(*_methods);
     _game = std::make_unique<GameServer>(*_routes);

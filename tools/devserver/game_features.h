@@ -15,6 +15,8 @@ void addRoleRequests(GameRoutes& routes, ServerState& state);
 void addGiftCodeRequests(GameRoutes& routes, ServerState& state);
 // Phone binding.
 void addPhoneRequests(GameRoutes& routes, ServerState& state);
+// The fishing room.
+void addRoomRequests(GameRoutes& routes, ServerState& state);
 // The mailbox.
 void addMailRequests(GameRoutes& routes, ServerState& state);
 
