@@ -29,6 +29,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addPhoneRequests(*_routes, *_state);
     addRoomRequests(*_routes, *_state);
     addMailRequests(*_routes, *_state);
+    addSevenDayRequests(*_routes, *_state);
     _web = std::make_unique<WebServer>(*_methods);
     _game = std::make_unique<GameServer>(*_routes);
 }

@@ -17,6 +17,8 @@ void addGiftCodeRequests(GameRoutes& routes, ServerState& state);
 void addPhoneRequests(GameRoutes& routes, ServerState& state);
 // The fishing room.
 void addRoomRequests(GameRoutes& routes, ServerState& state);
+// The seven-day awards.
+void addSevenDayRequests(GameRoutes& routes, ServerState& state);
 // The mailbox.
 void addMailRequests(GameRoutes& routes, ServerState& state);
 

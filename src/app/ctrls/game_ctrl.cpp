@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/mail_ctrl.h"
+#include "app/ctrls/seven_day_ctrl.h"
 #include "app/messages/m_role.h"
 #include "app/startup/first_screens.h"
 #include "app/views/component/game_loading_view_name.h"
@@ -33,6 +34,7 @@ void GameCtrl::authSuccess(int32_t roleId) {
     // The role model that keeps the id, and the requests of the features that read it, are not part of the flow.
     static_cast<void>(roleId);
     ctrls().get<MailCtrl>().getAllMailsStatus();
+    ctrls().get<SevenDayCtrl>().getInfo();
 }
 
 void GameCtrl::onReply(const MessageDef& message, ErrorCode) {

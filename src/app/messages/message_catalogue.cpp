@@ -9,6 +9,7 @@
 #include "app/messages/m_mobile.h"
 #include "app/messages/m_red_point.h"
 #include "app/messages/m_role.h"
+#include "app/messages/m_seven_day.h"
 #include "lib/session/catalogue.h"
 
 namespace ondavel {
@@ -34,6 +35,7 @@ Catalogue build() {
     addMobileMessages(catalogue);
     addRedPointMessages(catalogue);
     addMailMessages(catalogue);
+    addSevenDayMessages(catalogue);
     addErrorTables(catalogue.errors());
     return catalogue;
 }

@@ -10,9 +10,11 @@
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/game_ctrl.h"
 #include "app/ctrls/mail_ctrl.h"
+#include "app/ctrls/seven_day_ctrl.h"
 #include "app/messages/m_catch_fish.h"
 #include "app/messages/m_mail.h"
 #include "app/messages/m_role.h"
+#include "app/messages/m_seven_day.h"
 #include "app/messages/message_catalogue.h"
 #include "app/startup/first_screens.h"
 #include "app/views/component/game_loading_view.h"
@@ -25,6 +27,7 @@
 #include "proto/catch_fish.pb.h"
 #include "proto/mail.pb.h"
 #include "proto/role.pb.h"
+#include "proto/seven_day.pb.h"
 #include "support/app/app_fixture.h"
 #include "support/logged_errors.h"
 #include "support/paths.h"
@@ -139,12 +142,18 @@ TEST_F(GameFlowTest, TheRoleInformationEndsTheWaitWhateverItsCode) {
         const auto first = sent();
         std::vector<uint16_t> ids;
         for (const auto& request : first) ids.push_back(request.id);
-        EXPECT_EQ(ids, (std::vector<uint16_t>{M_Mail::getAllMailsStatus.id}));
+        EXPECT_EQ(ids, (std::vector<uint16_t>{M_Mail::getAllMailsStatus.id, M_SevenDay::getInfo.id}));
         mail::MailStatus mailbox;
         mailbox.add_system()->set_mail_id(5);
         reply(M_Mail::getAllMailsStatus, first, 0, test::bytesOf(mailbox));
         EXPECT_EQ(ctrls().get<MailCtrl>().getModel().getMailList(MailModel::SYSTEM).size(), 1U);
         EXPECT_TRUE(ctrls().get<MailCtrl>().getModel().getMailList(MailModel::PROTAL).empty());
+        seven_day::SevenDayInfo days;
+        days.set_left_sec(600);
+        days.add_list()->set_index(1);
+        reply(M_SevenDay::getInfo, first, 0, test::bytesOf(days));
+        EXPECT_EQ(ctrls().get<SevenDayCtrl>().getModel().getCurDay(), 1);
+        EXPECT_EQ(ctrls().get<SevenDayCtrl>().getModel().getLeftSec(), 600);
         // Another reply passes the hook by.
         session().request(owner, M_Role::loadOver, [](const RequestResult<NoBody>&) {});
         reply(M_Role::loadOver, sent(), 0);

@@ -1,13 +1,15 @@
-// What a role asks right after login: its mailbox and its room.
+// What a role asks right after login: its mailbox, its seven-day awards and its room.
 #include <gtest/gtest.h>
 
 #include "app/messages/m_auth.h"
 #include "app/messages/m_catch_fish.h"
 #include "app/messages/m_mail.h"
+#include "app/messages/m_seven_day.h"
 #include "dev_server_fixture.h"
 #include "proto/auth.pb.h"
 #include "proto/catch_fish.pb.h"
 #include "proto/mail.pb.h"
+#include "proto/seven_day.pb.h"
 
 namespace ondavel::test {
 namespace {
@@ -48,6 +50,17 @@ TEST_F(FirstRequestsTest, TheMailboxHoldsAnUnreadLetterOnEachPage) {
     EXPECT_GT(welcome.end_time(), welcome.send_time());
     EXPECT_EQ(status.data->portal(0).page_type(), 2);
     EXPECT_NE(welcome.mail_id(), status.data->portal(0).mail_id());
+}
+
+TEST_F(FirstRequestsTest, ANewRoleStandsOnTheFirstOfSevenDays) {
+    auto days = ask(*session, M_SevenDay::getInfo);
+    ASSERT_TRUE(days.ok());
+    ASSERT_EQ(days.data->list_size(), 1);
+    EXPECT_EQ(days.data->list(0).index(), 1);
+    EXPECT_EQ(days.data->list(0).login_award(), 1);
+    EXPECT_EQ(days.data->list(0).charge_award(), 1);
+    EXPECT_GT(days.data->left_sec(), 0);
+    EXPECT_LE(days.data->left_sec(), 24 * 3600);
 }
 
 TEST_F(FirstRequestsTest, TheRoomSeatsTheRoleWithItsCannon) {
