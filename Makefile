@@ -20,13 +20,11 @@ bench: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target ondavel_bench
 	build/release/bin/ondavel_bench --out build/bench.json
 
-# Feeds the markup fuzzer for a minute. What it learns stays in build/fuzz/corpus; findings go to build/fuzz/crashes.
+# Feeds each fuzzer for a minute. What it learns stays in build/fuzz/corpus; findings go to build/fuzz/crashes.
 FUZZ_SECONDS ?= 60
 fuzz: build/fuzz/build.ninja
-	cmake --build --preset fuzz -j $(JOBS) --target markup_fuzz
-	mkdir -p build/fuzz/corpus/markup build/fuzz/crashes
-	build/fuzz/bin/markup_fuzz -max_total_time=$(FUZZ_SECONDS) -dict=tests/fuzz/markup.dict \
-		-artifact_prefix=build/fuzz/crashes/ build/fuzz/corpus/markup tests/fuzz/corpus/markup
+	cmake --build --preset fuzz -j $(JOBS) --target ondavel_fuzzers
+	scripts/fuzz $(FUZZ_SECONDS)
 
 lint:
 	scripts/check-includes

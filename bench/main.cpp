@@ -1,5 +1,5 @@
-// Draws one scene three ways (the engine, raw GL, SDL_Renderer), prints how the engine compares, and writes the
-// ratios to a JSON file.
+// Draws one scene three ways (the engine, raw GL, SDL_Renderer) and delivers one stream of game-server pushes two
+// ways (through the session, by protobuf alone), prints how ours compare, and writes the ratios to a JSON file.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +14,13 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/bare_protobuf_pushes.h"
 #include "bench/gl_window.h"
+#include "bench/push_stream.h"
 #include "bench/raw_gl_sprites.h"
 #include "bench/scene_sprites.h"
 #include "bench/sdl_renderer_sprites.h"
+#include "bench/session_pushes.h"
 #include "bench/sprite_scene.h"
 
 namespace ondavel::bench {
@@ -26,7 +29,8 @@ namespace {
 constexpr const char* kUsage = R"(Usage: ondavel_bench [--out FILE] [--benchmark_...]
 
 Draws a full-screen background and 300 rotated, blended sprites, whole frames at a time, with the engine, with
-raw GL and with SDL_Renderer, offscreen. Prints each ratio of frame times and writes them to FILE as JSON
+raw GL and with SDL_Renderer, offscreen; and delivers 10,000 fishing-room pushes through the game-server session
+against parsing their bodies with protobuf alone. Prints each ratio of times and writes them to FILE as JSON
 (default build/bench.json). Google Benchmark's own --benchmark_... flags are accepted.
 )";
 
@@ -61,6 +65,7 @@ constexpr Ratio kRatios[] = {
     {"sprites_vs_raw_gl", "scene_sprites", "raw_gl_sprites", 1.10},
     {"sprites_vs_sdl_renderer", "scene_sprites", "sdl_renderer_sprites", 0.95},
     {"mixed_sprites_vs_sdl_renderer", "scene_mixed_sprites", "sdl_renderer_mixed_sprites", 0.5},
+    {"session_vs_bare_protobuf", "session_pushes", "bare_protobuf_pushes", 2.0},
 };
 
 template <class Contender>
@@ -112,6 +117,14 @@ int run(int argc, char** argv) {
     benchmark::Initialize(&count, rest.data());
     if (benchmark::ReportUnrecognizedArguments(count, rest.data())) return 2;
 
+    const PushStream stream = makePushStream();
+    SessionPushes session(stream);
+    BareProtobufPushes bare(stream);
+    if (session.deliverAll() != bare.parseAll()) {
+        std::fprintf(stderr, "ondavel_bench: the session and protobuf disagree about the pushes\n");
+        return 1;
+    }
+
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "ondavel_bench: SDL_Init: %s\n", SDL_GetError());
@@ -137,6 +150,18 @@ int run(int argc, char** argv) {
         add("sdl_renderer_sprites", sdl);
         add("scene_mixed_sprites", mixedScene);
         add("sdl_renderer_mixed_sprites", mixedSdl);
+
+        auto addPasses = [](const char* name, auto pass) {
+            benchmark::RegisterBenchmark(name,
+                                         [pass](benchmark::State& s) {
+                                             for (auto _ : s) benchmark::DoNotOptimize(pass());
+                                         })
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(0.5);
+        };
+        addPasses("session_pushes", [&session] { return session.deliverAll(); });
+        addPasses("bare_protobuf_pushes", [&bare] { return bare.parseAll(); });
 
         Collector collector;
         benchmark::RunSpecifiedBenchmarks(&collector);

@@ -1,12 +1,16 @@
 #include "app/app.h"
 
+#include "app/ctrls/ctrl_hooks.h"
 #include "app/utils/no_skeleton_runtime.h"
 #include "app/views/view_list.h"
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/file_system.h"
 #include "engine/io/secure_preferences.h"
 #include "engine/ui/layout_loader.h"
+#include "engine/ui/widget.h"
+#include "lib/http/http_client.h"
 
 namespace ondavel {
 namespace {
@@ -14,6 +18,15 @@ namespace {
 App* gApp = nullptr;
 
 }  // namespace
+
+// On windows every widget touch is logged with its view, its name and where it began, to find a control
+// from a play report.
+void App::logWidgetTouch(const TouchEvent& event, Widget& widget) {
+    if (event.phase != TouchPhase::began || !Engine::exists() || engine().platform() != Platform::windows || !gApp)
+        return;
+    logInfo("视图[{}], 控件名:{}, 点击位置[x:{},y:{}]", gApp->viewMgr().getViewNameByChild(&widget), widget.name(),
+            static_cast<int>(event.position.x), static_cast<int>(event.position.y));
+}
 
 App::App() {
     require(gApp == nullptr, "App: only one application may exist at a time");
@@ -25,16 +38,20 @@ App::App() {
     _animationCache = std::make_unique<AnimationCache>(std::make_unique<NoSkeletonRuntime>());
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _ctrls = std::make_unique<Ctrls>();
+    registerCtrlHooks(*this);
     ViewBase::setLayoutLoader([](std::string_view file) { return loadLayout(file); });
+    Widget::setTouchObserver(logWidgetTouch);
     if (Engine::exists())
         engine().layouts().setTexts([](std::string_view key) -> std::optional<std::string> { return _T(key); });
     gApp = this;
 }
 
 App::~App() {
+    Widget::setTouchObserver({});
     if (Engine::exists()) engine().layouts().setTexts({});
     _ctrls.reset();
     _session.reset();
+    _http.reset();
     _viewMgr.reset();
     _animationCache.reset();
     _jobSch.reset();
@@ -55,6 +72,16 @@ void App::setSession(std::unique_ptr<Session> session) {
     std::unique_ptr<Session> previous = std::move(_session);
     _session = std::move(session);
     if (previous && Engine::exists()) engine().drop(std::move(previous));
+}
+
+GameFlow& App::gameFlow() {
+    require(static_cast<bool>(_gameFlow), "gameFlow() - the game flow is not registered");
+    return _gameFlow();
+}
+
+HttpClient& App::http() {
+    if (!_http) _http = std::make_unique<HttpClient>();
+    return *_http;
 }
 
 Preferences& App::preferences() {

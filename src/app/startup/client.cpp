@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/messages/message_catalogue.h"
+#include "app/platform/stand_in_host.h"
 #include "app/startup/search_order.h"
 #include "app/views/game_scene.h"
 #include "app/views/start_view/start_view.h"
@@ -28,6 +29,8 @@ Client::Client(ClientOptions options) {
         .platform = options.platform,
         .designSize = kDesignSize,
     });
+    // A phone profile played here has no phone around it: the stand-in answers the bridge's calls.
+    if (isMobile(options.platform)) _engine->setHost(std::make_unique<StandInHost>());
     const fs::path res = options.packageRoot / "res";
     require(fs::is_directory(res),
             fmt::format("no resources in {}: build them (make build), or start the program where it was built",

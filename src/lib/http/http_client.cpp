@@ -86,7 +86,7 @@ std::filesystem::path HttpClient::partFile(const std::filesystem::path& target) 
 
 HttpRequestId HttpClient::start(const Lifetime& owner, HttpRequest request, std::optional<std::filesystem::path> target,
                                 Done done) {
-    auto transfer = std::make_unique<HttpTransfer>(std::move(request), std::move(target));
+    auto transfer = std::make_unique<HttpTransfer>(std::move(request), std::move(target), _authorities);
     if (transfer->handle() && curl_multi_add_handle(_transfers->multi, transfer->handle()) != CURLM_OK)
         throw ProgramError("the HTTP client cannot take another request");
     const HttpRequestId id = ++_lastId;
@@ -104,6 +104,10 @@ void HttpClient::cancel(HttpRequestId id) {
 
 bool HttpClient::isPending(HttpRequestId id) const {
     return _transfers->byId.contains(id);
+}
+
+void HttpClient::trustOnly(std::filesystem::path authorities) {
+    _authorities = authorities.string();
 }
 
 std::size_t HttpClient::pendingCount() const {
@@ -132,9 +136,9 @@ void HttpClient::pump(double dt) {
     }
     for (auto& [id, pending] : byId) {
         HttpTransfer& transfer = *pending.transfer;
-        if (transfer.finished() || !transfer.idleFor(dt)) continue;
+        if (transfer.finished() || !transfer.countDown(dt)) continue;
         _transfers->detach(transfer);
-        transfer.abandon(HttpOutcome::timedOut);
+        transfer.timeOut();
     }
     deliver();
 }

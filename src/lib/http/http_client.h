@@ -17,11 +17,15 @@ namespace ondavel {
 
 using HttpRequestId = std::uint64_t;
 
-// HTTP/1.1 and HTTPS (certificates verified) on the frame thread. Nothing blocks: the transfers move once a frame,
-// from a timer that runs while any request is pending. Every request belongs to an owner. Its callbacks come from
-// that timer, never from the call that made the request, and never once the owner is gone; while the owner is
-// paused they wait. Whatever ends a request, its answer comes once, unless it was cancelled or its owner went.
-// Dropping the client drops every request without a call.
+// HTTP/1.1 and HTTPS (certificates and host names verified) on the frame thread; only http and https addresses are
+// fetched, and redirects that lead elsewhere fail. Nothing blocks: the transfers move once a frame, from a timer that
+// runs while any request is pending. Every request belongs to an owner. Its callbacks come from that timer, never
+// from the call that made the request, and never once the owner is gone; while the owner is paused they wait.
+// Whatever ends a request, its answer comes once, unless it was cancelled or its owner went: a failure as well, with
+// the status that HttpResponse::status names for it. Dropping the client drops every request without a call.
+//
+// Time is the frame's: connecting, sending and the reply's head have HttpRequest::replyHeadTimeout together (404),
+// and the body its request's idle time between bytes (408).
 class HttpClient {
 public:
     using Done = std::function<void(const HttpResponse&)>;
@@ -49,6 +53,10 @@ public:
     bool isPending(HttpRequestId id) const;
     std::size_t pendingCount() const;
 
+    // Trusts only the certificate authorities of the PEM file `authorities`, in place of the system's, for the
+    // requests started from now on: for tests, whose servers carry certificates of their own making.
+    void trustOnly(std::filesystem::path authorities);
+
 private:
     struct Transfers;
 
@@ -59,6 +67,7 @@ private:
 
     Scheduler& _scheduler;
     std::unique_ptr<Transfers> _transfers;
+    std::string _authorities;
     HttpRequestId _lastId = 0;
     TimerId _pump = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

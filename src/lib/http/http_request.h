@@ -27,6 +27,9 @@ struct HttpProgress {
 // GET alone.
 struct HttpRequest {
     static constexpr double defaultIdleTimeout = 20;
+    // Seconds that connecting, sending the request and waiting for the whole head of the reply may take (each hop of
+    // a redirect has its own); then the request fails with status 404.
+    static constexpr double replyHeadTimeout = 15;
 
     std::string url;
     HttpMethod method = HttpMethod::get;
@@ -35,7 +38,8 @@ struct HttpRequest {
     // What a POST sends, as it is; its type goes in `headers`.
     std::string body;
     std::optional<ByteRange> range;
-    // Seconds without a byte from the server after which the request ends as timed out, however long it ran.
+    // Seconds without a byte of the reply's body after which the request ends as timed out with status 408, however
+    // long it ran. Counts from the end of the reply's head; before it, replyHeadTimeout holds.
     double idleTimeout = defaultIdleTimeout;
     // Called in a frame in which more of the body arrived, with the same owner as the request's answer.
     std::function<void(const HttpProgress&)> onProgress;

@@ -14,8 +14,8 @@ enum class HttpOutcome {
     unresolved,  // the host name was not found
     refused,     // no connection could be made
     tls,         // the secure handshake failed or the server's certificate was not trusted
-    timedOut,    // nothing arrived for the request's idle time
-    broken,      // the connection failed, or the reply ended short or made no sense
+    timedOut,    // the reply's head did not come in time, or its body stalled for the request's idle time
+    broken,      // the connection failed, the reply ended short or made no sense, or a redirect left http and https
     fileError,   // a download's file could not be written
 };
 
@@ -23,9 +23,15 @@ enum class HttpOutcome {
 std::string_view describe(HttpOutcome outcome);
 
 struct HttpResponse {
+    // The statuses that stand for failures, for callers that compare statuses alone.
+    static constexpr int failedStatus = 404;
+    static constexpr int timedOutStatus = 408;
+
     HttpOutcome outcome = HttpOutcome::answered;
-    // The final reply's status code, 0 when no status line arrived. Set with any outcome that got that far, so a
-    // reply that broke off keeps the status it began with.
+    // The final reply's status code when the exchange was answered. Otherwise timedOutStatus when the body stalled
+    // for the request's idle time, and failedStatus for every other failure: no connection, no whole reply head in
+    // time, a body short of its length or of its last chunk, an answer that is not HTTP, a redirect that left http
+    // and https, a download that could not be written. So a failure never passes for a 200.
     int status = 0;
     // The final reply's header fields, after any redirect.
     HttpHeaders headers;

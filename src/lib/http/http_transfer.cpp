@@ -1,6 +1,7 @@
 #include "lib/http/http_transfer.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <system_error>
@@ -72,6 +73,11 @@ HttpOutcome outcomeOf(CURLcode code, bool fileFailed) {
     }
 }
 
+// The redirects that the library follows for a GET.
+bool isFollowedRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 bool isSuccess(int status) {
     return status >= 200 && status < 300;
 }
@@ -89,8 +95,11 @@ const char* methodName(HttpMethod method) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(HttpRequest request, std::optional<std::filesystem::path> target)
-    : _request(std::move(request)), _target(std::move(target)), _idleLeft(_request.idleTimeout) {
+HttpTransfer::HttpTransfer(HttpRequest request, std::optional<std::filesystem::path> target, std::string authorities)
+    : _request(std::move(request)),
+      _target(std::move(target)),
+      _authorities(std::move(authorities)),
+      _idleLeft(_request.idleTimeout) {
     _logUrl = addressForLog(_request.url);
     if (_logUrl.empty()) {
         _logUrl = "(no address)";
@@ -133,6 +142,10 @@ void HttpTransfer::setUp() {
     curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!_authorities.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, _authorities.c_str());
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, _error.data());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::onHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
@@ -164,24 +177,43 @@ void HttpTransfer::setUp() {
 }
 
 std::size_t HttpTransfer::onHeader(char* data, std::size_t size, std::size_t count, void* self) {
-    auto& transfer = *static_cast<HttpTransfer*>(self);
     const std::size_t bytes = size * count;
-    transfer._idleLeft = transfer._request.idleTimeout;
-    std::string_view line(data, bytes);
+    static_cast<HttpTransfer*>(self)->headerLine(std::string_view(data, bytes));
+    return bytes;
+}
+
+void HttpTransfer::headerLine(std::string_view line) {
     // Each status line begins a reply (an interim one, a redirect, the final one): keep the last reply's fields.
     if (line.starts_with("HTTP/")) {
-        transfer._response.headers.clear();
-        return bytes;
+        _inHead = true;
+        _response.headers.clear();
+        _headStatus = 0;
+        if (auto space = line.find(' '); space != std::string_view::npos)
+            std::from_chars(line.data() + space + 1, line.data() + line.size(), _headStatus);
+        return;
+    }
+    if (trim(line).empty()) {
+        // The head is whole. An interim reply's head is followed by another, and a redirect that the library follows
+        // by the next hop's, which gets a time of its own.
+        const bool followed = _request.method == HttpMethod::get && isFollowedRedirect(_headStatus) &&
+                              _response.headers.contains("location");
+        if (followed) {
+            _headLeft = HttpRequest::replyHeadTimeout;
+        } else if (_headStatus >= 200) {
+            _inHead = false;
+            _idleLeft = _request.idleTimeout;
+        }
+        return;
     }
     auto colon = line.find(':');
-    if (colon == std::string_view::npos || colon == 0) return bytes;
-    transfer._response.headers.add(std::string(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1))));
-    return bytes;
+    if (colon == std::string_view::npos || colon == 0) return;
+    _response.headers.add(std::string(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1))));
 }
 
 std::size_t HttpTransfer::onBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto& transfer = *static_cast<HttpTransfer*>(self);
     const std::size_t bytes = size * count;
+    transfer._inHead = false;
     transfer._idleLeft = transfer._request.idleTimeout;
     if (!transfer._bodyStarted) {
         transfer._bodyStarted = true;
@@ -223,10 +255,13 @@ bool HttpTransfer::openPart() {
 }
 
 void HttpTransfer::finish(int code) {
-    _response.status = currentStatus();
     HttpOutcome outcome = outcomeOf(static_cast<CURLcode>(code), _fileFailed);
-    if (outcome == HttpOutcome::answered) {
+    if (outcome == HttpOutcome::answered && _inHead) {
+        // The library takes a close inside the head for the end of it.
+        fail(HttpOutcome::broken, "the reply's head broke off");
+    } else if (outcome == HttpOutcome::answered) {
         _response.outcome = outcome;
+        _response.status = currentStatus();
     } else {
         fail(outcome, outcome == HttpOutcome::fileError ? _fileError : _error.substr(0, _error.find('\0')));
     }
@@ -235,9 +270,17 @@ void HttpTransfer::finish(int code) {
     _finished = true;
 }
 
-void HttpTransfer::abandon(HttpOutcome outcome) {
-    _response.status = currentStatus();
-    fail(outcome, "");
+bool HttpTransfer::countDown(double dt) {
+    double& left = _inHead ? _headLeft : _idleLeft;
+    left -= dt;
+    return left <= 0;
+}
+
+void HttpTransfer::timeOut() {
+    if (_inHead)
+        fail(HttpOutcome::timedOut, "no whole reply head in time");
+    else
+        fail(HttpOutcome::timedOut, "the body stalled", HttpResponse::timedOutStatus);
     if (_part) std::fclose(std::exchange(_part, nullptr));
     release();
     _finished = true;
@@ -270,11 +313,6 @@ void HttpTransfer::finishDownload() {
     if (!written || error) fail(HttpOutcome::fileError, written ? error.message() : why);
 }
 
-bool HttpTransfer::idleFor(double dt) {
-    _idleLeft -= dt;
-    return _idleLeft <= 0;
-}
-
 std::optional<HttpProgress> HttpTransfer::takeProgress() {
     if (!std::exchange(_progressed, false)) return std::nullopt;
     return HttpProgress{.received = _resumeFrom + _received, .total = _total};
@@ -287,8 +325,9 @@ int HttpTransfer::currentStatus() const {
     return static_cast<int>(status);
 }
 
-void HttpTransfer::fail(HttpOutcome outcome, std::string_view detail) {
+void HttpTransfer::fail(HttpOutcome outcome, std::string_view detail, int status) {
     _response.outcome = outcome;
+    _response.status = status;
     logWarning("HTTP {} {} failed: {}{}{}", methodName(_request.method), _logUrl, describe(outcome),
                detail.empty() ? "" : ": ", detail);
 }

@@ -15,7 +15,8 @@ namespace ondavel {
 // is whole. HttpClient's own working part; nothing here calls back.
 class HttpTransfer {
 public:
-    HttpTransfer(HttpRequest request, std::optional<std::filesystem::path> target);
+    // Trusts the certificate authorities of the PEM file `authorities` alone when it is given, else the system's.
+    HttpTransfer(HttpRequest request, std::optional<std::filesystem::path> target, std::string authorities = {});
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -29,10 +30,11 @@ public:
     bool finished() const { return _finished; }
     // Ends the exchange with the library's result code, and releases the handle (already out of the multi handle).
     void finish(int code);
-    // Ends it for `outcome` without waiting for the library.
-    void abandon(HttpOutcome outcome);
-    // Counts down the idle time by `dt`; true once it has run out.
-    bool idleFor(double dt);
+    // Counts `dt` against the limit of the stage the exchange is in: the reply head's time until the head is whole,
+    // then the body's idle time. True once it has run out.
+    bool countDown(double dt);
+    // Ends the exchange, without waiting for the library, as timed out in the stage it was in.
+    void timeOut();
     // What arrived since the last call, when anything did.
     std::optional<HttpProgress> takeProgress();
 
@@ -46,7 +48,8 @@ private:
     bool openPart();
     void finishDownload();
     void release();
-    void fail(HttpOutcome outcome, std::string_view detail);
+    void headerLine(std::string_view line);
+    void fail(HttpOutcome outcome, std::string_view detail, int status = HttpResponse::failedStatus);
     int currentStatus() const;
 
     HttpRequest _request;
@@ -55,8 +58,13 @@ private:
     std::string _logUrl;
     void* _easy = nullptr;
     void* _headerList = nullptr;
+    std::string _authorities;
     std::string _error;
+    // The time left to the stage the exchange is in: a reply's head (connecting and sending included), or its body.
+    bool _inHead = true;
+    double _headLeft = HttpRequest::replyHeadTimeout;
     double _idleLeft;
+    int _headStatus = 0;
     bool _finished = false;
     bool _bodyStarted = false;
     bool _progressed = false;

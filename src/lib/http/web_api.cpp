@@ -19,18 +19,27 @@ constexpr int statusPartial = 206;
 WebApi::WebApi(HttpClient& http, WebApiSettings settings, WebApiFeedback& feedback, TextLookup text)
     : _http(http), _settings(std::move(settings)), _feedback(feedback), _text(std::move(text)) {}
 
-WebApi::~WebApi() = default;
+WebApi::~WebApi() {
+    // Its calls die with it, and their answers with them.
+    for (; _spinning > 0; --_spinning) _feedback.hideRequest();
+}
 
 void WebApi::request(const Lifetime& owner, WebApiCall call, Done done) {
     const bool spinner = call.showRequest;
-    if (spinner) _feedback.showRequest();
+    if (spinner) {
+        ++_spinning;
+        _feedback.showRequest();
+    }
     std::string url = call.url.empty() ? _settings.shopUrl : call.url;
     FormFields form = envelope(call);
     // The call belongs to the web API, so that its spinner hides even when the caller has gone.
     _http.postForm(_lifetime, std::move(url), form,
                    [this, spinner, method = std::move(call.method), caller = owner.token(),
                     done = std::move(done)](const HttpResponse& response) {
-                       if (spinner) _feedback.hideRequest();
+                       if (spinner) {
+                           --_spinning;
+                           _feedback.hideRequest();
+                       }
                        logInfo("Http Status Code:{}  methodName:{}", response.status, method);
                        if (!caller.alive()) return;
                        const bool success = response.status == statusOk || response.status == statusPartial;

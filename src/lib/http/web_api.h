@@ -56,7 +56,7 @@ public:
 
     // Posts `call`. On code 0 `done` gets the reply's data, unless the owner has gone by then, when nothing is
     // shown either. The spinner, when asked for, hides as soon as the answer comes, whatever it is; dropping the web
-    // API drops its calls without hiding theirs.
+    // API drops its calls and hides the spinners of those that showed one.
     void request(const Lifetime& owner, WebApiCall call, Done done = {});
 
     // The signature of `method`: the MD5, in lowercase hex, of the product id, the method and the key.
@@ -74,6 +74,8 @@ private:
     WebApiSettings _settings;
     WebApiFeedback& _feedback;
     TextLookup _text;
+    // Calls in flight that show the spinner.
+    int _spinning = 0;
     Lifetime _lifetime;
 };
 

@@ -61,6 +61,7 @@ struct BodyTraits<T> {
             bits = static_cast<std::make_unsigned_t<T>>((bits << 8) | bytes.data()[i]);
         return static_cast<T>(bits);
     }
+    static void decodeInto(ByteView bytes, std::optional<T>& out) { out = decode(bytes); }
 };
 
 template <class T>
@@ -69,9 +70,13 @@ struct BodyTraits<T> {
     static BodyType type() { return {BodyKind::proto, protobody::typeName(T::default_instance())}; }
     static bool encode(const T& value, Bytes& out) { return protobody::append(value, out); }
     static std::optional<T> decode(ByteView bytes) {
-        T value;
-        if (!protobody::parse(bytes, value)) return std::nullopt;
+        std::optional<T> value;
+        decodeInto(bytes, value);
         return value;
+    }
+    // Parses in place, which spares a message a move; `out` is left empty when the bytes are no such message.
+    static void decodeInto(ByteView bytes, std::optional<T>& out) {
+        if (!protobody::parse(bytes, out.emplace())) out.reset();
     }
 };
 

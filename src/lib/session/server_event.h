@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace ondavel {
 
@@ -9,7 +9,8 @@ namespace ondavel {
 // none or it did not decode.
 template <class T>
 struct ServerEvent {
-    std::string name;
+    // Lives as long as the program, so that it may be kept.
+    std::string_view name;
     std::optional<T> data;
 };
 

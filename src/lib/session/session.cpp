@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include <fmt/format.h>
 #include <google/protobuf/descriptor.h>
@@ -19,8 +20,8 @@ namespace {
 // Request ids run 1 to this and start again at 1; 0 is never sent.
 constexpr uint16_t lastRequestId = 32767;
 
-uint16_t read16(const Bytes& bytes, std::size_t at) {
-    return static_cast<uint16_t>((bytes[at] << 8) | bytes[at + 1]);
+uint16_t read16(ByteView bytes, std::size_t at) {
+    return static_cast<uint16_t>((bytes.data()[at] << 8) | bytes.data()[at + 1]);
 }
 
 void write16(Bytes& bytes, std::size_t at, std::size_t value) {
@@ -31,6 +32,13 @@ void write16(Bytes& bytes, std::size_t at, std::size_t value) {
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+// The names pushes are delivered under, kept for the whole run, so that an event may hold its name without a copy.
+// Only the engine's thread registers messages.
+std::string_view eventNameOf(const std::string& fullname) {
+    static std::set<std::string, std::less<>> names;
+    return *names.insert(upper(fullname)).first;
 }
 
 // Whole seconds on the wall clock.
@@ -73,8 +81,14 @@ void Session::registerAllProtos(std::string_view folder, const Catalogue& catalo
                     fmt::format("proto type[{}] of {} is in no pb file", body->protoName, message.fullname));
         }
     }
+    for (auto& [id, message] : _messages) _retired.push_back(std::move(message));
     _messages.clear();
-    for (const auto& [id, message] : catalogue.protos()) _messages.emplace(id, std::make_shared<MessageDef>(message));
+    for (const auto& [id, message] : catalogue.protos()) {
+        auto known = std::make_shared<KnownMessage>();
+        static_cast<MessageDef&>(*known) = message;
+        known->eventName = eventNameOf(message.fullname);
+        _messages.emplace(id, std::move(known));
+    }
     _errors = catalogue.errors();
 }
 
@@ -102,6 +116,7 @@ void Session::connect(std::string_view host, uint16_t port, const Lifetime& owne
 }
 
 void Session::poll() {
+    _retired.clear();
     if (_connecting) return pollConnecting();
     if (!_connected) return;
     _connection->poll();
@@ -210,98 +225,103 @@ void Session::readFrames() {
     auto alive = _alive;
     std::size_t at = 0;
     while (_connected && _buffer.size() - at >= headerSize) {
-        std::size_t size = read16(_buffer, at) + 2;
+        const uint16_t length = read16(_buffer, at);
+        if (length < minFrameLength) {
+            // Not even its own message id: what follows cannot be framed any more.
+            logWarning("frame length[{}] is invalid", length);
+            _buffer.clear();
+            return lost();
+        }
+        std::size_t size = length + 2;
         if (_buffer.size() - at < size) break;
-        Bytes frame(_buffer.begin() + static_cast<std::ptrdiff_t>(at),
-                    _buffer.begin() + static_cast<std::ptrdiff_t>(at + size));
-        at += size;
-        handleFrame(frame);
+        handleFrame(ByteView(std::span(_buffer).subspan(at, size)), *alive);
         if (!*alive) return;
+        at += size;
     }
     _buffer.erase(_buffer.begin(), _buffer.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-void Session::handleFrame(const Bytes& frame) {
-    if (frame.size() < headerSize) return logWarning("frame of {} bytes is shorter than its header", frame.size());
+void Session::handleFrame(ByteView frame, const bool& alive) {
     uint16_t id = read16(frame, 2);
     auto found = _messages.find(id);
     if (found == _messages.end()) return logWarning("id[0x{:x}] of proto is invalid", id);
-    auto message = found->second;
-    if (message->type == ProtoType::C2S)
-        handleReply(message, frame);
+    const KnownMessage& message = *found->second;
+    if (message.type == ProtoType::C2S)
+        handleReply(message, frame, alive);
     else
-        handlePush(message, frame);
+        handlePush(message, frame, alive);
 }
 
-void Session::handleReply(const std::shared_ptr<const MessageDef>& message, const Bytes& frame) {
+void Session::handleReply(const MessageDef& message, ByteView frame, const bool& alive) {
     _lastReplyTime = wallSeconds();
     if (frame.size() < replyHeaderSize)
-        return logWarning("reply of {} bytes to {} is shorter than its header", frame.size(), message->fullname);
+        return logWarning("reply of {} bytes to {} is shorter than its header", frame.size(), message.fullname);
     uint16_t requestId = read16(frame, 4);
     auto found =
         std::find_if(_pending.begin(), _pending.end(), [&](const Pending& p) { return p.requestId == requestId; });
     if (found == _pending.end())
-        return logWarning("the response has not matched request[{}], proto:{}", requestId, message->fullname);
+        return logWarning("the response has not matched request[{}], proto:{}", requestId, message.fullname);
     Pending record = std::move(*found);
     _pending.erase(found);
     if (record.showedView) hideView();
 
     ErrorCode code = read16(frame, 6);
     std::optional<ByteView> body;
-    if (frame.size() > replyHeaderSize) body = ByteView(std::span(frame).subspan(replyHeaderSize));
+    if (frame.size() > replyHeaderSize) body = ByteView(frame.span().subspan(replyHeaderSize));
     if (!record.handler.decode(body)) code = SystemError::serialize;
     if (code != SystemError::success)
-        logWarning("request:{}, response error:[{}]", message->fullname, _errors.text(code));
+        logWarning("request:{}, response error:[{}]", message.fullname, _errors.text(code));
 
-    auto alive = _alive;
     if (record.owner.alive()) guarded("request callback", [&] { record.handler.deliver(code); });
-    if (!*alive || !_hook) return;
+    if (!alive || !_hook) return;
     auto hook = _hook;
-    guarded("request hook", [&] { hook(*message, code); });
+    guarded("request hook", [&] { hook(message, code); });
 }
 
-void Session::handlePush(const std::shared_ptr<const MessageDef>& message, const Bytes& frame) {
-    std::optional<Bytes> body;
-    if (frame.size() > headerSize) body.emplace(frame.begin() + headerSize, frame.end());
-    auto frozen = _frozen.find(message->id);
-    if (frozen == _frozen.end()) return deliverPush(*message, body);
-    logInfo("recieved frozen event[{}]", upper(message->fullname));
+void Session::handlePush(const KnownMessage& message, ByteView frame, const bool& alive) {
+    std::optional<ByteView> body;
+    if (frame.size() > headerSize) body = ByteView(frame.span().subspan(headerSize));
+    auto frozen = _frozen.find(message.id);
+    if (frozen == _frozen.end()) return deliverPush(message, body, alive);
+    logInfo("recieved frozen event[{}]", message.eventName);
     auto& held = frozen->second.held;
-    if (frozen->second.keepLast) {
-        held.clear();
-        if (body) held.push_back(std::move(body));
-    } else {
-        held.push_back(std::move(body));
-    }
+    if (frozen->second.keepLast) held.clear();
+    if (body)
+        held.emplace_back(Bytes(body->begin(), body->end()));
+    else if (!frozen->second.keepLast)
+        held.emplace_back(std::nullopt);
 }
 
-void Session::deliverPush(const MessageDef& message, const std::optional<Bytes>& body) {
-    std::vector<ListenerId> ids;
-    for (const auto& listener : _listeners)
-        if (listener.key == message.id && listener.owner.alive()) ids.push_back(listener.id);
-    std::string name = upper(message.fullname);
-    if (ids.empty()) return logInfo("no have listener of event[{}]", name);
-    auto alive = _alive;
-    for (ListenerId id : ids) {
-        auto found = std::find_if(_listeners.begin(), _listeners.end(), [&](const Listener& l) { return l.id == id; });
-        if (found == _listeners.end() || !found->owner.alive()) continue;
-        PushHandler handler = found->push;  // the list may change while it runs
-        guarded("push listener", [&] { handler(name, body); });
-        if (!*alive) return;
+const Session::Listener* Session::nextListener(uint32_t key, ListenerId after) const {
+    auto at = std::upper_bound(_listeners.begin(), _listeners.end(), after,
+                               [](ListenerId id, const Listener& l) { return id < l.id; });
+    at = std::find_if(at, _listeners.end(), [key](const Listener& l) { return l.key == key && l.owner.alive(); });
+    return at == _listeners.end() ? nullptr : &*at;
+}
+
+void Session::deliverPush(const KnownMessage& message, const std::optional<ByteView>& body, const bool& alive) {
+    const Listener* listener = nextListener(message.id, 0);
+    if (!listener) return logInfo("no have listener of event[{}]", message.eventName);
+    // Walked by id, so that listeners added or removed on the way change nothing for this push but themselves.
+    const ListenerId last = _lastListenerId;
+    while (listener && listener->id <= last) {
+        const ListenerId id = listener->id;
+        auto handler = listener->push;
+        guarded("push listener", [&] { (*handler)(message.eventName, body); });
+        if (!alive) return;
+        listener = nextListener(message.id, id);
     }
 }
 
 void Session::deliverEvent(SessionEvent event) {
-    std::vector<ListenerId> ids;
-    for (const auto& listener : _listeners)
-        if (listener.key == eventKey(event) && listener.owner.alive()) ids.push_back(listener.id);
+    const ListenerId last = _lastListenerId;
     auto alive = _alive;
-    for (ListenerId id : ids) {
-        auto found = std::find_if(_listeners.begin(), _listeners.end(), [&](const Listener& l) { return l.id == id; });
-        if (found == _listeners.end() || !found->owner.alive()) continue;
-        auto handler = found->event;
-        guarded("session listener", [&] { handler(); });
+    for (const Listener* listener = nextListener(eventKey(event), 0); listener && listener->id <= last;) {
+        const ListenerId id = listener->id;
+        auto handler = listener->event;
+        guarded("session listener", [&] { (*handler)(); });
         if (!*alive) return;
+        listener = nextListener(eventKey(event), id);
     }
 }
 
@@ -325,7 +345,9 @@ void Session::checkPush(uint16_t id, const BodyType& body) const {
 
 ListenerId Session::addListener(const Lifetime& owner, uint32_t key, PushHandler push, std::function<void()> event) {
     std::erase_if(_listeners, [](const Listener& l) { return !l.owner.alive(); });
-    _listeners.push_back({++_lastListenerId, key, owner.token(), std::move(push), std::move(event)});
+    _listeners.push_back({++_lastListenerId, key, owner.token(),
+                          push ? std::make_shared<const PushHandler>(std::move(push)) : nullptr,
+                          event ? std::make_shared<const std::function<void()>>(std::move(event)) : nullptr});
     return _lastListenerId;
 }
 
@@ -356,7 +378,7 @@ void Session::unfreeze(uint16_t id, bool clear) {
     auto alive = _alive;
     uint64_t generation = _generation;
     for (const auto& body : record.held) {
-        deliverPush(*definition, body);
+        deliverPush(*definition, body ? std::optional<ByteView>(*body) : std::nullopt, *alive);
         if (!*alive || _generation != generation) return;
     }
 }

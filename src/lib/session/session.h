@@ -44,6 +44,10 @@ struct RequestOptions {
 // replies to their callbacks by request id, hands pushes to their listeners, holds back the pushes of frozen messages
 // until they are unfrozen, keeps the connection alive with heartbeats and reports its end.
 //
+// What the server sends cannot break it: a frame of an unknown message, or a reply too short for its header, is
+// logged and skipped; a length field too small to cover the message id ends the connection as lost, as a hang-up
+// would (SessionEvent::close, then closed, then a reset), since nothing after it can be framed.
+//
 // Every callback and listener belongs to an owner and is skipped once the owner has gone; any of them may send,
 // listen, freeze, reset, close or even destroy the session while it runs. What they throw is logged, and the next
 // listener and the next frame are still handled. Everything runs on the engine's thread.
@@ -157,13 +161,19 @@ private:
         std::function<bool(const std::optional<ByteView>&)> decode;
         std::function<void(ErrorCode)> deliver;
     };
-    using PushHandler = std::function<void(const std::string& name, const std::optional<Bytes>& body)>;
+    using PushHandler = std::function<void(std::string_view name, const std::optional<ByteView>& body)>;
+    // A message of the catalogue, with the name its pushes are delivered under, which lives as long as the program.
+    struct KnownMessage : MessageDef {
+        std::string_view eventName;
+    };
 
     struct Pending {
         uint16_t messageId;
         uint16_t requestId;
         LifeToken owner;
         ReplyHandler handler;
+        // On the engine's monotonic clock: a request ages with the time that passes, not with processor time or
+        // changes to the date.
         double sentAt;
         bool showedView;
     };
@@ -177,8 +187,9 @@ private:
         // A message id, or eventKey() of a connection event.
         uint32_t key;
         LifeToken owner;
-        PushHandler push;
-        std::function<void()> event;
+        // Shared, so that a handler that removes its own listener runs to its end.
+        std::shared_ptr<const PushHandler> push;
+        std::shared_ptr<const std::function<void()>> event;
     };
 
     template <class Req>
@@ -203,7 +214,7 @@ private:
                 return true;
             } else {
                 if (body)
-                    result->data = BodyTraits<Resp>::decode(*body);
+                    BodyTraits<Resp>::decodeInto(*body, result->data);
                 else if constexpr (!std::is_integral_v<Resp>)
                     result->data.emplace();
                 return !body || result->data.has_value();
@@ -218,10 +229,10 @@ private:
 
     template <class Body>
     static PushHandler pushHandler(PushListener<Body> listener) {
-        return [listener = std::move(listener)](const std::string& name, const std::optional<Bytes>& body) {
+        return [listener = std::move(listener)](std::string_view name, const std::optional<ByteView>& body) {
             ServerEvent<Body> event{name, std::nullopt};
             if constexpr (!std::is_same_v<Body, NoBody>)
-                if (body) event.data = BodyTraits<Body>::decode(*body);
+                if (body) BodyTraits<Body>::decodeInto(*body, event.data);
             listener(event);
         };
     }
@@ -235,6 +246,8 @@ private:
     }
 
     static constexpr std::size_t headerSize = 4;
+    // The length field counts the message id at least; a shorter one means the stream is corrupt.
+    static constexpr uint16_t minFrameLength = 2;
     static constexpr std::size_t requestHeaderSize = 6;
     static constexpr std::size_t replyHeaderSize = 8;
     static uint32_t eventKey(SessionEvent event) { return 0x10000 + static_cast<uint32_t>(event); }
@@ -243,6 +256,8 @@ private:
     void sendRequest(uint16_t messageId, Bytes frame, const Lifetime* owner, ReplyHandler handler, bool showView);
     void checkPush(uint16_t id, const BodyType& body) const;
     ListenerId addListener(const Lifetime& owner, uint32_t key, PushHandler push, std::function<void()> event);
+    // The next live listener of `key` after the one numbered `after`, in the order they were added.
+    const Listener* nextListener(uint32_t key, ListenerId after) const;
     void removeListenersOf(uint32_t key);
     void freeze(uint16_t id, bool keepLast);
     void unfreeze(uint16_t id, bool clear);
@@ -254,10 +269,11 @@ private:
     void stopPolling();
     void startExpiry();
     void readFrames();
-    void handleFrame(const Bytes& frame);
-    void handleReply(const std::shared_ptr<const MessageDef>& message, const Bytes& frame);
-    void handlePush(const std::shared_ptr<const MessageDef>& message, const Bytes& frame);
-    void deliverPush(const MessageDef& message, const std::optional<Bytes>& body);
+    // Each takes `alive`, which turns false when a handler destroys the session, from its caller, which holds it.
+    void handleFrame(ByteView frame, const bool& alive);
+    void handleReply(const MessageDef& message, ByteView frame, const bool& alive);
+    void handlePush(const KnownMessage& message, ByteView frame, const bool& alive);
+    void deliverPush(const KnownMessage& message, const std::optional<ByteView>& body, const bool& alive);
     void deliverEvent(SessionEvent event);
     void beat();
     void expire();
@@ -268,13 +284,19 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Lifetime _lifetime;
     std::unique_ptr<Connection> _connection;
-    std::map<uint16_t, std::shared_ptr<const MessageDef>> _messages;
+    std::map<uint16_t, std::shared_ptr<const KnownMessage>> _messages;
+    // The messages of an earlier registration, kept until the next poll, as a handler may register anew while a
+    // frame of one of them is in hand.
+    std::vector<std::shared_ptr<const KnownMessage>> _retired;
     ErrorTexts _errors;
+    // In the order they were added, so by rising id.
     std::vector<Listener> _listeners;
     ListenerId _lastListenerId = 0;
     std::deque<Pending> _pending;
     uint16_t _lastRequestId = 0;
     std::map<uint16_t, Frozen> _frozen;
+    // What has arrived and is not yet framed. Only poll() changes it, which no handler can reach, so frames are
+    // handled in place.
     Bytes _buffer;
     // Counts resets, so that a walk that a callback reset stops.
     uint64_t _generation = 0;

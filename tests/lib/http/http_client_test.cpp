@@ -138,7 +138,7 @@ TEST_F(HttpClientTest, DownloadReplacesItsTargetOnlyWhenWholeAndResumesWhatBroke
     cut.hangUp();
     ASSERT_TRUE(pumpUntil([&] { return broken.arrived(); }));
     EXPECT_EQ(broken.last().outcome, HttpOutcome::broken);
-    EXPECT_EQ(broken.last().status, 200);
+    EXPECT_EQ(broken.last().status, HttpResponse::failedStatus);
     EXPECT_FALSE(broken.last().ok());
     EXPECT_EQ(readFile(target), "old");
     EXPECT_EQ(readFile(part), "0123");
@@ -207,57 +207,144 @@ TEST_F(HttpClientTest, ReportsFailuresAsFailuresOnTheNextFrame) {
         Answers answer;
         http.get(owner, c.url, answer.collect());
         EXPECT_FALSE(answer.arrived()) << "never from inside the call";
+        if (c.outcome == HttpOutcome::badUrl) {
+            step(0);
+            EXPECT_TRUE(answer.arrived()) << "on the next frame: " << c.url;
+        }
         ASSERT_TRUE(pumpUntil([&] { return answer.arrived(); })) << c.url;
         EXPECT_EQ(answer.count(), 1u);
         EXPECT_EQ(answer.last().outcome, c.outcome) << c.url;
-        EXPECT_EQ(answer.last().status, 0);
+        EXPECT_EQ(answer.last().status, HttpResponse::failedStatus);
         EXPECT_FALSE(answer.last().ok());
     }
 }
 
-TEST_F(HttpClientTest, RefusesACertificateItCannotTrust) {
+TEST_F(HttpClientTest, TrustsCertificatesOnlyFromItsAuthoritiesAndForTheirHost) {
     LocalServer server(routes, LocalServer::Tls::on);
-    Answers answer;
-    http.get(owner, server.url("/hello"), answer.collect());
-    ASSERT_TRUE(pumpUntil([&] { return answer.arrived(); }));
-    EXPECT_EQ(answer.last().outcome, HttpOutcome::tls);
-    EXPECT_EQ(answer.last().body, "");
+    auto get = [&](const std::string& url) {
+        Answers answer;
+        http.get(owner, url, answer.collect());
+        EXPECT_TRUE(pumpUntil([&] { return answer.arrived(); })) << url;
+        return answer.arrived() ? answer.last() : HttpResponse{};
+    };
+    // The system does not know the server's authority.
+    HttpResponse unknown = get(server.url("/hello"));
+    EXPECT_EQ(unknown.outcome, HttpOutcome::tls);
+    EXPECT_EQ(unknown.status, HttpResponse::failedStatus);
+    EXPECT_EQ(unknown.body, "");
+
+    http.trustOnly(server.authorityFile());
+    HttpResponse trusted = get(server.url("/hello"));
+    EXPECT_TRUE(trusted.ok());
+    EXPECT_EQ(trusted.status, 200);
+    EXPECT_EQ(trusted.body, "hello");
+    EXPECT_EQ(trusted.headers.find("X-Signature"), "c2lnbmVk");
+
+    // The certificate names 127.0.0.1, not localhost.
+    std::string byName = server.url("/hello");
+    byName.replace(byName.find("127.0.0.1"), 9, "localhost");
+    HttpResponse otherHost = get(byName);
+    EXPECT_EQ(otherHost.outcome, HttpOutcome::tls);
+    EXPECT_EQ(otherHost.status, HttpResponse::failedStatus);
 }
 
-TEST_F(HttpClientTest, GivesUpAfterTwentySecondsOfSilence) {
-    RawServer silent;
-    Answers answer;
-    http.get(owner, silent.url("/"), answer.collect());
-    for (int second = 1; second < 20; ++second) step(1);
-    EXPECT_FALSE(answer.arrived());
-    step(1);
-    ASSERT_TRUE(answer.arrived());
-    EXPECT_EQ(answer.last().outcome, HttpOutcome::timedOut);
-    EXPECT_EQ(http.pendingCount(), 0u);
+TEST_F(HttpClientTest, AReplyHeadThatTakesMoreThanFifteenSecondsFails) {
+    for (const char* head : {"", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n"}) {
+        SCOPED_TRACE(head);
+        RawServer slow;
+        Answers answer;
+        http.get(owner, slow.url("/"), answer.collect());
+        ASSERT_TRUE(pumpUntil([&] { return slow.accept() && slow.readRequest(); }));
+        slow.write(head);
+        for (int second = 1; second < 15; ++second) step(1);
+        EXPECT_FALSE(answer.arrived());
+        step(1);
+        ASSERT_TRUE(answer.arrived());
+        EXPECT_EQ(answer.last().outcome, HttpOutcome::timedOut);
+        EXPECT_EQ(answer.last().status, HttpResponse::failedStatus);
+        EXPECT_EQ(http.pendingCount(), 0u);
+    }
 }
 
-TEST_F(HttpClientTest, EveryByteRestartsTheIdleTime) {
+TEST_F(HttpClientTest, ABodyThatStallsForItsIdleTimeFailsAndEveryByteRestartsIt) {
     RawServer trickle;
     Answers answer;
     std::uint64_t received = 0;
     http.send(owner, {.url = trickle.url("/"), .onProgress = [&](const HttpProgress& p) { received = p.received; }},
               answer.collect());
-    step(15);
     ASSERT_TRUE(pumpUntil([&] { return trickle.accept() && trickle.readRequest(); }));
-    trickle.write("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nabc");
+    step(10);
+    trickle.write("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nab");
+    ASSERT_TRUE(pumpUntil([&] { return received == 2; }));
+    step(15);
+    trickle.write("c");
     ASSERT_TRUE(pumpUntil([&] { return received == 3; }));
     step(15);
-    EXPECT_FALSE(answer.arrived()) << "30 s since the request, 15 s since its last byte";
+    EXPECT_FALSE(answer.arrived()) << "40 s since the request, 15 s since its last byte";
     step(5);
     ASSERT_TRUE(answer.arrived());
     EXPECT_EQ(answer.last().outcome, HttpOutcome::timedOut);
-    EXPECT_EQ(answer.last().status, 200);
+    EXPECT_EQ(answer.last().status, HttpResponse::timedOutStatus);
     EXPECT_EQ(answer.last().body, "abc");
 
     // What comes after the time-out goes nowhere.
     trickle.write("def");
     for (int frame = 0; frame < 10; ++frame) step(0);
     EXPECT_EQ(answer.count(), 1u);
+}
+
+TEST_F(HttpClientTest, RepliesThatBreakOffOrAreNoHttpFail) {
+    struct Case {
+        const char* what;
+        const char* reply;
+        int status;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"whole, in chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", 200,
+         "hello"},
+        {"short of its length", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n0123", HttpResponse::failedStatus,
+         nullptr},
+        {"without its last chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n",
+         HttpResponse::failedStatus, nullptr},
+        {"cut in its head", "HTTP/1.1 200 OK\r\nContent-Le", HttpResponse::failedStatus, nullptr},
+        {"garbage for a status line", "SSH-2.0-OpenSSH\r\n\r\nhello", HttpResponse::failedStatus, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RawServer server;
+        Answers answer;
+        http.get(owner, server.url("/"), answer.collect());
+        ASSERT_TRUE(pumpUntil([&] { return server.accept() && server.readRequest(); }));
+        server.write(c.reply);
+        server.hangUp();
+        ASSERT_TRUE(pumpUntil([&] { return answer.arrived(); }));
+        EXPECT_EQ(answer.last().status, c.status);
+        EXPECT_EQ(answer.last().ok(), c.body != nullptr);
+        if (c.body) {
+            EXPECT_EQ(answer.last().body, c.body);
+        }
+    }
+}
+
+TEST_F(HttpClientTest, FollowsRedirectsOnlyToHttpAndHttps) {
+    const auto secret = test::scratchDir() / "secret.txt";
+    writeFile(secret, "not for the web");
+    RawServer elsewhere;
+    const std::string ftp = "ftp://127.0.0.1:" + elsewhere.url("").substr(std::string("http://127.0.0.1:").size());
+    for (const std::string& location : {"file://" + secret.string(), ftp + "/file"}) {
+        SCOPED_TRACE(location);
+        RawServer server;
+        Answers answer;
+        http.get(owner, server.url("/"), answer.collect());
+        ASSERT_TRUE(pumpUntil([&] { return server.accept() && server.readRequest(); }));
+        server.write("HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
+        ASSERT_TRUE(pumpUntil([&] { return answer.arrived(); }));
+        EXPECT_FALSE(answer.last().answered());
+        EXPECT_EQ(answer.last().status, HttpResponse::failedStatus);
+        EXPECT_EQ(answer.last().body.find("not for the web"), std::string::npos);
+    }
+    EXPECT_FALSE(elsewhere.accept());
 }
 
 TEST_F(HttpClientTest, AnswersOnlyOwnersThatLiveAndAreNotPaused) {

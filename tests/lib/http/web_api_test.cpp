@@ -165,6 +165,29 @@ TEST_F(WebApiTest, AGoneCallerGetsNothingYetItsSpinnerHides) {
     EXPECT_TRUE(feedback.tips.empty());
 }
 
+TEST_F(WebApiTest, DroppingItHidesTheSpinnersOfItsCallsInFlight) {
+    RawServer silent;
+    int answered = 0;
+    auto dropped = std::make_unique<WebApi>(http, WebApiSettings{.shopUrl = silent.url("/api.php")}, feedback,
+                                            [](std::string_view key) { return std::string(key); });
+    dropped->request(owner, {.method = "getNoticeInfo"}, [&](const nlohmann::json&) { ++answered; });
+    dropped->request(owner, {.method = "getSwitchStatus"}, [&](const nlohmann::json&) { ++answered; });
+    dropped->request(owner, {.method = "getInfo", .showRequest = false}, [&](const nlohmann::json&) { ++answered; });
+    // One answered before the drop hides its own.
+    api.request(owner, {.method = "getNoticeInfo"}, [&](const nlohmann::json&) { ++answered; });
+    ASSERT_TRUE(pumpUntil([&] { return answered == 1; }));
+    EXPECT_EQ(feedback.shown, 3);
+    EXPECT_EQ(feedback.hidden, 1);
+    dropped.reset();
+    EXPECT_EQ(feedback.hidden, 3);
+    // The dropped calls end without a word, even when their time runs out.
+    for (int second = 0; second < 30; ++second) step(1);
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(feedback.hidden, 3);
+    EXPECT_TRUE(feedback.tips.empty());
+    EXPECT_EQ(http.pendingCount(), 0u);
+}
+
 TEST_F(WebApiTest, LogsNoKeySignatureOrFormField) {
     std::vector<std::string> lines;
     Log::Sink previous = Log::setSink(nullptr);

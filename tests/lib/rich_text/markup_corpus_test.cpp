@@ -1,12 +1,8 @@
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
 #include "fuzz/markup_case.h"
-#include "support/paths.h"
+#include "support/fuzz_seeds.h"
 
 namespace ondavel {
 
@@ -14,16 +10,13 @@ namespace ondavel {
 TEST(MarkupCorpus, EveryCaseKeepsItsPromises) {
     Engine engine;
     test::prepareMarkupFrames();
-    size_t cases = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(test::sourceDir() / "tests/fuzz/corpus/markup")) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string markup{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        SCOPED_TRACE(entry.path().filename().string());
-        test::runMarkupCase(markup);
+    auto seeds = test::fuzzSeeds("markup");
+    EXPECT_GE(seeds.size(), 10u);
+    for (const auto& seed : seeds) {
+        SCOPED_TRACE(seed.name);
+        test::runMarkupCase(ByteView(seed.bytes).text());
         engine.endFrame();
-        ++cases;
     }
-    EXPECT_GE(cases, 10u);
 }
 
 }  // namespace ondavel

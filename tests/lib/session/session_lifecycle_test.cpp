@@ -146,6 +146,49 @@ TEST_F(SessionTest, LostConnectionTellsCloseThenClosedAndResets) {
     EXPECT_EQ(heard.size(), 2u);
 }
 
+TEST_F(SessionTest, ALengthFieldBelowTwoEndsTheConnectionAsLost) {
+    for (uint16_t length : {0, 1}) {
+        SCOPED_TRACE(length);
+        session = std::make_unique<Session>(std::make_unique<ScriptedConnection>(wire));
+        session->registerAllProtos("pb/", catalogue);
+        Spinner spinner;
+        session->setRequestView(&spinner);
+        wire->state = Connection::State::idle;
+        connect();
+        std::vector<std::string> heard;
+        listenToEnds(*session, owner, heard);
+        int calls = 0;
+        session->request(owner, Msg::plain, [&](const auto&) { ++calls; });
+        session->addEventListener(owner, Msg::onBell, [&](const auto&) { ++calls; });
+        uint16_t requestId = sent().at(0).requestId;
+        // The bell before the broken frame rings; the reply behind it is never framed.
+        Bytes broken;
+        put16(broken, length);
+        put16(broken, 0x0106);
+        CapturedLog log;
+        serve(pushFrame(0x0283) + broken + replyFrame(0x0106, requestId, 0));
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(log.contains(fmt::format("frame length[{}] is invalid", length)));
+        EXPECT_EQ(heard, (std::vector<std::string>{"SOCKET_TCP_CLOSE", "SOCKET_TCP_CLOSED"}));
+        EXPECT_FALSE(session->isConnected());
+        EXPECT_EQ(wire->state, Connection::State::closed);
+        EXPECT_FALSE(spinner.visible);
+        frames(3);
+        EXPECT_EQ(calls, 1);
+    }
+
+    // A listener of the loss that drops the session while the broken frame is being read.
+    session = std::make_unique<Session>(std::make_unique<ScriptedConnection>(wire));
+    session->registerAllProtos("pb/", catalogue);
+    wire->state = Connection::State::idle;
+    connect();
+    session->addEventListener(owner, SessionEvent::closed, [&] { session.reset(); });
+    CapturedLog log;
+    serve(Bytes{0, 0, 0, 0} + pushFrame(0x0283));
+    EXPECT_FALSE(session);
+    frames(3);
+}
+
 TEST_F(SessionTest, LocalCloseTellsOnlyClose) {
     connect();
     std::vector<std::string> heard;

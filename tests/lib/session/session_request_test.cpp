@@ -12,27 +12,6 @@ namespace {
 
 constexpr ErrorCode goldNotEnough = 0x00a2;
 
-// Counts the spinner's calls.
-class Spinner : public RequestView {
-public:
-    void show() override {
-        ++shows;
-        visible = true;
-    }
-    void hide() override {
-        ++hides;
-        visible = false;
-    }
-    const Lifetime& lifetime() const override { return _lifetime; }
-
-    int shows = 0;
-    int hides = 0;
-    bool visible = false;
-
-private:
-    Lifetime _lifetime;
-};
-
 }  // namespace
 
 TEST_F(SessionTest, FramesEachBodyKindBigEndian) {
@@ -90,13 +69,22 @@ TEST_F(SessionTest, RequestIdsRunTo32767ThenStartAgainAtOne) {
 
 TEST_F(SessionTest, AFrameTooLongIsRefusedWithoutTakingARequestId) {
     connect();
-    auth::LoginRequest login;
-    login.set_uid(std::string(Session::maxFrameSize, 'a'));
-    EXPECT_THROW(session->request(owner, Msg::login, login, [](const auto&) {}), ProgramError);
+    // The uid's tag and 3-byte length, behind the 6-byte header, fill the frame to the last byte its length counts.
+    auth::LoginRequest longest;
+    longest.set_uid(std::string(Session::maxFrameSize - 6 - 4, 'a'));
+    session->send(Msg::login, longest);
+    auth::LoginRequest tooLong;
+    tooLong.set_uid(std::string(Session::maxFrameSize - 6 - 3, 'a'));
+    int calls = 0;
+    EXPECT_THROW(session->request(owner, Msg::login, tooLong, [&](const auto&) { ++calls; }), ProgramError);
     session->send(Msg::plain);
     auto requests = sent();
-    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].length, 65535);
     EXPECT_EQ(requests[0].requestId, 1);
+    EXPECT_EQ(requests[1].id, Msg::plain.id);
+    EXPECT_EQ(requests[1].requestId, 2);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(SessionTest, MatchesRepliesByRequestIdAcrossSplitChunks) {
@@ -239,16 +227,23 @@ TEST_F(SessionTest, SpinnerShowsPerRequestAndTheFirstReplyHidesIt) {
     EXPECT_EQ(spinner.shows, 2);
 }
 
-TEST_F(SessionTest, UnmatchedAndUnknownFramesAreSkippedAndTheNextHandled) {
+TEST_F(SessionTest, UnmatchedUnknownAndShortFramesAreSkippedAndTheNextHandled) {
     connect();
-    int calls = 0;
-    session->request(owner, Msg::plain, [&](const auto&) { ++calls; });
+    std::vector<ErrorCode> codes;
+    session->request(owner, Msg::plain, [&](const auto& result) { codes.push_back(result.errorCode); });
     uint16_t requestId = sent().at(0).requestId;
+    // A reply that stops after its request id: it has no error code, so it answers nothing.
+    Bytes shortReply;
+    put16(shortReply, 4);
+    put16(shortReply, 0x0106);
+    put16(shortReply, requestId);
     CapturedLog log;
-    serve(replyFrame(0x0106, 999, 0) + pushFrame(0x7777, {1, 2}) + replyFrame(0x0106, requestId, 0));
-    EXPECT_EQ(calls, 1);
+    serve(replyFrame(0x0106, 999, 0) + pushFrame(0x7777, {1, 2}) + shortReply + replyFrame(0x0106, requestId, 7));
+    EXPECT_EQ(codes, std::vector<ErrorCode>{7});
     EXPECT_TRUE(log.contains("the response has not matched request[999], proto:auth.plain"));
     EXPECT_TRUE(log.contains("id[0x7777] of proto is invalid"));
+    EXPECT_TRUE(log.contains("reply of 6 bytes to auth.plain is shorter than its header"));
+    EXPECT_TRUE(session->isConnected());
 }
 
 TEST_F(SessionTest, HookSeesEveryMatchedReplyAfterItsCallback) {
