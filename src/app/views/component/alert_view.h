@@ -17,8 +17,9 @@ class ImageView;
 class AlertView : public ViewBase {
 public:
     static constexpr Size DEFAULT_SIZE_ALERT{420, 250};
-    static constexpr const char* ALERT_VIEW_BG = "common/box_1_bg.png";
-    static constexpr Rect BG_CAP_INSETS{24, 24, 48, 48};
+    // The popups' frame: the title lies in its band, the message on its dark well.
+    static constexpr const char* ALERT_VIEW_BG = "common/box_6_bg.png";
+    static constexpr Rect BG_CAP_INSETS{125, 70, 22, 183};
     static constexpr float BORDER_WIDTH = 20;
     static constexpr uint8_t BG_MASK_OPACITY = 150;
     static constexpr const char* OK_BUTTON_NORMAL = "common/btn_2_normal.png";

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/text.h"
 
 namespace ondavel {
 
@@ -32,6 +33,12 @@ AwardPopup::AwardPopup(float titleY, float lightScale, std::function<void()> cal
     title.setName("imgTitle");
     title.setAnchor({0.5F, 0.5F});
     title.setPosition(0, screen.height / 2 + TITLE_START_ABOVE);
+    auto& words = title.add(WidgetFactory::label(
+        {.text = _T(TITLE_TEXT_KEY), .fontSize = TITLE_FONT_SIZE, .widget = {.touch = false, .name = "txtTitle"}}));
+    words.setTextColor(TITLE_COLOR);
+    words.setOutline(TextOutline{TITLE_OUTLINE, TITLE_OUTLINE_WIDTH});
+    words.setAnchor({0.5F, 0.5F});
+    words.setPosition(title.size().width / 2, title.size().height / 2 + TITLE_TEXT_RISE);
     title.runAction(sequence(delay(TITLE_DELAY), bounceOut(moveTo(TITLE_DROP_TIME, {0, titleY})),
                              call([this] { _touchPanel->setTouchEnabled(true); })));
 

@@ -17,6 +17,14 @@ class AwardPopup : public ViewBase {
 public:
     static constexpr const char* TITLE_IMAGE = "common/res_title.png";
     static constexpr const char* LIGHT_IMAGE = "common/res_light.png";
+    // The banner's words, in the titles' gold on a dark red outline.
+    static constexpr const char* TITLE_TEXT_KEY = "AWARD_TITLE";
+    static constexpr float TITLE_FONT_SIZE = 36;
+    static constexpr Color4 TITLE_COLOR{255, 243, 176, 255};
+    static constexpr Color4 TITLE_OUTLINE{110, 20, 16, 255};
+    static constexpr float TITLE_OUTLINE_WIDTH = 3;
+    // Where the words sit on the banner, above its middle where the ribbon arches.
+    static constexpr float TITLE_TEXT_RISE = 6;
     static constexpr Size DEFAULT_SIZE{400, 400};
     static constexpr double CLOSE_AFTER = 3;
     static constexpr double LIGHT_TURN_TIME = 3;

@@ -38,6 +38,7 @@ AwardsView::AwardsView(const AwardsViewParams& params) : AwardPopup(TITLE_Y, LIG
         auto& name = cell.add(
             WidgetFactory::label({.text = caption(award), .fontSize = NAME_FONT_SIZE, .widget = {.touch = false}}));
         name.setName("txtName");
+        name.setOutline(TextOutline{NAME_OUTLINE, NAME_OUTLINE_WIDTH});
         name.setAnchor({0.5F, 0});
         name.setPosition(size.width / 2, NAME_BOTTOM);
     }

@@ -11,9 +11,12 @@ class AwardsView : public AwardPopup {
 public:
     static constexpr float TITLE_Y = DEFAULT_SIZE.height / 2 - 20;
     static constexpr float LIGHT_SCALE = 1.5F;
-    static constexpr const char* CELL_IMAGE = "common/box_7_bg.png";
-    static constexpr Rect CELL_CAP_INSETS{16, 14, 32, 4};
-    static constexpr Size CELL_SIZE{140, 140};
+    // The sky window for pictures of goods, stretched to a cell.
+    static constexpr const char* CELL_IMAGE = "common/box_12_bg.png";
+    static constexpr Rect CELL_CAP_INSETS{20, 20, 56, 56};
+    static constexpr Size CELL_SIZE{140, 150};
+    static constexpr Color4 NAME_OUTLINE{10, 42, 99, 255};
+    static constexpr float NAME_OUTLINE_WIDTH = 2;
     static constexpr int MAX_COLUMNS = 5;
     static constexpr float CELL_GAP = 20;
     static constexpr float FIRST_ROW_Y = 20;

@@ -19,6 +19,8 @@ void RuleView::onCreate() {
     require(title && close && list, "RuleView: the layout lacks txtTitle, btnClose or listContent");
     close->onClick([this] { viewMgr().close(*this); });
     if (!_params.title.empty()) title->setText(_params.title);
+    const float width = title->size().width;
+    if (width > TITLE_MAX_WIDTH) title->setScale(TITLE_MAX_WIDTH / width);
     if (_params.content.empty()) return;
 
     auto label = make<HTMLLabel>(HTMLLabelParams{.textWidth = CONTENT_WIDTH, .fontSize = CONTENT_FONT_SIZE});

@@ -17,6 +17,8 @@ public:
     static constexpr const char* UI_FILE = "ui/rule_view.csb";
     static constexpr float CONTENT_FONT_SIZE = 20;
     static constexpr float CONTENT_WIDTH = 340;
+    // A longer title shrinks to fit between the frame's corners.
+    static constexpr float TITLE_MAX_WIDTH = 360;
 
     explicit RuleView(RuleViewParams params);
     void onCreate() override;

@@ -14,8 +14,9 @@ class ImageView;
 class Tip : public Panel {
 public:
     static constexpr float FONT_SIZE = 22;
-    static constexpr const char* TIP_BG = "common/box_10_bg.png";
-    static constexpr Rect TIP_CAP_INSETS{22, 18, 116, 12};
+    // The dark see-through plate, for notes over the room.
+    static constexpr const char* TIP_BG = "common/box_11_bg.png";
+    static constexpr Rect TIP_CAP_INSETS{20, 20, 24, 24};
     static constexpr uint8_t BG_OPACITY = 180;
     static constexpr float MIN_WIDTH = 300;
     static constexpr float MIN_HEIGHT = 50;
