@@ -1,6 +1,7 @@
 #include "app/ctrls/game_ctrl.h"
 
 #include "app/app.h"
+#include "app/ctrls/arena_ctrl.h"
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/mail_ctrl.h"
 #include "app/ctrls/seven_day_ctrl.h"
@@ -33,6 +34,7 @@ void GameCtrl::authSuccess(int32_t roleId) {
     });
     // The role model that keeps the id, and the requests of the features that read it, are not part of the flow.
     static_cast<void>(roleId);
+    ctrls().get<ArenaCtrl>().getDoingArena();
     ctrls().get<MailCtrl>().getAllMailsStatus();
     ctrls().get<SevenDayCtrl>().getInfo();
 }

@@ -142,7 +142,8 @@ TEST_F(GameFlowTest, TheRoleInformationEndsTheWaitWhateverItsCode) {
         const auto first = sent();
         std::vector<uint16_t> ids;
         for (const auto& request : first) ids.push_back(request.id);
-        EXPECT_EQ(ids, (std::vector<uint16_t>{M_Mail::getAllMailsStatus.id, M_SevenDay::getInfo.id}));
+        EXPECT_EQ(ids, (std::vector<uint16_t>{M_CatchFish::getDoingArena.id, M_Mail::getAllMailsStatus.id,
+                                              M_SevenDay::getInfo.id}));
         mail::MailStatus mailbox;
         mailbox.add_system()->set_mail_id(5);
         reply(M_Mail::getAllMailsStatus, first, 0, test::bytesOf(mailbox));
