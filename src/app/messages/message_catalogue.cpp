@@ -1,8 +1,10 @@
 #include "app/messages/message_catalogue.h"
 
 #include "app/errors/errmsg.h"
+#include "app/messages/m_activity.h"
 #include "app/messages/m_auth.h"
 #include "app/messages/m_catch_fish.h"
+#include "app/messages/m_disk.h"
 #include "app/messages/m_game.h"
 #include "app/messages/m_mail.h"
 #include "app/messages/m_misc.h"
@@ -34,6 +36,8 @@ Catalogue build() {
     addMiscMessages(catalogue);
     addMobileMessages(catalogue);
     addRedPointMessages(catalogue);
+    addActivityMessages(catalogue);
+    addDiskMessages(catalogue);
     addMailMessages(catalogue);
     addSevenDayMessages(catalogue);
     addErrorTables(catalogue.errors());
