@@ -1,5 +1,5 @@
 // The fishing room: every role is seated alone in a public room of its own, opened when it first asks, with the
-// cannon and gold it has.
+// cannon and gold it has; no arena match is running.
 #include "app/messages/m_catch_fish.h"
 #include "devserver/game_features.h"
 #include "devserver/game_routes.h"
@@ -32,6 +32,10 @@ void addRoomRequests(GameRoutes& routes, ServerState& state) {
         player.set_nickname(role.nickname);
         player.set_avatar(role.avatar);
         return Reply<catch_fish::RoomInfo>(room);
+    });
+    // No arena matches run here yet.
+    routes.forRole(M_CatchFish::getDoingArena, [](GameClient&, RoleRecord&, const NoBody&) {
+        return Reply<catch_fish::DoingArena>(catch_fish::DoingArena());
     });
 }
 

@@ -1,8 +1,11 @@
 #include "app/ctrls/game_ctrl.h"
 
 #include "app/app.h"
+#include "app/ctrls/activity_ctrl.h"
+#include "app/ctrls/arena_ctrl.h"
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/mail_ctrl.h"
+#include "app/ctrls/role_ctrl.h"
 #include "app/ctrls/seven_day_ctrl.h"
 #include "app/messages/m_role.h"
 #include "app/startup/first_screens.h"
@@ -31,10 +34,19 @@ void GameCtrl::authSuccess(int32_t roleId) {
     session().setRequestCallback([this, alive](const MessageDef& message, ErrorCode errorCode) {
         if (alive.alive()) onReply(message, errorCode);
     });
-    // The role model that keeps the id, and the requests of the features that read it, are not part of the flow.
-    static_cast<void>(roleId);
+    // Before any controller below reads it.
+    ctrls().get<RoleCtrl>().getModel().setRoleId(roleId);
+    ActivityCtrl& activity = ctrls().get<ActivityCtrl>();
+    activity.getActivityTime();
+    activity.getFirstChargeInfo();
+    ctrls().get<ArenaCtrl>().getDoingArena();
     ctrls().get<MailCtrl>().getAllMailsStatus();
     ctrls().get<SevenDayCtrl>().getInfo();
+    RoleCtrl& role = ctrls().get<RoleCtrl>();
+    role.getSetting();
+    role.getReturnStatus();
+    role.getChangeBagStatus();
+    role.getRoleInfo(roleId);
 }
 
 void GameCtrl::onReply(const MessageDef& message, ErrorCode) {

@@ -78,13 +78,13 @@ TEST_F(ActivityModelTest, EachBoundHoldsFromItsSecondAndOnlyTheFirstWindowOfAnId
 }
 
 TEST_F(ActivityModelTest, TheTickRecomputesTheWindowsEverySecond) {
-    const double start = model().now();
-    model().setActivityTimeInfo(
-        {{.activityId = 1, .status = true, .sTime = 0, .eTime = static_cast<int64_t>(start) + 2}});
+    const auto end = static_cast<int64_t>(model().now()) + 2;
+    model().setActivityTimeInfo({{.activityId = 1, .status = true, .sTime = 0, .eTime = end}});
     ASSERT_TRUE(model().isOpen(1));
-    advance(1);
+    const double leftAtFirst = model().getTimeInfoById(1)->leftTime;
+    advance(1.5);
     EXPECT_TRUE(model().isOpen(1));
-    EXPECT_NEAR(model().getTimeInfoById(1)->leftTime, static_cast<int64_t>(start) + 2 - model().now(), 1.0);
+    EXPECT_LT(model().getTimeInfoById(1)->leftTime, leftAtFirst - 0.5);
     advance(2);
     EXPECT_FALSE(model().isOpen(1));
     EXPECT_LT(model().getTimeInfoById(1)->leftTime, 0);

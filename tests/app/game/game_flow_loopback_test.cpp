@@ -129,8 +129,6 @@ TEST_F(GameFlowLoopbackTest, ALoginReachesTheRoomAndLeavesItForTheLoginScreen) {
     ASSERT_GT(roleId, 0);
     viewMgr().showByName(LOGIN_VIEW_NAME);
     ctrls().get<GameCtrl>().authSuccess(roleId);
-    // The role's information, as the role controller asks for it.
-    session().request(owner, M_Role::getRoleInfo, roleId, [](const RequestResult<role::RoleInfo>&) {});
     auto scene = [] { return ctrls().get<GameCtrl>().getCatchFishView(); };
     ASSERT_TRUE(pumpUntil([&] { return scene() != nullptr; }));
     EXPECT_FALSE(viewMgr().isOpen(LOGIN_VIEW_NAME));

@@ -10,7 +10,9 @@
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/game_ctrl.h"
 #include "app/ctrls/mail_ctrl.h"
+#include "app/ctrls/role_ctrl.h"
 #include "app/ctrls/seven_day_ctrl.h"
+#include "app/messages/m_activity.h"
 #include "app/messages/m_catch_fish.h"
 #include "app/messages/m_mail.h"
 #include "app/messages/m_role.h"
@@ -142,7 +144,11 @@ TEST_F(GameFlowTest, TheRoleInformationEndsTheWaitWhateverItsCode) {
         const auto first = sent();
         std::vector<uint16_t> ids;
         for (const auto& request : first) ids.push_back(request.id);
-        EXPECT_EQ(ids, (std::vector<uint16_t>{M_Mail::getAllMailsStatus.id, M_SevenDay::getInfo.id}));
+        EXPECT_EQ(ids, (std::vector<uint16_t>{M_Activity::getActivityTime.id, M_Role::getFirstChargeInfo.id,
+                                              M_CatchFish::getDoingArena.id, M_Mail::getAllMailsStatus.id,
+                                              M_SevenDay::getInfo.id, M_Role::getSeting.id, M_Role::getReturnStatus.id,
+                                              M_Role::getChangeBagStatus.id, M_Role::getRoleInfo.id}));
+        EXPECT_EQ(ctrls().get<RoleCtrl>().getModel().getRoleId(), 7);
         mail::MailStatus mailbox;
         mailbox.add_system()->set_mail_id(5);
         reply(M_Mail::getAllMailsStatus, first, 0, test::bytesOf(mailbox));
@@ -160,7 +166,7 @@ TEST_F(GameFlowTest, TheRoleInformationEndsTheWaitWhateverItsCode) {
         EXPECT_TRUE(viewMgr().isOpen(LOGIN_VIEW_NAME));
         EXPECT_FALSE(viewMgr().isOpen(GAME_LOADING_VIEW));
 
-        answerRoleInfo(code);
+        reply(M_Role::getRoleInfo, first, code, code ? Bytes() : test::bytesOf(role::RoleInfo()));
         EXPECT_FALSE(viewMgr().isOpen(LOGIN_VIEW_NAME));
         EXPECT_TRUE(viewMgr().isOpen(GAME_LOADING_VIEW));
         // Only the first reply of the role information counts.

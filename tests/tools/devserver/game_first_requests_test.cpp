@@ -74,6 +74,9 @@ TEST_F(FirstRequestsTest, TheRoomSeatsTheRoleWithItsCannon) {
     EXPECT_EQ(me.avatar(), 3);
     EXPECT_TRUE(me.has_gold());
     EXPECT_LE(room.data->create_time(), room.data->cur_time());
+    auto doing = ask(*session, M_CatchFish::getDoingArena);
+    ASSERT_TRUE(doing.ok());
+    EXPECT_FALSE(doing.data->has_room_id());
 }
 
 }  // namespace ondavel::test
