@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ctrls/activity_ctrl.h"
+#include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/messages/m_activity.h"
 #include "app/models/activity/activity_const.h"
@@ -136,6 +137,15 @@ TEST_F(ActivityModelTest, TheBossHoursIncludeTheirEndMinuteOnTheDevicesOwnClock)
         clock.setUtcOffset(second - intoDay);
         EXPECT_EQ(model().checkBossActivity(), boss) << second;
     }
+
+    // The switch is read when the model is made, for the whole login.
+    FuncStatus switches;
+    switches.set("prize", true);
+    ctrls().get<LoginCtrl>().getModel().setFuncStatus(switches);
+    ctrl().reset();
+    ctrls().clear<ActivityCtrl>();
+    clock.setUtcOffset(12 * 3600 + 30 * 60 - intoDay);
+    EXPECT_FALSE(model().checkBossActivity());
 }
 
 }  // namespace
