@@ -1,6 +1,11 @@
 #include "app/ctrls/role_ctrl.h"
 
+#include "app/ctrls/login_ctrl.h"
+#include "app/ctrls/sdk_ctrl.h"
+#include "app/ctrls/seven_day_ctrl.h"
+#include "app/ctrls/shop_ctrl.h"
 #include "app/messages/m_misc.h"
+#include "app/messages/m_mobile.h"
 #include "app/messages/m_red_point.h"
 #include "app/messages/m_role.h"
 #include "app/utils/award_items.h"
@@ -8,7 +13,10 @@
 #include "app/views/replace_package/replace_award_view_name.h"
 #include "app/views/shop/gun_time_out_view_name.h"
 #include "engine/core/log.h"
+#include "engine/core/platform.h"
+#include "engine/engine.h"
 #include "proto/misc.pb.h"
+#include "proto/mobile.pb.h"
 #include "proto/role.pb.h"
 
 namespace ondavel {
@@ -168,6 +176,43 @@ void RoleCtrl::useMiscCode(const std::string& code) {
     });
 }
 
+void RoleCtrl::sendActiveCode(const std::string& phoneNum) {
+    switch (engine().platform()) {
+        case Platform::android:
+            // The host's completion brings nothing the client uses.
+            ctrls().get<SdkCtrl>().call(
+                {.method = "getVerificationCode", .args = {phoneNum, HostCallback(lifetime(), [](const auto&) {})}});
+            break;
+        case Platform::ios:
+            ctrls().get<SdkCtrl>().call({.method = "clickPhone", .named = {{"phoneNum", phoneNum}}});
+            break;
+        default: viewMgr().showTip({.text = _T("FUNC_NOT_OPEN")});
+    }
+}
+
+void RoleCtrl::checkActiveCode(const std::string& verifyCode, const std::string& phoneNum,
+                               std::optional<LoginConst::FunnelFlag> bindSource) {
+    switch (engine().platform()) {
+        case Platform::android: break;
+        case Platform::ios:
+            ctrls().get<SdkCtrl>().call(
+                {.method = "clickCode", .named = {{"code", verifyCode}, {"phoneNum", phoneNum}}});
+            return;
+        default: return viewMgr().showTip({.text = _T("FUNC_NOT_OPEN")});
+    }
+    freezeEvents();
+    mobile::ActiveCode code;
+    code.set_data(verifyCode);
+    request(M_Mobile::checkActiveCode, code, [this, phoneNum, bindSource](const RequestResult<NoBody>& result) {
+        if (!result.ok()) {
+            unfreezeEvents();
+            return showErrorTip(result.errorCode);
+        }
+        if (bindSource) ctrls().get<LoginCtrl>().behaviorRecord(*bindSource);
+        getModel().setBindPhone(phoneNum);
+    });
+}
+
 void RoleCtrl::getFundJoinsStatus() {
     request(M_Role::getFundJoinsStatus, [this](const RequestResult<role::FundJoinStatus>& result) {
         if (!result.ok()) return showErrorTip(result.errorCode);
@@ -227,11 +272,12 @@ void RoleCtrl::onChargeNumUpdate(int64_t chargeNum) {
     const int64_t delta = chargeNum - model.getChargeNum();
     model.setChargeNum(chargeNum);
     model.checkSuperVip();
-    (void)delta;
+    ctrls().get<SevenDayCtrl>().getModel().checkRechargeAward(delta);
 }
 
 void RoleCtrl::onActivityGunEnd(int gunId) {
     getModel().removeEndGun(gunId);
+    ctrls().get<ShopCtrl>().getModel().equipGun(RoleModel::BASIC_GUN);
     viewMgr().show(GUN_TIME_OUT, {.gunId = gunId});
 }
 

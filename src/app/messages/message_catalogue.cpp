@@ -6,10 +6,12 @@
 #include "app/messages/m_catch_fish.h"
 #include "app/messages/m_disk.h"
 #include "app/messages/m_game.h"
+#include "app/messages/m_mail.h"
 #include "app/messages/m_misc.h"
 #include "app/messages/m_mobile.h"
 #include "app/messages/m_red_point.h"
 #include "app/messages/m_role.h"
+#include "app/messages/m_seven_day.h"
 #include "lib/session/catalogue.h"
 
 namespace ondavel {
@@ -36,6 +38,8 @@ Catalogue build() {
     addRedPointMessages(catalogue);
     addActivityMessages(catalogue);
     addDiskMessages(catalogue);
+    addMailMessages(catalogue);
+    addSevenDayMessages(catalogue);
     addErrorTables(catalogue.errors());
     return catalogue;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/models/activity/activity_const.h"
 #include "app/models/activity/activity_time_text.h"
@@ -26,6 +27,9 @@ const ActivityConfig& activityRow(int id) {
 
 ActivityModel::ActivityModel() {
     ctrls().get<RoleCtrl>();
+    const LoginModel& login = ctrls().get<LoginCtrl>().getModel();
+    _funcStatus = login.getFuncStatus();
+    _diffTimeToServer = login.getDiffTimeToServer().value_or(0);
     _curDate = localNow(_diffTimeToServer);
     _tick = engine().scheduler().every(lifetime(), TICK_INTERVAL, [this] { onUpdate(); });
 }
@@ -102,6 +106,7 @@ AwardItem ActivityModel::getBindPhoneAward() const {
 }
 
 bool ActivityModel::checkBossActivity() const {
+    if (_funcStatus.isOn(FuncStatus::PRIZE)) return false;
     const int minute = localNow().minuteOfDay();
     const auto& spans = activityRow(ActivityConst::ActivityIds::BOSS_COMING).params.time;
     return std::any_of(spans.begin(), spans.end(),

@@ -8,6 +8,7 @@
 #include "app/models/activity/activity_red_point.h"
 #include "app/models/activity/activity_time_info.h"
 #include "app/models/award_item.h"
+#include "app/models/login/func_status.h"
 #include "app/models/model_base.h"
 #include "app/utils/local_time.h"
 #include "engine/core/scheduler.h"
@@ -27,7 +28,7 @@ public:
     // The activity centre's own red points.
     static constexpr ModelEvent<ActivityRedPoint> EVENT_UPDATE_RED_POINT{"EVENT_UPDATE_RED_POINT"};
 
-    // Takes the server-time offset and the date of now, and starts the tick.
+    // Takes the login's switches and server-time offset as they are now, and the date of now, and starts the tick.
     ActivityModel();
 
     // The server's windows, in the order it sent them; each is worked out at once. Readers poll: no event.
@@ -73,6 +74,7 @@ private:
 
     std::vector<ActivityTimeInfo> _activityTimeList;
     bool _isFirstCharge = false;
+    FuncStatus _funcStatus;
     double _diffTimeToServer = 0;
     LocalTime _curDate;
     TimerId _tick = 0;
