@@ -4,6 +4,8 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/io/file_system.h"
+#include "engine/io/secure_preferences.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/widget.h"
 
@@ -44,6 +46,8 @@ App::~App() {
     _ctrls.reset();
     _session.reset();
     _viewMgr.reset();
+    if (_preferences) _preferences->flush();
+    _preferences.reset();
     _animationMgr.reset();
     _iconMgr.reset();
     _pkgMgr.reset();
@@ -59,6 +63,15 @@ void App::setSession(std::unique_ptr<Session> session) {
     std::unique_ptr<Session> previous = std::move(_session);
     _session = std::move(session);
     if (previous && Engine::exists()) engine().drop(std::move(previous));
+}
+
+Preferences& App::preferences() {
+    if (!_preferences) {
+        const auto& folder = engine().files().writablePath();
+        require(!folder.empty(), "preferences() - no writable folder: start the client first");
+        _preferences = std::make_unique<SecurePreferences>(folder / PREFERENCES_FILE);
+    }
+    return *_preferences;
 }
 
 bool App::exists() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,9 +14,12 @@
 #include "app/views/view_table.h"
 #include "config/config_tables.h"
 #include "lib/session/session.h"
+#include "lib/word_filter/word_filter.h"
 
 namespace ondavel {
 
+class Preferences;
+class SdkBridge;
 class Widget;
 struct TouchEvent;
 
@@ -39,6 +43,16 @@ public:
     // Read from the settings file on first use; a ProgramError when it is missing or malformed.
     Global& global() { return _pkgMgr->global(); }
     IconMgr& iconMgr() { return *_iconMgr; }
+    // The sensitive-word list that typed texts are checked against (loaded at start-up).
+    WordFilter& wordFilter() { return _wordFilter; }
+    // The player's stored settings (accounts, volumes, one-time flags): PREFERENCES_FILE in the writable folder,
+    // sealed, opened on first use. Without a writable folder, a ProgramError.
+    static constexpr std::string_view PREFERENCES_FILE = "preferences.dat";
+    Preferences& preferences();
+
+    // How to reach the native-bridge controller (making it on first use); none until that feature registers it.
+    void setSdkBridge(std::function<SdkBridge&()> reach) { _sdkBridge = std::move(reach); }
+    SdkBridge* sdkBridge() { return _sdkBridge ? &_sdkBridge() : nullptr; }
     // The ticker of the frame animations.
     AnimationMgr& animationMgr() { return *_animationMgr; }
 
@@ -54,6 +68,9 @@ private:
     ViewTable _views;
     std::unique_ptr<PkgMgr> _pkgMgr;
     std::unique_ptr<IconMgr> _iconMgr;
+    WordFilter _wordFilter;
+    std::unique_ptr<Preferences> _preferences;
+    std::function<SdkBridge&()> _sdkBridge;
     std::unique_ptr<AnimationMgr> _animationMgr;
     std::unique_ptr<ViewMgr> _viewMgr;
     std::unique_ptr<Ctrls> _ctrls;
@@ -79,6 +96,12 @@ inline Global& global() {
 }
 inline IconMgr& iconMgr() {
     return app().iconMgr();
+}
+inline WordFilter& wordFilter() {
+    return app().wordFilter();
+}
+inline Preferences& preferences() {
+    return app().preferences();
 }
 inline AnimationMgr& animationMgr() {
     return app().animationMgr();

@@ -16,6 +16,7 @@ public:
 
     // The text of `key`, or the key itself when the table has none: the screens then show the key.
     std::string get(std::string_view key) const;
+    bool has(std::string_view key) const { return _texts.find(key) != _texts.end(); }
     size_t size() const { return _texts.size(); }
 
 private:

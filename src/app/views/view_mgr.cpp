@@ -90,6 +90,16 @@ ViewBase& ViewMgr::reveal(ViewBase& view) {
     return view;
 }
 
+ViewBase& ViewMgr::showByName(std::string_view name) {
+    return showBuilt(name, [&] { return _table.createDefault(name); });
+}
+
+ViewBase& ViewMgr::showBuilt(std::string_view name, const std::function<std::unique_ptr<ViewBase>()>& build) {
+    ViewBase* view = getViewByName(name);
+    if (!view) view = &open(name, build());
+    return reveal(*view);
+}
+
 bool ViewMgr::isOpen(std::string_view name) const {
     const ViewBase* view = getViewByName(name);
     return view && view->visible();

@@ -50,6 +50,11 @@ public:
         if (!view) view = &open(name.name, _table.create(name, params));
         return reveal(*view);
     }
+    // Opens the view of `name` with its default parameters, for scripts and tools that know views by name alone;
+    // features use show(NAME, params), which checks the parameters at compile time.
+    ViewBase& showByName(std::string_view name);
+    // Opens the view of `name`, built by `build` when it is not open yet (the gallery's samples).
+    ViewBase& showBuilt(std::string_view name, const std::function<std::unique_ptr<ViewBase>()>& build);
     // True when a view of that name exists and is visible.
     bool isOpen(std::string_view name) const;
     template <class Params>

@@ -181,6 +181,16 @@ void TextureCache::loadAsync(std::string_view path, const Lifetime& owner, Loade
     if (!decoding) _worker->push({std::string(path), resolve(path), scale ? *scale : defaultScale(path)});
 }
 
+size_t TextureCache::bytes() const {
+    constexpr size_t kBytesPerPixel = 4;
+    size_t total = 0;
+    for (const auto& [path, texture] : _textures)
+        if (texture)
+            total += static_cast<size_t>(texture->pixelWidth()) * static_cast<size_t>(texture->pixelHeight()) *
+                     kBytesPerPixel;
+    return total;
+}
+
 void TextureCache::remove(std::string_view path) {
     auto it = _textures.find(path);
     if (it != _textures.end()) _textures.erase(it);

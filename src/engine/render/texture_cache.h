@@ -58,6 +58,8 @@ public:
     void remove(std::string_view path);
     void clear();
     size_t size() const { return _textures.size(); }
+    // The pixel memory of the cached textures (four bytes a pixel), for the memory figures.
+    size_t bytes() const;
 
     // Uploads what the worker has decoded and calls back; the engine calls it at the start of every frame.
     void poll();

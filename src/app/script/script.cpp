@@ -1,0 +1,249 @@
+#include "app/script/script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include <fmt/format.h>
+
+namespace ondavel {
+namespace {
+
+using namespace script;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// The line without its comment: a '#' that starts the line or follows a blank.
+std::string_view withoutComment(std::string_view line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || isBlank(line[i - 1]))) return line.substr(0, i);
+    return line;
+}
+
+// A line's words; the text after the first `keep` words is also kept whole, for the commands that end in text.
+struct Words {
+    std::vector<std::string_view> words;
+    std::string_view rest;
+
+    Words(std::string_view line, size_t keep) {
+        size_t i = 0;
+        while (true) {
+            while (i < line.size() && isBlank(line[i])) ++i;
+            if (i >= line.size()) break;
+            if (words.size() == keep) {
+                rest = trim(line.substr(i));
+                break;
+            }
+            const size_t start = i;
+            while (i < line.size() && !isBlank(line[i])) ++i;
+            words.push_back(line.substr(start, i - start));
+        }
+    }
+};
+
+std::optional<double> number(std::string_view word) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+bool endsWith(std::string_view text, std::string_view ending) {
+    return text.size() > ending.size() && text.substr(text.size() - ending.size()) == ending;
+}
+
+// Reads one command from its arguments; throws a message (without the line) when they do not fit.
+class Reader {
+public:
+    Reader(std::string_view usage, const std::vector<std::string_view>& args, std::string_view rest)
+        : _usage(usage), _args(args), _rest(rest) {}
+
+    size_t count() const { return _args.size(); }
+    void expect(size_t low, size_t high) const {
+        if (_args.size() < low || _args.size() > high) throw std::invalid_argument(fmt::format("usage: {}", _usage));
+    }
+    std::string word(size_t i) const { return std::string(_args.at(i)); }
+    double seconds(size_t i) const {
+        const auto value = number(_args.at(i));
+        if (!value || *value < 0)
+            throw std::invalid_argument(fmt::format("\"{}\" is not a number of seconds", _args[i]));
+        return *value;
+    }
+    Vec2 point(size_t i) const {
+        const auto x = number(_args.at(i));
+        const auto y = number(_args.at(i + 1));
+        if (!x || !y) throw std::invalid_argument(fmt::format("\"{} {}\" is not a point X Y", _args[i], _args[i + 1]));
+        return {static_cast<float>(*x), static_cast<float>(*y)};
+    }
+    std::string file(size_t i, std::string_view ending) const {
+        if (!endsWith(_args.at(i), ending))
+            throw std::invalid_argument(fmt::format("\"{}\" is not a {} file", _args[i], ending));
+        return word(i);
+    }
+    std::string rest() const {
+        if (_rest.empty()) throw std::invalid_argument(fmt::format("usage: {}", _usage));
+        return std::string(_rest);
+    }
+
+private:
+    std::string_view _usage;
+    const std::vector<std::string_view>& _args;
+    std::string_view _rest;
+};
+
+struct Grammar {
+    std::string_view usage;
+    // Words before the text that ends the line; every word otherwise.
+    size_t words;
+    std::function<Command(const Reader&)> read;
+};
+
+constexpr size_t kAllWords = 8;
+
+const std::map<std::string_view, Grammar>& grammar() {
+    static const std::map<std::string_view, Grammar> table{
+        {"wait",
+         {"wait VIEW [SECONDS]", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 2);
+              return Wait{r.word(0), r.count() == 2 ? r.seconds(1) : Script::DEFAULT_WAIT_SECONDS};
+          }}},
+        {"gone",
+         {"gone VIEW [SECONDS]", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 2);
+              return Gone{r.word(0), r.count() == 2 ? r.seconds(1) : Script::DEFAULT_WAIT_SECONDS};
+          }}},
+        {"run",
+         {"run SECONDS", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 1);
+              return Run{r.seconds(0)};
+          }}},
+        {"tap",
+         {"tap NODE | X Y", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 2);
+              if (r.count() == 2) return TapPoint{r.point(0)};
+              return TapNode{r.word(0)};
+          }}},
+        {"press",
+         {"press X Y", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(2, 2);
+              return Press{r.point(0)};
+          }}},
+        {"move",
+         {"move X Y", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(2, 2);
+              return Move{r.point(0)};
+          }}},
+        {"release",
+         {"release", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(0, 0);
+              return Release{};
+          }}},
+        {"key",
+         {"key NAME", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 1);
+              const Key key = parseKeyName(r.word(0));
+              if (key == Key::unknown) throw std::invalid_argument(fmt::format("unknown key \"{}\"", r.word(0)));
+              return PressKey{key};
+          }}},
+        {"type",
+         {"type NODE TEXT", 1,
+          [](const Reader& r) -> Command {
+              r.expect(1, 1);
+              return Type{r.word(0), r.rest()};
+          }}},
+        {"expect",
+         {"expect NODE TEXT", 1,
+          [](const Reader& r) -> Command {
+              r.expect(1, 1);
+              return Expect{r.word(0), r.rest()};
+          }}},
+        {"open",
+         {"open VIEW", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 1);
+              return Open{r.word(0)};
+          }}},
+        {"close",
+         {"close VIEW", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 1);
+              return Close{r.word(0)};
+          }}},
+        {"shot",
+         {"shot FILE.png", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 1);
+              return Shot{r.file(0, ".png")};
+          }}},
+        {"dump",
+         {"dump FILE.json", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 1);
+              return Dump{r.file(0, ".json")};
+          }}},
+        {"stats",
+         {"stats", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(0, 0);
+              return Stats{};
+          }}},
+        {"time",
+         {"time", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(0, 0);
+              return Time{};
+          }}},
+    };
+    return table;
+}
+
+}  // namespace
+
+Script::SyntaxError::SyntaxError(int line, const std::string& message)
+    : std::runtime_error(fmt::format("line {}: {}", line, message)), _line(line) {}
+
+Script Script::parse(std::string_view source) {
+    Script script;
+    int number = 0;
+    size_t start = 0;
+    while (start < source.size()) {
+        const size_t end = std::min(source.find('\n', start), source.size());
+        const std::string_view text = trim(withoutComment(source.substr(start, end - start)));
+        start = end + 1;
+        ++number;
+        if (text.empty()) continue;
+        const Words name(text, 1);
+        auto it = grammar().find(name.words.front());
+        if (it == grammar().end()) throw SyntaxError(number, fmt::format("unknown command \"{}\"", name.words.front()));
+        const Grammar& rule = it->second;
+        const Words words(name.rest, rule.words);
+        try {
+            script._lines.push_back(
+                {number, std::string(text), rule.read(Reader(rule.usage, words.words, words.rest))});
+        } catch (const std::invalid_argument& e) {
+            throw SyntaxError(number, e.what());
+        }
+    }
+    return script;
+}
+
+}  // namespace ondavel

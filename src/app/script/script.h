@@ -1,0 +1,49 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/script/script_command.h"
+
+namespace ondavel {
+
+// A play script, parsed: one command a line, `#` starting a comment (at the start of a line or after a blank), blank
+// lines skipped. The last argument of `type` and `expect` is the rest of the line, blanks and all. Developer scripts
+// and the scripted player are written in it:
+//     wait START_VIEW
+//     tap 512 288
+//     expect LOGIN_VIEW/txtTitle 登录
+//     shot login.png
+class Script {
+public:
+    static constexpr double DEFAULT_WAIT_SECONDS = 10;
+
+    struct Line {
+        int number;
+        // As written, without its comment.
+        std::string text;
+        script::Command command;
+    };
+
+    // A line that is not a command of the language.
+    class SyntaxError : public std::runtime_error {
+    public:
+        SyntaxError(int line, const std::string& message);
+        int line() const { return _line; }
+
+    private:
+        int _line;
+    };
+
+    // Parses the whole script; the first bad line throws a SyntaxError that names it, so nothing of a bad script runs.
+    static Script parse(std::string_view source);
+
+    const std::vector<Line>& lines() const { return _lines; }
+
+private:
+    std::vector<Line> _lines;
+};
+
+}  // namespace ondavel

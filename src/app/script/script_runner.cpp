@@ -1,0 +1,288 @@
+#include "app/script/script_runner.h"
+
+#include <cmath>
+#include <ctime>
+#include <stdexcept>
+#include <string_view>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/app.h"
+#include "app/script/node_lookup.h"
+#include "app/script/script_host.h"
+#include "engine/core/log.h"
+#include "engine/core/process_memory.h"
+#include "engine/core/replace_file.h"
+#include "engine/engine.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/node.h"
+#include "engine/ui/key_dispatcher.h"
+#include "engine/ui/touch_dispatcher.h"
+#include "engine/ui/widget.h"
+
+namespace ondavel {
+namespace {
+
+using namespace script;
+
+// The clock's seconds are summed from frame steps: allow for their rounding.
+constexpr double kTimeSlack = 1e-6;
+constexpr double kBytesPerMb = 1024.0 * 1024.0;
+
+// What makes a line fail, with the reason a player would give.
+struct Failed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+double now() {
+    return engine().clock().now();
+}
+
+std::string seconds(double value) {
+    return fmt::format("{:g} s", value);
+}
+
+Node& shownNode(const std::string& path) {
+    Node* node = findShownNode(path);
+    if (!node) throw Failed(fmt::format("nothing named {} is on the screen", path));
+    return *node;
+}
+
+Vec2 middle(const Node& node) {
+    const Rect box = node.worldBox();
+    return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+void touch(TouchPhase phase, Vec2 at) {
+    engine().touches().dispatch(TouchEvent{0, phase, at});
+}
+
+bool isWithin(const Node* node, const Node& ancestor) {
+    for (; node; node = node->parent())
+        if (node == &ancestor) return true;
+    return false;
+}
+
+double rounded(double value) {
+    return std::round(value * 100) / 100;
+}
+
+size_t countNodes(Node& node) {
+    size_t count = 1;
+    for (const auto& child : node.children()) count += countNodes(*child);
+    return count;
+}
+
+nlohmann::ordered_json dumpTree(Node& node) {
+    const Rect box = node.worldBox();
+    nlohmann::ordered_json out{
+        {"name", node.name()},
+        {"class", className(node)},
+        {"box", {rounded(box.x), rounded(box.y), rounded(box.width), rounded(box.height)}},
+    };
+    if (auto text = shownText(node)) out["text"] = *text;
+    auto children = nlohmann::ordered_json::array();
+    for (const auto& child : node.children())
+        if (child->visible()) children.push_back(dumpTree(*child));
+    out["children"] = std::move(children);
+    return out;
+}
+
+// The local date and time in the C locale's "%Y-%m-%d %X".
+std::string localTime() {
+    const Clock& clock = engine().clock();
+    const std::time_t local = static_cast<std::time_t>(clock.epochMillis() / 1000 + clock.utcOffsetSeconds());
+    std::tm parts{};
+    gmtime_r(&local, &parts);
+    char text[64];
+    const size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %X", &parts);
+    return std::string(text, length);
+}
+
+}  // namespace
+
+// The line being played and what it has done so far.
+struct ScriptRunner::Playing {
+    ScriptRunner& runner;
+    bool begun = false;
+    double deadline = 0;
+    Vec2 at{0, 0};
+    Ref<Node> target;
+
+    // Starts waiting on the first call; true once `seconds` have passed.
+    bool waited(double seconds) {
+        if (!begun) {
+            begun = true;
+            deadline = now() + seconds;
+        }
+        return now() + kTimeSlack >= deadline;
+    }
+
+    bool operator()(const Wait& c) {
+        if (viewMgr().isOpen(c.view)) return true;
+        if (waited(c.seconds)) throw Failed(fmt::format("{} did not open within {}", c.view, seconds(c.seconds)));
+        return false;
+    }
+    bool operator()(const Gone& c) {
+        if (!viewMgr().isOpen(c.view)) return true;
+        if (waited(c.seconds)) throw Failed(fmt::format("{} was still open after {}", c.view, seconds(c.seconds)));
+        return false;
+    }
+    bool operator()(const Run& c) { return waited(c.seconds); }
+
+    // Presses on the first call and lets go on the next frame's.
+    bool tap(Vec2 point) {
+        if (!begun) {
+            begun = true;
+            at = point;
+            touch(TouchPhase::began, at);
+            return false;
+        }
+        touch(TouchPhase::ended, at);
+        return true;
+    }
+    bool operator()(const TapNode& c) { return tap(begun ? at : middle(shownNode(c.node))); }
+    bool operator()(const TapPoint& c) { return tap(c.at); }
+
+    bool operator()(const Press& c) {
+        if (runner._pressed) throw Failed("a finger is down already: release it first");
+        runner._pressed = c.at;
+        touch(TouchPhase::began, c.at);
+        return true;
+    }
+    bool operator()(const Move& c) {
+        if (!runner._pressed) throw Failed("no finger is down: press first");
+        runner._pressed = c.at;
+        touch(TouchPhase::moved, c.at);
+        return true;
+    }
+    bool operator()(const Release&) {
+        if (!runner._pressed) throw Failed("no finger is down: press first");
+        const Vec2 point = *runner._pressed;
+        runner._pressed.reset();
+        touch(TouchPhase::ended, point);
+        return true;
+    }
+
+    bool operator()(const PressKey& c) {
+        engine().keys().dispatch(KeyEvent{.key = c.key, .pressed = true});
+        engine().keys().dispatch(KeyEvent{.key = c.key, .pressed = false});
+        return true;
+    }
+
+    bool operator()(const Type& c) {
+        if (!begun) target = &shownNode(c.node);
+        Node* node = target.get();
+        if (!node) throw Failed(fmt::format("{} left the screen before it was typed into", c.node));
+        if (!tap(begun ? at : middle(*node))) return false;
+        if (!isWithin(engine().keys().focused(), *node))
+            throw Failed(fmt::format("{} did not take the keyboard focus when tapped", c.node));
+        engine().keys().dispatch(TextInputEvent{c.text});
+        return true;
+    }
+
+    bool operator()(const Expect& c) {
+        const Node& node = shownNode(c.node);
+        const auto text = shownText(node);
+        if (!text) throw Failed(fmt::format("{} is a {}, which shows no text", c.node, className(node)));
+        if (*text != c.text) throw Failed(fmt::format("{} shows \"{}\", not \"{}\"", c.node, *text, c.text));
+        return true;
+    }
+
+    bool operator()(const Open& c) {
+        viewMgr().showByName(c.view);
+        return true;
+    }
+    bool operator()(const Close& c) {
+        if (!viewMgr().getViewByName(c.view)) throw Failed(fmt::format("{} is not open", c.view));
+        viewMgr().close(c.view);
+        return true;
+    }
+
+    bool operator()(const Shot& c) {
+        if (!runner._host->shot(c.file)) throw Failed(fmt::format("could not write {}", c.file));
+        return true;
+    }
+    bool operator()(const Dump& c) {
+        // A text that is not valid UTF-8 is written with replacement characters rather than failing the dump.
+        const std::string json =
+            dumpTree(engine().stage()).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+        if (!replaceFile(c.file, json)) throw Failed(fmt::format("could not write {}", c.file));
+        return true;
+    }
+    bool operator()(const Stats&) {
+        const FrameFigures figures = runner._host->figures();
+        const nlohmann::ordered_json line{
+            {"frames", engine().frame()},
+            {"nodes", countNodes(engine().stage())},
+            // The fishing room counts these once it is built.
+            {"fish", 0},
+            {"bullets", 0},
+            {"draw_calls", figures.drawCalls},
+            {"texture_mb", rounded(static_cast<double>(engine().textures().bytes()) / kBytesPerMb)},
+            {"rss_mb", rounded(static_cast<double>(residentMemoryBytes()) / kBytesPerMb)},
+            {"update_ms_p99", rounded(figures.updateMsP99)},
+            {"frame_ms_p99", rounded(figures.frameMsP99)},
+        };
+        runner._host->print(line.dump());
+        return true;
+    }
+    bool operator()(const Time&) {
+        runner._host->print(localTime());
+        return true;
+    }
+};
+
+std::string ScriptRunner::Failure::message() const {
+    return fmt::format("line {}: {}: {}", line, text, reason);
+}
+
+ScriptRunner::ScriptRunner(Script script, std::shared_ptr<ScriptHost> host)
+    : _script(std::move(script)), _host(std::move(host)), _errorsBefore(Log::errorCount()) {
+    engine().scheduler().everyFrame(_lifetime, [this](double) { frame(); });
+}
+
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::frame() {
+    const auto& lines = _script.lines();
+    while (!_finished && _next < lines.size()) {
+        const Script::Line& line = lines[_next];
+        const bool over = play(line);
+        if (_finished) return;
+        if (Log::errorCount() > _errorsBefore) return fail(line, "an error was logged (see above)");
+        if (!over) return;
+        _playing.reset();
+        ++_next;
+    }
+    finish();
+}
+
+bool ScriptRunner::play(const Script::Line& line) {
+    if (!_playing) _playing = std::make_unique<Playing>(Playing{*this});
+    try {
+        return std::visit(*_playing, line.command);
+    } catch (const std::exception& e) {
+        fail(line, e.what());
+        return true;
+    }
+}
+
+void ScriptRunner::fail(const Script::Line& line, std::string reason) {
+    _failure = Failure{line.number, line.text, std::move(reason)};
+    finish();
+}
+
+void ScriptRunner::finish() {
+    if (_finished) return;
+    _finished = true;
+    _playing.reset();
+    // Lets go of a finger the script left down, so that no widget stays pressed.
+    if (_pressed && Engine::exists()) touch(TouchPhase::cancelled, *_pressed);
+    _pressed.reset();
+    _lifetime.renew();
+    if (auto done = std::move(_done)) done(_failure);
+}
+
+}  // namespace ondavel

@@ -1,0 +1,21 @@
+#include "app/views/start_view/start_view.h"
+
+#include "app/app.h"
+#include "app/startup/first_screens.h"
+#include "app/utils/res_path.h"
+#include "app/views/start_view/start_view_name.h"
+#include "engine/scene/sprite.h"
+
+namespace ondavel {
+
+StartView::StartView() {
+    auto& picture = add<Sprite>(resPath::getUIImage(IMAGE));
+    picture.setName("imgStartBg");
+    picture.setAnchor({0.5F, 0.5F});
+    after(SPLASH_SECONDS, [this] {
+        if (!showIfRegistered(LOGIN_VIEW_NAME, "the splash stays")) return;
+        viewMgr().close(*this);
+    });
+}
+
+}  // namespace ondavel
