@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/ctrls/ctrl_hooks.h"
 #include "app/utils/no_skeleton_runtime.h"
 #include "app/views/view_list.h"
 #include "engine/core/error.h"
@@ -9,6 +10,7 @@
 #include "engine/io/secure_preferences.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/widget.h"
+#include "lib/http/http_client.h"
 
 namespace ondavel {
 namespace {
@@ -36,6 +38,7 @@ App::App() {
     _animationCache = std::make_unique<AnimationCache>(std::make_unique<NoSkeletonRuntime>());
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _ctrls = std::make_unique<Ctrls>();
+    registerCtrlHooks(*this);
     ViewBase::setLayoutLoader([](std::string_view file) { return loadLayout(file); });
     Widget::setTouchObserver(logWidgetTouch);
     if (Engine::exists())
@@ -48,6 +51,7 @@ App::~App() {
     if (Engine::exists()) engine().layouts().setTexts({});
     _ctrls.reset();
     _session.reset();
+    _http.reset();
     _viewMgr.reset();
     _animationCache.reset();
     _jobSch.reset();
@@ -68,6 +72,16 @@ void App::setSession(std::unique_ptr<Session> session) {
     std::unique_ptr<Session> previous = std::move(_session);
     _session = std::move(session);
     if (previous && Engine::exists()) engine().drop(std::move(previous));
+}
+
+GameFlow& App::gameFlow() {
+    require(static_cast<bool>(_gameFlow), "gameFlow() - the game flow is not registered");
+    return _gameFlow();
+}
+
+HttpClient& App::http() {
+    if (!_http) _http = std::make_unique<HttpClient>();
+    return *_http;
 }
 
 Preferences& App::preferences() {

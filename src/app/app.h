@@ -20,6 +20,8 @@
 
 namespace ondavel {
 
+class GameFlow;
+class HttpClient;
 class Preferences;
 class SdkBridge;
 class Widget;
@@ -61,6 +63,13 @@ public:
     // How to reach the native-bridge controller (making it on first use); none until that feature registers it.
     void setSdkBridge(std::function<SdkBridge&()> reach) { _sdkBridge = std::move(reach); }
     SdkBridge* sdkBridge() { return _sdkBridge ? &_sdkBridge() : nullptr; }
+    // How to reach the game flow (making its controller on first use), which that feature registers; before then
+    // asking for it is a ProgramError.
+    void setGameFlow(std::function<GameFlow&()> reach) { _gameFlow = std::move(reach); }
+    GameFlow& gameFlow();
+
+    // The one HTTP client that every web request of the client shares, made on first use.
+    HttpClient& http();
 
     // The game-server session of the current login; a ProgramError when there is none.
     Session& session();
@@ -80,6 +89,8 @@ private:
     WordFilter _wordFilter;
     std::unique_ptr<Preferences> _preferences;
     std::function<SdkBridge&()> _sdkBridge;
+    std::function<GameFlow&()> _gameFlow;
+    std::unique_ptr<HttpClient> _http;
     std::unique_ptr<ViewMgr> _viewMgr;
     std::unique_ptr<Ctrls> _ctrls;
     std::unique_ptr<Session> _session;
@@ -116,6 +127,9 @@ inline WordFilter& wordFilter() {
 }
 inline Preferences& preferences() {
     return app().preferences();
+}
+inline GameFlow& gameFlow() {
+    return app().gameFlow();
 }
 
 // The lookups every feature uses, under the short names they have always had.

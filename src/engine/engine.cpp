@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/error.h"
 #include "engine/io/file_system.h"
+#include "engine/platform/absent_host.h"
 #include "engine/platform/stand_in_text_input.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
@@ -61,7 +62,8 @@ Engine::Engine(EngineOptions options)
       _actions(std::make_unique<ActionTicker>()),
       _particles(std::make_unique<ParticleLibrary>()),
       _layouts(std::make_unique<LayoutLoader>()),
-      _textInput(std::make_unique<StandInTextInput>()) {
+      _textInput(std::make_unique<StandInTextInput>()),
+      _host(std::make_unique<AbsentHost>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
     gEngine = this;
     _stage = std::make_unique<Node>();
@@ -136,6 +138,10 @@ void Engine::endFrame() {
 
 void Engine::setTextInput(std::unique_ptr<TextInputHost> host) {
     _textInput = host ? std::move(host) : std::make_unique<StandInTextInput>();
+}
+
+void Engine::setHost(std::unique_ptr<NativeHost> host) {
+    _host = host ? std::move(host) : std::make_unique<AbsentHost>();
 }
 
 void Engine::tickActions(Node& node) {

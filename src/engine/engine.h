@@ -20,6 +20,7 @@ class FileSystem;
 class FontLibrary;
 class KeyDispatcher;
 class LayoutLoader;
+class NativeHost;
 class Node;
 class ParticleLibrary;
 class Renderer;
@@ -81,6 +82,10 @@ public:
     TextInputHost& textInput() { return *_textInput; }
     // Installs `host`; none puts the stand-in back.
     void setTextInput(std::unique_ptr<TextInputHost> host);
+    // The host application around the game and its channel SDK: none on the desktops, where every call fails, until
+    // start-up installs one. Installing none puts the absent host back.
+    NativeHost& host() { return *_host; }
+    void setHost(std::unique_ptr<NativeHost> host);
 
     // Advances one frame by `dt` seconds: textures loaded in the background, timers, node updates and actions, then
     // the end of the frame, when the nodes removed during it are destroyed.
@@ -121,6 +126,7 @@ private:
     std::unique_ptr<ParticleLibrary> _particles;
     std::unique_ptr<LayoutLoader> _layouts;
     std::unique_ptr<TextInputHost> _textInput;
+    std::unique_ptr<NativeHost> _host;
     uint64_t _frame = 0;
 };
 

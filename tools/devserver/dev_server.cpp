@@ -31,6 +31,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addPhoneRequests(*_routes, *_state);
     addActivityRequests(*_routes, *_state);
     addDiskRequests(*_routes, *_state);
+    addCannonRequests(*_routes, *_state);
     addRoomRequests(*_routes, *_state);
     addMailRequests(*_routes, *_state);
     addSevenDayRequests(*_routes, *_state);

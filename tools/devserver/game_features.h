@@ -19,6 +19,8 @@ void addPhoneRequests(GameRoutes& routes, ServerState& state);
 void addActivityRequests(GameRoutes& routes, ServerState& state);
 // The login wheel.
 void addDiskRequests(GameRoutes& routes, ServerState& state);
+// Cannon changes in the room.
+void addCannonRequests(GameRoutes& routes, ServerState& state);
 // The fishing room.
 void addRoomRequests(GameRoutes& routes, ServerState& state);
 // The seven-day awards.

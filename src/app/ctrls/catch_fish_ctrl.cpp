@@ -17,4 +17,19 @@ void CatchFishCtrl::enterRoom(std::function<void()> callback) {
             {.showView = true});
 }
 
+void CatchFishCtrl::updateGun(const UpdateGunInfo& info, std::function<void()> callback) {
+    catch_fish::UpdateGunInfo body;
+    body.set_role_id(info.roleId);
+    body.set_gun_level(info.gunLevel);
+    body.set_gun_type(info.gunType);
+    getModel().setSwitching(true);
+    request(M_CatchFish::updateGun, body,
+            [this, callback = std::move(callback)](const RequestResult<NoBody>& result) {
+                getModel().setSwitching(false);
+                if (!result.ok()) return viewMgr().showErrorMsg(result.errorCode);
+                if (callback) callback();
+            },
+            {.showView = false});
+}
+
 }  // namespace ondavel

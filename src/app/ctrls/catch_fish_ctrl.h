@@ -5,6 +5,7 @@
 
 #include "app/ctrls/ctrl_base.h"
 #include "app/models/catch_fish/catch_fish_model.h"
+#include "app/models/catch_fish/update_gun_info.h"
 
 namespace ondavel {
 
@@ -16,6 +17,9 @@ public:
     // Asks the server for a room, under the request overlay. The room comes back as a room change of the game
     // flow, then `callback` runs; a refusal shows its error tip.
     void enterRoom(std::function<void()> callback = {});
+    // Asks the room to switch a cannon, without the request overlay; the model is switching until the answer. The
+    // change itself comes with the room's push; a granted request runs `callback`, a refused one shows its tip.
+    void updateGun(const UpdateGunInfo& info, std::function<void()> callback = {});
 };
 
 }  // namespace ondavel

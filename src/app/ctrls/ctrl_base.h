@@ -63,14 +63,17 @@ private:
     std::vector<std::pair<Ref<Session>, ListenerId>> _handles;
 };
 
-// A controller whose model has a known type: `getModel()` gives it typed.
-template <class Model>
-class Ctrl : public CtrlBase {
+// A controller whose model has a known type: `getModel()` gives it typed. `Base` is CtrlBase or one of its
+// kinds (HttpCtrl, for the controllers that call the web API).
+template <class Model, class Base = CtrlBase>
+class Ctrl : public Base {
+    static_assert(std::is_base_of_v<CtrlBase, Base>, "a controller derives from CtrlBase");
+
 public:
     Model& getModel() const { return static_cast<Model&>(*CtrlBase::getModel()); }
 
 protected:
-    Ctrl() { setModel(std::make_unique<Model>()); }
+    Ctrl() { this->setModel(std::make_unique<Model>()); }
 };
 
 }  // namespace ondavel

@@ -1,5 +1,7 @@
 #include "app/ctrls/role_ctrl.h"
 
+#include "app/ctrls/seven_day_ctrl.h"
+#include "app/ctrls/shop_ctrl.h"
 #include "app/messages/m_misc.h"
 #include "app/messages/m_red_point.h"
 #include "app/messages/m_role.h"
@@ -227,11 +229,12 @@ void RoleCtrl::onChargeNumUpdate(int64_t chargeNum) {
     const int64_t delta = chargeNum - model.getChargeNum();
     model.setChargeNum(chargeNum);
     model.checkSuperVip();
-    (void)delta;
+    ctrls().get<SevenDayCtrl>().getModel().checkRechargeAward(delta);
 }
 
 void RoleCtrl::onActivityGunEnd(int gunId) {
     getModel().removeEndGun(gunId);
+    ctrls().get<ShopCtrl>().getModel().equipGun(RoleModel::BASIC_GUN);
     viewMgr().show(GUN_TIME_OUT, {.gunId = gunId});
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/messages/message_catalogue.h"
+#include "app/platform/stand_in_host.h"
 #include "app/startup/search_order.h"
 #include "app/views/component/widget_factory.h"
 #include "app/views/game_scene.h"
@@ -32,6 +33,8 @@ void Client::start(ClientOptions options) {
         .platform = options.platform,
         .designSize = DESIGN_SIZE,
     });
+    // A phone profile played here has no phone around it: the stand-in answers the bridge's calls.
+    if (isMobile(options.platform)) _engine->setHost(std::make_unique<StandInHost>());
     const fs::path res = options.packageRoot / "res";
     require(fs::is_directory(res),
             fmt::format("no resources in {}: build them (make build), or start the program where it was built",

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/ctrls/seven_day_ctrl.h"
 #include "app/messages/m_red_point.h"
 #include "app/messages/m_role.h"
 #include "app/views/back_gift/back_gift_view_name.h"
@@ -18,6 +19,7 @@
 #include "devserver/role_record.h"
 #include "devserver/roles.h"
 #include "proto/role.pb.h"
+#include "proto/seven_day.pb.h"
 #include "support/app/server_fixture.h"
 #include "support/logged_errors.h"
 
@@ -35,6 +37,7 @@ protected:
         standIn(BACK_GIFT);
         standIn(GUN_TIME_OUT);
         standIn(REPLACE_AWARD_VIEW);
+        model().setRoleId(roleId);
         ctrl().getRoleInfo(roleId);
         ASSERT_TRUE(pumpUntil([&] { return model().hasRoleInfo(); }));
     }
@@ -147,9 +150,15 @@ TEST_F(RoleCtrlTest, TimedCannonsComeAndGoByTheirPushes) {
     EXPECT_EQ(model().getEndGuns()[0].endSec, 2000);
     EXPECT_THAT(model().getGuns(), ElementsAre(1, 7));
 
-    // The golden cannon's end ends its energy mode first; then the expiry popup opens.
+    // The golden cannon's end ends its energy mode first; then the basic cannon goes on at the current multiplier
+    // (capped) and the expiry popup opens.
+    serverRole().gun = 7;
+    model().setGunLevel(6000);
     push(M_Role::onActivityGunEnd, int32_t{7});
     roundTrip();
+    roundTrip();  // the cannon change goes out as the push is handled
+    EXPECT_EQ(serverRole().gun, 1);
+    EXPECT_EQ(serverRole().gunLevel, 5000);
     EXPECT_THAT(heard, ElementsAre("timed gun", "timed gun", "energy on", "energy off", "ended 7"));
     EXPECT_TRUE(model().getEndGuns().empty());
     EXPECT_THAT(model().getGuns(), ElementsAre(1));
@@ -173,6 +182,24 @@ TEST_F(RoleCtrlTest, TheSuperVipIconIsToldAtEveryRechargePushFromTheThreshold) {
     roundTrip();
     EXPECT_THAT(heard, ElementsAre("super vip", "super vip"));
     EXPECT_EQ(model().getChargeNum(), 20000);
+}
+
+TEST_F(RoleCtrlTest, RechargePushesCountTowardTheSevenDayRechargeAwardOfTheDay) {
+    SevenDayModel& sevenDay = ctrls().get<SevenDayCtrl>().getModel();
+    ctrls().get<SevenDayCtrl>().getInfo();
+    ASSERT_TRUE(pumpUntil([&] { return sevenDay.getCurDay() == 1; }));
+    const auto chargeAward = [&] {
+        return static_cast<SevenDayModel::ChargeAwardState>(sevenDay.getDayInfo(1)->charge_award());
+    };
+    push(M_Role::onChargeNumUpdate, int64_t{4});
+    roundTrip();
+    EXPECT_EQ(sevenDay.getDayInfo(1)->charge_money(), 4);
+    EXPECT_EQ(chargeAward(), SevenDayModel::ChargeAwardState::CAN_NOT);
+    // Day 1 asks for 10: the rise of 6 reaches it.
+    push(M_Role::onChargeNumUpdate, int64_t{10});
+    roundTrip();
+    EXPECT_EQ(sevenDay.getDayInfo(1)->charge_money(), 10);
+    EXPECT_EQ(chargeAward(), SevenDayModel::ChargeAwardState::GET);
 }
 
 TEST_F(RoleCtrlTest, TheNextUnlockLevelFollowsTheRechargeThresholds) {

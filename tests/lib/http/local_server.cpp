@@ -103,6 +103,8 @@ LocalServer::LocalServer(const Routes& routes, Tls tls) {
     _port = _server->bind_to_any_port("127.0.0.1");
     if (_port <= 0) throw std::runtime_error("the test server cannot listen");
     _thread = std::thread([this] { _server->listen_after_bind(); });
+    // A stop that comes before the listening starts is lost, and the thread would never end.
+    while (!_server->is_running()) std::this_thread::yield();
 }
 
 LocalServer::~LocalServer() {

@@ -24,10 +24,14 @@ public:
     // The private room the player is in; none in a public room.
     void setVipRoomId(std::optional<int32_t> roomId) { _vipRoomId = roomId; }
     std::optional<int32_t> getVipRoomId() const { return _vipRoomId; }
+    // A cannon change is on its way to the server.
+    void setSwitching(bool switching) { _switching = switching; }
+    bool isSwitching() const { return _switching; }
 
 private:
     std::unique_ptr<catch_fish::RoomInfo> _roomInfo;
     std::optional<int32_t> _vipRoomId;
+    bool _switching = false;
 };
 
 }  // namespace ondavel

@@ -1,5 +1,8 @@
 #include "app/models/seven_day/seven_day_model.h"
 
+#include "app/app.h"
+#include "config/login_award_config.h"
+#include "engine/core/log.h"
 #include "proto/seven_day.pb.h"
 
 namespace ondavel {
@@ -19,6 +22,20 @@ int32_t SevenDayModel::getLeftSec() const {
 
 int SevenDayModel::getCurDay() const {
     return _info ? _info->list_size() : 0;
+}
+
+void SevenDayModel::checkRechargeAward(int64_t chargeNum) {
+    if (!_info || _info->list_size() == 0) return;
+    seven_day::SevenDayRecord& today = *_info->mutable_list(_info->list_size() - 1);
+    today.set_charge_money(today.charge_money() + chargeNum);
+    const LoginAwardConfig* day = _C<LoginAwardConfig>().find(today.index());
+    if (!day) {
+        logWarning("no login_award_config row for the seven-day record of day {}", today.index());
+    } else if (today.charge_money() >= day->recharge &&
+               today.charge_award() == static_cast<int32_t>(ChargeAwardState::CAN_NOT)) {
+        today.set_charge_award(static_cast<int32_t>(ChargeAwardState::GET));
+    }
+    checkRedPoint();
 }
 
 const seven_day::SevenDayRecord* SevenDayModel::getDayInfo(int day) const {

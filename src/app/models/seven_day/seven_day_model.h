@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "app/models/model_base.h"
@@ -31,6 +32,9 @@ public:
     int getCurDay() const;
     // The record of `day` (from 1); null when that day is not reached.
     const seven_day::SevenDayRecord* getDayInfo(int day) const;
+    // The role's recharge total rose by `chargeNum`: it counts toward the current day, whose recharge award becomes
+    // claimable once the day's amount is reached. Ignored until the first reply.
+    void checkRechargeAward(int64_t chargeNum);
     // The event publishes no red point.
     void checkRedPoint() const {}
 

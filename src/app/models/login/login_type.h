@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ondavel {
+
+// Which logins the account-system screens offer.
+struct LoginType {
+    bool isQQWeixinLogin = false;
+};
+
+}  // namespace ondavel
