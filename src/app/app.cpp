@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/ctrls/ctrl_hooks.h"
+#include "app/utils/no_skeleton_runtime.h"
 #include "app/views/view_list.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -33,6 +34,8 @@ App::App() {
     _pkgMgr = std::make_unique<PkgMgr>();
     _iconMgr = std::make_unique<IconMgr>();
     _animationMgr = std::make_unique<AnimationMgr>();
+    _jobSch = std::make_unique<JobScheduler>();
+    _animationCache = std::make_unique<AnimationCache>(std::make_unique<NoSkeletonRuntime>());
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _ctrls = std::make_unique<Ctrls>();
     registerCtrlHooks(*this);
@@ -50,6 +53,8 @@ App::~App() {
     _session.reset();
     _http.reset();
     _viewMgr.reset();
+    _animationCache.reset();
+    _jobSch.reset();
     _animationMgr.reset();
     if (_preferences) _preferences->flush();
     _preferences.reset();

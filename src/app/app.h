@@ -13,6 +13,8 @@
 #include "app/views/view_mgr.h"
 #include "app/views/view_table.h"
 #include "config/config_tables.h"
+#include "lib/jobs/job_scheduler.h"
+#include "lib/loader/animation_cache.h"
 #include "lib/session/session.h"
 #include "lib/word_filter/word_filter.h"
 
@@ -45,6 +47,10 @@ public:
     // Read from the settings file on first use; a ProgramError when it is missing or malformed.
     Global& global() { return _pkgMgr->global(); }
     IconMgr& iconMgr() { return *_iconMgr; }
+    // The per-frame budget that resource loading and other long work share.
+    JobScheduler& jobSch() { return *_jobSch; }
+    // The skeletal animations loaded so far. This build has no skeletal runtime: every skeleton fails to load.
+    AnimationCache& animationCache() { return *_animationCache; }
     // The ticker of the frame animations.
     AnimationMgr& animationMgr() { return *_animationMgr; }
     // The sensitive-word list that typed texts are checked against (loaded at start-up).
@@ -78,6 +84,8 @@ private:
     std::unique_ptr<PkgMgr> _pkgMgr;
     std::unique_ptr<IconMgr> _iconMgr;
     std::unique_ptr<AnimationMgr> _animationMgr;
+    std::unique_ptr<JobScheduler> _jobSch;
+    std::unique_ptr<AnimationCache> _animationCache;
     WordFilter _wordFilter;
     std::unique_ptr<Preferences> _preferences;
     std::function<SdkBridge&()> _sdkBridge;
@@ -110,6 +118,9 @@ inline IconMgr& iconMgr() {
 }
 inline AnimationMgr& animationMgr() {
     return app().animationMgr();
+}
+inline JobScheduler& jobSch() {
+    return app().jobSch();
 }
 inline WordFilter& wordFilter() {
     return app().wordFilter();

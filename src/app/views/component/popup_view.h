@@ -51,6 +51,7 @@ public:
 
     Panel& getContentPanel() const { return *_pnlPopupBox; }
     Panel& getFrame() const { return *_pnlBorder; }
+    Node* windowFrame() const override { return _pnlBorder; }
     Button* getCloseButton() const { return _btnClose; }
     Text* getTxtTitle() const { return _txtTitle; }
     // Replaces the title of a window built with one; a window without a title band gets none.
