@@ -148,6 +148,24 @@ TEST_F(SdkCtrlTest, AChannelLoginGoesThroughTheWebLoginToTheGameServer) {
     EXPECT_FALSE(preferences().contains("account"));
 }
 
+TEST_F(SdkCtrlTest, TheAccountSystemsProductLooksUpItsUserFirst) {
+    app.app().global().PID = LoginCtrl::ZEMBO_PID;
+    app.app().global().USE_SDK = true;
+    web.answer("getZemboUserId", {R"({"errorCode":0,"data":{"openId":"open-7"}})"});
+    sdk().login();
+    frames(1);
+    ASSERT_TRUE(
+        pumpUntil([this] { return web.forms("login").size() == 1 && web.forms("accountStepLog").size() == 1; }));
+    EXPECT_EQ(web.forms("getZemboUserId").at(0)["uid"], "10001");
+    EXPECT_EQ(web.forms("accountStepLog").at(0)["flag"], "enterZemboLogin");
+    const auto& record = model().getZemboUserData();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->openId, "open-7");
+    EXPECT_EQ(record->sdkParams->userID, "10001");
+    // Without an account-system id the login goes on, unbound.
+    EXPECT_FALSE(model().isBindZemboUser());
+}
+
 TEST_F(SdkCtrlTest, AFailedChannelLoginNeverReachesTheLogin) {
     for (const char* result :
          {R"({"isSuc":false,"userID":"1"})", R"({"userID":"1"})", R"({"isSuc":"true"})", "[1]", "not json"}) {

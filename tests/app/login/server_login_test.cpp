@@ -4,6 +4,7 @@
 
 #include "app/messages/m_auth.h"
 #include "app/views/component/alert_view.h"
+#include "app/views/component/request_overlay.h"
 #include "app/views/login/create_role_view_name.h"
 #include "login_fixture.h"
 #include "proto/auth.pb.h"
@@ -166,13 +167,34 @@ TEST_F(LoginTest, TheGameFlowMayDropTheLoginAndItsSessionWhileTakingOver) {
     EXPECT_FALSE(app.app().hasSession());
     EXPECT_FALSE(ctrls().has<LoginCtrl>());
 
-    // A web answer that comes after its controller was dropped does nothing.
+    // A web answer that comes after its controller was dropped does nothing, and the spinner went with it.
     web.answer("login", {"{}"});
     login().authLogin("alice", "Secr3tPw");
     ctrls().reset();
     ASSERT_TRUE(pumpWeb());
     frames(1);
     EXPECT_TRUE(tips().empty());
+    EXPECT_EQ(app.viewMgr().requestCount(), 0);
+}
+
+TEST_F(LoginTest, AConnectionTriedAgainBeforeTheFirstEndsKeepsOneSpinner) {
+    const RequestOverlay& overlay = app.viewMgr().getRequestView();
+    login().connectServer({.addr = "game1.test", .port = 7001, .sid = 1, .token = "tok"});
+    login().connectServer({.addr = "game2.test", .port = 7002, .sid = 2, .token = "tok"});
+    EXPECT_TRUE(overlay.visible());
+    EXPECT_EQ(app.viewMgr().requestCount(), 1);
+    frames(1);
+    EXPECT_TRUE(session().isConnected());
+    EXPECT_EQ(model().getServerId(), 2);
+    EXPECT_EQ(app.viewMgr().requestCount(), 0);
+    ASSERT_TRUE(pumpWeb());
+
+    // Dropped while it connects, the login takes its spinner along.
+    login().connectServer({.addr = "game3.test", .port = 7003, .sid = 3, .token = "tok"});
+    wire().opens = false;
+    ctrls().reset();
+    frames(1);
+    EXPECT_EQ(app.viewMgr().requestCount(), 0);
 }
 
 }  // namespace ondavel

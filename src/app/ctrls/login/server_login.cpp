@@ -18,22 +18,31 @@ namespace ondavel {
 ServerLogin::ServerLogin(const Lifetime& owner, LoginModel& model, MakeConnection makeConnection)
     : _owner(owner), _model(model), _makeConnection(std::move(makeConnection)) {}
 
+ServerLogin::~ServerLogin() {
+    if (_connecting && App::exists()) viewMgr().hideRequest();
+}
+
 void ServerLogin::connect(const ConnectParams& params, std::string account) {
     _target = params;
     _account = std::move(account);
-    viewMgr().showRequest();
-    // Reset first, so that the old session's close reaches no listener: no disconnect box over the new login.
+    // Reset first, so that the old session's close reaches no listener: no disconnect box over the new login. Its
+    // reset also hides the spinner, which is shown again after it.
     if (app().hasSession()) {
         Session& previous = session();
         previous.reset();
         previous.close();
     }
+    // An attempt still under way ended with its session, and never reports.
+    if (_connecting) viewMgr().hideRequest();
+    viewMgr().showRequest();
+    _connecting = true;
     auto fresh = std::make_unique<Session>(_makeConnection ? _makeConnection() : nullptr);
     fresh->setRequestView(&viewMgr().getRequestView());
     fresh->registerAllProtos(PB_FOLDER, catalogue());
     Session& current = *fresh;
     app().setSession(std::move(fresh));
     current.connect(params.addr, params.port, _owner, [this](ConnectResult result) {
+        _connecting = false;
         viewMgr().hideRequest();
         if (result == ConnectResult::failed) return viewMgr().showTip({.text = _T("CONNECT_SERVER_FAILURE")});
         connected();
