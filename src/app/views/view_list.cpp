@@ -20,6 +20,7 @@
 #include "app/views/login/server_list_view.h"
 #include "app/views/replace_package/replace_award_view.h"
 #include "app/views/replace_package/replace_package_view.h"
+#include "app/views/setting/setting_view.h"
 #include "app/views/start_view/start_view.h"
 #include "app/views/start_view/start_view_name.h"
 #include "app/views/view_table.h"
@@ -56,6 +57,7 @@ void registerViews(ViewTable& table) {
     table.add<CustomerView>(CUSTOMER_VIEW);
     table.add<ReplacePackageView>(REPLACE_PACKAGE_VIEW);
     table.add<ReplaceAwardView>(REPLACE_AWARD_VIEW);
+    table.add<SettingView>(SETTING_VIEW);
     table.add<StartView>(START_VIEW);
 }
 

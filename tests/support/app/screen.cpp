@@ -1,5 +1,6 @@
 #include "support/app/screen.h"
 
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -29,24 +30,24 @@ void typeInto(const ViewBase& view, std::string_view name, const std::string& te
     auto& box = part<EditBox>(view, name);
     tapOn(box);
     if (!box.editing()) throw std::runtime_error("the box " + std::string(name) + " did not take the keyboard");
+    engine().keys().dispatch(KeyEvent{.key = Key::end});
+    for (size_t i = box.length(); i > 0; --i) engine().keys().dispatch(KeyEvent{.key = Key::backspace});
     engine().keys().dispatch(TextInputEvent{text});
     engine().keys().blur();
     run(1.0 / 60);
 }
 
-void clearBox(const ViewBase& view, std::string_view name) {
-    auto& box = part<EditBox>(view, name);
-    tapOn(box);
-    for (size_t i = box.length(); i > 0; --i) engine().keys().dispatch(KeyEvent{.key = Key::backspace});
-    engine().keys().blur();
-    run(1.0 / 60);
-}
-
-std::vector<std::string> tips() {
+std::vector<std::string> tips(double within) {
+    constexpr double frame = 1.0 / 60;
     std::vector<std::string> texts;
-    for (const auto& child : viewMgr().notifyLayer().children())
-        if (auto* tip = dynamic_cast<Tip*>(child.get())) texts.push_back(tip->label().getString());
-    return texts;
+    std::set<const Tip*> seen;
+    for (double waited = 0;; waited += frame) {
+        for (const auto& child : viewMgr().notifyLayer().children())
+            if (auto* tip = dynamic_cast<const Tip*>(child.get()); tip && seen.insert(tip).second)
+                texts.push_back(tip->label().getString());
+        if (waited >= within) return texts;
+        engine().step(frame);
+    }
 }
 
 }  // namespace ondavel::test

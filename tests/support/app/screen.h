@@ -18,11 +18,11 @@ T& part(const ViewBase& view, std::string_view name) {
 }
 // A finger's tap on the middle of `node` as it stands on the screen, then one frame.
 void tapOn(const Node& node);
-// Taps the box named `name` in `view`, types `text` into it and ends its editing, as a touch elsewhere does.
+// Taps the box named `name` in `view`, deletes what it holds, types `text` and ends the editing, as a touch
+// elsewhere does: one editing, as a player's.
 void typeInto(const ViewBase& view, std::string_view name, const std::string& text);
-// Empties the box named `name` the same way.
-void clearBox(const ViewBase& view, std::string_view name);
-// The texts of the tips on screen, oldest first.
-std::vector<std::string> tips();
+// The texts of the tips on screen, and of those that come up in the next `within` seconds (queued tips start one
+// every half second), oldest first; the engine steps that long.
+std::vector<std::string> tips(double within = 0);
 
 }  // namespace ondavel::test

@@ -121,7 +121,6 @@ TEST_F(LoginScreens, ANewPlayerRegistersChoosesAServerAndCreatesARole) {
     auto& create = static_cast<CreateRoleView&>(*view(CREATE_ROLE_VIEW.name));
     tapOn(part(create, "btnLeft"));
     EXPECT_EQ(create.avatar(), 5);
-    clearBox(create, CreateRoleView::NAME_BOX_NAME);
     typeInto(create, CreateRoleView::NAME_BOX_NAME, "  海豚 ");
     EXPECT_EQ(create.nickname().accepted(), "海豚");
     tapOn(part(create, "btnCreate"));
