@@ -7,11 +7,13 @@
 #include "app/views/component/game_loading_view.h"
 #include "app/views/component/game_loading_view_name.h"
 #include "app/views/component/rule_view.h"
+#include "app/views/customer/customer_sample.h"
 #include "app/views/customer/customer_view.h"
 #include "app/views/customer/customer_view_name.h"
 #include "app/views/login/announcement_view.h"
 #include "app/views/login/create_role_view.h"
 #include "app/views/login/create_role_view_name.h"
+#include "app/views/login/login_samples.h"
 #include "app/views/login/login_view.h"
 #include "app/views/login/procotol_view.h"
 #include "app/views/login/procotol_view_name.h"
@@ -19,7 +21,9 @@
 #include "app/views/login/register_view_name.h"
 #include "app/views/login/server_list_view.h"
 #include "app/views/replace_package/replace_award_view.h"
+#include "app/views/replace_package/replace_package_sample.h"
 #include "app/views/replace_package/replace_package_view.h"
+#include "app/views/setting/setting_sample.h"
 #include "app/views/setting/setting_view.h"
 #include "app/views/start_view/start_view.h"
 #include "app/views/start_view/start_view_name.h"
@@ -48,16 +52,16 @@ void registerViews(ViewTable& table) {
         };
     });
     table.add<GameLoadingView>(GAME_LOADING_VIEW);
-    table.add<LoginView>(LOGIN_VIEW);
+    table.add<LoginView>(LOGIN_VIEW).gallery(loginViewSample);
     table.add<RegisterView>(REGISTER_VIEW);
     table.add<CreateRoleView>(CREATE_ROLE_VIEW);
-    table.add<ServerListView>(SERVER_LIST_VIEW);
-    table.add<AnnouncementView>(ANNOUNCEMENT_VIEW);
+    table.add<ServerListView>(SERVER_LIST_VIEW).gallery(serverListSample);
+    table.add<AnnouncementView>(ANNOUNCEMENT_VIEW).gallery(announcementSample);
     table.add<ProcotolView>(PROTOCOL_VIEW);
-    table.add<CustomerView>(CUSTOMER_VIEW);
-    table.add<ReplacePackageView>(REPLACE_PACKAGE_VIEW);
+    table.add<CustomerView>(CUSTOMER_VIEW).gallery(customerSample);
+    table.add<ReplacePackageView>(REPLACE_PACKAGE_VIEW).gallery(replacePackageSample);
     table.add<ReplaceAwardView>(REPLACE_AWARD_VIEW);
-    table.add<SettingView>(SETTING_VIEW);
+    table.add<SettingView>(SETTING_VIEW).gallery(settingSample);
     table.add<StartView>(START_VIEW);
 }
 

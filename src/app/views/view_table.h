@@ -75,8 +75,12 @@ public:
     // window.
     template <class View, class Params>
     Registration<Params> substitute(const ViewName<Params>& name) {
-        if (auto it = _entries.find(name.name); it != _entries.end()) _entries.erase(it);
+        remove(name.name);
         return add<View>(name);
+    }
+    // Takes `name` out of the table, if it is there: a test of a client that lacks the window.
+    void remove(std::string_view name) {
+        if (auto it = _entries.find(name); it != _entries.end()) _entries.erase(it);
     }
 
     bool contains(std::string_view name) const { return _entries.find(name) != _entries.end(); }

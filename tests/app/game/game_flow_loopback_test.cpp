@@ -45,7 +45,7 @@ struct Scene : ViewBase {
 class GameFlowLoopbackTest : public ::testing::Test {
 protected:
     GameFlowLoopbackTest() {
-        fixture.app().views().add<PlainView>(ViewName<>{LOGIN_VIEW_NAME});
+        fixture.app().views().substitute<PlainView>(ViewName<>{LOGIN_VIEW_NAME});
         fixture.app().views().add<Scene>(CATCH_FISH_VIEW);
         // A short resource list of what the build has.
         const auto folder = test::scratchDir();

@@ -55,8 +55,8 @@ class GameFlowTest : public ::testing::Test {
 protected:
     GameFlowTest() {
         auto& views = fixture.app().views();
-        views.add<PlainView>(ViewName<>{LOGIN_VIEW_NAME});
-        views.add<PlainView>(ViewName<>{UPDATE_VIEW_NAME});
+        views.substitute<PlainView>(ViewName<>{LOGIN_VIEW_NAME});
+        views.substitute<PlainView>(ViewName<>{UPDATE_VIEW_NAME});
         views.add<FakeScene>(CATCH_FISH_VIEW);
         views.add<FakeScene>(ARENA_CATCH_VIEW);
         auto owned = std::make_unique<Session>(std::make_unique<test::ScriptedConnection>(wire));

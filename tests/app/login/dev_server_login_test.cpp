@@ -29,9 +29,9 @@ protected:
         settings.API_KEY = server.apiKey();
         settings.LOGIN_MODE = LoginCtrl::MODE_ACCOUNT;
         settings.WECHAT_PASSWORD = "wxplacehold123";
-        app.app().views().add<test::StubView>(REGISTER_VIEW);
-        app.app().views().add<test::StubView>(CREATE_ROLE_VIEW);
-        app.app().views().add<test::ServerListStub>(SERVER_LIST_VIEW);
+        app.app().views().substitute<test::StubView>(REGISTER_VIEW);
+        app.app().views().substitute<test::StubView>(CREATE_ROLE_VIEW);
+        app.app().views().substitute<test::ServerListStub>(SERVER_LIST_VIEW);
         app.app().setGameFlow([flow = flow]() -> GameFlow& { return *flow; });
     }
 

@@ -64,9 +64,9 @@ LoginTest::LoginTest() {
     settings.SHOP_URL = web.shopUrl();
     settings.WECHAT_PASSWORD = "wxplacehold123";
     settings.LOGIN_MODE = LoginCtrl::MODE_ACCOUNT;
-    app.app().views().add<StubView>(REGISTER_VIEW);
-    app.app().views().add<StubView>(CREATE_ROLE_VIEW);
-    app.app().views().add<ServerListStub>(SERVER_LIST_VIEW);
+    app.app().views().substitute<StubView>(REGISTER_VIEW);
+    app.app().views().substitute<StubView>(CREATE_ROLE_VIEW);
+    app.app().views().substitute<ServerListStub>(SERVER_LIST_VIEW);
     app.app().setGameFlow([flow = flow]() -> GameFlow& { return *flow; });
     app.app().ctrls().setFactory<LoginCtrl>([this] {
         return std::make_unique<LoginCtrl>([this] {

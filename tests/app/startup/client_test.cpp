@@ -82,8 +82,10 @@ protected:
             .prepare =
                 [this](App& app) {
                     if (withScreens) {
-                        app.views().add<Screen>(LOGIN);
-                        app.views().add<Screen>(UPDATE);
+                        app.views().substitute<Screen>(LOGIN);
+                        app.views().substitute<Screen>(UPDATE);
+                    } else {
+                        app.views().remove(LOGIN.name);
                     }
                     if (withBridge) app.setSdkBridge([this]() -> SdkBridge& { return bridge; });
                 },

@@ -17,7 +17,7 @@ class CreateRoleView : public PopupView {
 public:
     static constexpr const char* UI_FILE = "ui/create_role_view.csb";
     static constexpr Size SIZE{460, 300};
-    static constexpr Size NAME_BOX{170, 30};
+    static constexpr Size NAME_BOX{170, 40};
     static constexpr size_t NAME_LENGTH = 7;
     // The box's left middle in its panel.
     static constexpr Vec2 NAME_BOX_AT{5, 20};

@@ -39,11 +39,12 @@ public:
 
     // Whether the notice chain of this opening is over: no notices to fetch, none to show, or the board closed.
     bool noticeChainEnded() const { return _noticeChainEnded; }
+    // Shows the account form with the remembered credentials, as the pulsing start button does.
+    void showForm();
 
 private:
     void pulse(Node& button);
     void fillCredentials();
-    void showForm();
     void start();
     void toggleProtocol();
     void wechatLogin();

@@ -16,7 +16,7 @@ class ViewBase;
 class SettingProfile {
 public:
     static constexpr float NICKNAME_WIDTH = 180;
-    static constexpr float NICKNAME_HEIGHT = 30;
+    static constexpr float NICKNAME_HEIGHT = 40;
     static constexpr size_t NICKNAME_LENGTH = 7;
 
     // Fills the tab from the role and login models, with the widgets of `view`'s layout.

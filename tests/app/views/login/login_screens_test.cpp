@@ -1,18 +1,25 @@
 // The login road by real taps against the local server: the login screen, the register window, the server list and
 // the create-role popup, with the agreement check, the lower-cased account and the hand-over to the game flow.
+#include <regex>
+
 #include <gtest/gtest.h>
 
 #include "app/ctrls/game_flow.h"
 #include "app/ctrls/login_ctrl.h"
+#include "app/platform/stand_in_host.h"
 #include "app/views/component/nickname_field.h"
+#include "app/views/customer/customer_view_name.h"
 #include "app/views/login/announcement_view_name.h"
 #include "app/views/login/create_role_view.h"
 #include "app/views/login/create_role_view_name.h"
 #include "app/views/login/login_view.h"
+#include "app/views/login/procotol_view_name.h"
 #include "app/views/login/register_view_name.h"
 #include "app/views/login/server_list_view.h"
+#include "config/protocol_conf.h"
 #include "devserver/roles.h"
 #include "devserver/server_state.h"
+#include "engine/engine.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/edit_box.h"
@@ -177,6 +184,64 @@ TEST_F(LoginScreens, TheAnnounceSwitchHidesTheNoticeButtonAndFetchesNoNotices) {
         views().close(LOGIN_VIEW);
         run(0.1);
     }
+}
+
+// The agreement ships with the client; the notices and the customer-service text come from the local server. None
+// names a contact: no long number, no address, no mail.
+TEST_F(LoginScreens, TheAgreementNoticesAndCustomerTextNameNoContact) {
+    LoginCtrl& ctrl = ctrls().get<LoginCtrl>();
+    ctrl.getNoticeInfo();
+    ctrl.getCustomerCenter();
+    ASSERT_TRUE(pumpUntil([&] { return ctrl.getModel().getNoticeInfo() && ctrl.getModel().getCustomerData(); }));
+    std::vector<std::string> texts{_C<ProtocolConf>().find(std::string(ProtocolConf::PROTOCOL))->content,
+                                   ctrl.getModel().getCustomerData()->content};
+    for (const Notice& notice : ctrl.getModel().getNoticeInfo()->announce) texts.push_back(notice.content);
+    const std::regex contact("[0-9]{5,}|https?:|www\\.|@");
+    for (const std::string& text : texts) EXPECT_FALSE(std::regex_search(text, contact)) << text;
+    for (const char* section : {"一、", "二、", "三、", "四、", "Dabrik"})
+        EXPECT_NE(texts.front().find(section), std::string::npos) << section;
+
+    views().show(CUSTOMER_VIEW);
+    run(0.3);
+    shots.shoot("customer", {100, 50, 824, 476});
+    views().close(CUSTOMER_VIEW);
+    views().show(ANNOUNCEMENT_VIEW);
+    run(0.3);
+    shots.shoot("announcement_server", {100, 40, 824, 496});
+}
+
+TEST_F(LoginScreens, TheAgreementLinkAndTheNoticeButtonOpenTheirWindows) {
+    LoginView& login = openLogin();
+    ASSERT_TRUE(pumpUntil([&] { return part(login, "btnAnnouncement").visible(); }));
+    views().close(ANNOUNCEMENT_VIEW);
+    run(0.1);
+    tapOn(part(login, "btnAnnouncement"));
+    EXPECT_TRUE(isOpen(ANNOUNCEMENT_VIEW.name));
+    tap({6, 6});
+    run(0.1);
+    EXPECT_FALSE(isOpen(ANNOUNCEMENT_VIEW.name));
+    tapOn(part(login, "btnProtocol"));
+    EXPECT_TRUE(isOpen(PROTOCOL_VIEW.name));
+    tapOn(part(*view(PROTOCOL_VIEW.name), "btnClose"));
+    EXPECT_FALSE(isOpen(PROTOCOL_VIEW.name));
+}
+
+// The WeChat button, which this screen keeps hidden, asks the host for a code and logs in with it.
+TEST_F(LoginScreens, TheWechatButtonLogsInWithTheHostsCode) {
+    engine().setHost(std::make_unique<StandInHost>());
+    engine().setPlatform(Platform::android);
+    // What a channel build's settings give; the package leaves it empty.
+    global().WECHAT_PASSWORD = "wechat-placeholder";
+    LoginView& login = openLogin();
+    Node& wechat = part(login, "btnWechat");
+    EXPECT_FALSE(wechat.visible());
+    wechat.setVisible(true);
+    tapOn(wechat);
+    ASSERT_TRUE(pumpUntil([&] { return isOpen(SERVER_LIST_VIEW.name); }));
+    EXPECT_EQ(global().LOGIN_MODE, LoginCtrl::MODE_WECHAT);
+    EXPECT_NE(ctrls().get<LoginCtrl>().getModel().getAuthInfo()->accountName.find(StandInHost::WECHAT_CODE),
+              std::string::npos);
+    engine().setHost(nullptr);
 }
 
 TEST_F(LoginScreens, LeavingTheLoginScreenClosesTheRegisterWindow) {
