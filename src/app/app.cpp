@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/utils/no_skeleton_runtime.h"
 #include "app/views/view_list.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -31,6 +32,8 @@ App::App() {
     _pkgMgr = std::make_unique<PkgMgr>();
     _iconMgr = std::make_unique<IconMgr>();
     _animationMgr = std::make_unique<AnimationMgr>();
+    _jobSch = std::make_unique<JobScheduler>();
+    _animationCache = std::make_unique<AnimationCache>(std::make_unique<NoSkeletonRuntime>());
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _ctrls = std::make_unique<Ctrls>();
     ViewBase::setLayoutLoader([](std::string_view file) { return loadLayout(file); });
@@ -46,9 +49,11 @@ App::~App() {
     _ctrls.reset();
     _session.reset();
     _viewMgr.reset();
+    _animationCache.reset();
+    _jobSch.reset();
+    _animationMgr.reset();
     if (_preferences) _preferences->flush();
     _preferences.reset();
-    _animationMgr.reset();
     _iconMgr.reset();
     _pkgMgr.reset();
     gApp = nullptr;

@@ -13,6 +13,8 @@
 #include "app/views/view_mgr.h"
 #include "app/views/view_table.h"
 #include "config/config_tables.h"
+#include "lib/jobs/job_scheduler.h"
+#include "lib/loader/animation_cache.h"
 #include "lib/session/session.h"
 #include "lib/word_filter/word_filter.h"
 
@@ -43,6 +45,12 @@ public:
     // Read from the settings file on first use; a ProgramError when it is missing or malformed.
     Global& global() { return _pkgMgr->global(); }
     IconMgr& iconMgr() { return *_iconMgr; }
+    // The per-frame budget that resource loading and other long work share.
+    JobScheduler& jobSch() { return *_jobSch; }
+    // The skeletal animations loaded so far. This build has no skeletal runtime: every skeleton fails to load.
+    AnimationCache& animationCache() { return *_animationCache; }
+    // The ticker of the frame animations.
+    AnimationMgr& animationMgr() { return *_animationMgr; }
     // The sensitive-word list that typed texts are checked against (loaded at start-up).
     WordFilter& wordFilter() { return _wordFilter; }
     // The player's stored settings (accounts, volumes, one-time flags): PREFERENCES_FILE in the writable folder,
@@ -53,8 +61,6 @@ public:
     // How to reach the native-bridge controller (making it on first use); none until that feature registers it.
     void setSdkBridge(std::function<SdkBridge&()> reach) { _sdkBridge = std::move(reach); }
     SdkBridge* sdkBridge() { return _sdkBridge ? &_sdkBridge() : nullptr; }
-    // The ticker of the frame animations.
-    AnimationMgr& animationMgr() { return *_animationMgr; }
 
     // The game-server session of the current login; a ProgramError when there is none.
     Session& session();
@@ -68,10 +74,12 @@ private:
     ViewTable _views;
     std::unique_ptr<PkgMgr> _pkgMgr;
     std::unique_ptr<IconMgr> _iconMgr;
+    std::unique_ptr<AnimationMgr> _animationMgr;
+    std::unique_ptr<JobScheduler> _jobSch;
+    std::unique_ptr<AnimationCache> _animationCache;
     WordFilter _wordFilter;
     std::unique_ptr<Preferences> _preferences;
     std::function<SdkBridge&()> _sdkBridge;
-    std::unique_ptr<AnimationMgr> _animationMgr;
     std::unique_ptr<ViewMgr> _viewMgr;
     std::unique_ptr<Ctrls> _ctrls;
     std::unique_ptr<Session> _session;
@@ -97,14 +105,17 @@ inline Global& global() {
 inline IconMgr& iconMgr() {
     return app().iconMgr();
 }
+inline AnimationMgr& animationMgr() {
+    return app().animationMgr();
+}
+inline JobScheduler& jobSch() {
+    return app().jobSch();
+}
 inline WordFilter& wordFilter() {
     return app().wordFilter();
 }
 inline Preferences& preferences() {
     return app().preferences();
-}
-inline AnimationMgr& animationMgr() {
-    return app().animationMgr();
 }
 
 // The lookups every feature uses, under the short names they have always had.

@@ -85,7 +85,53 @@ bool RowReader::has(std::string_view column) const {
     return objectOf(_json).contains(column);
 }
 
+const void* RowReader::column(std::string_view column, bool optional) const {
+    const auto& row = objectOf(_json);
+    auto it = row.find(column);
+    if (it != row.end()) return &*it;
+    if (!optional) throw ProgramError(fmt::format("{}: \"{}\" is missing", where(), column));
+    return nullptr;
+}
+
+RowReader RowReader::record(std::string path, const void* json) const {
+    RowReader reader(_table, _row, json, _path.empty() ? std::move(path) : _path + "." + path);
+    if (!objectOf(json).is_object()) throw ProgramError(fmt::format("{}: should be a record", reader.where()));
+    return reader;
+}
+
+RowReader RowReader::getRecord(std::string_view name) const {
+    return record(std::string(name), column(name, false));
+}
+
+std::optional<RowReader> RowReader::findRecord(std::string_view name) const {
+    const void* json = column(name, true);
+    if (!json) return std::nullopt;
+    return record(std::string(name), json);
+}
+
+std::vector<RowReader> RowReader::getRecords(std::string_view name) const {
+    const auto& list = objectOf(column(name, false));
+    if (!list.is_array()) throw ProgramError(fmt::format("{}: \"{}\" should be a list", where(), name));
+    std::vector<RowReader> records;
+    for (size_t i = 0; i < list.size(); ++i) records.push_back(record(fmt::format("{}[{}]", name, i + 1), &list[i]));
+    return records;
+}
+
+template <ColumnValue T>
+std::vector<T> RowReader::getList(std::string_view name) const {
+    const auto& list = objectOf(column(name, false));
+    if (!list.is_array()) throw ProgramError(fmt::format("{}: \"{}\" should be a list", where(), name));
+    std::vector<T> values;
+    for (const auto& value : list) {
+        if (!holds<T>(value))
+            throw ProgramError(fmt::format("{}: \"{}\" should hold {}", where(), name, kindName<T>()));
+        values.push_back(value.template get<T>());
+    }
+    return values;
+}
+
 std::string RowReader::where() const {
+    if (!_path.empty()) return fmt::format("{} row {} {}", _table, _row, _path);
     return fmt::format("{} row {}", _table, _row);
 }
 
@@ -99,5 +145,10 @@ template std::optional<int64_t> RowReader::find<int64_t>(std::string_view) const
 template std::optional<double> RowReader::find<double>(std::string_view) const;
 template std::optional<bool> RowReader::find<bool>(std::string_view) const;
 template std::optional<std::string> RowReader::find<std::string>(std::string_view) const;
+template std::vector<int> RowReader::getList<int>(std::string_view) const;
+template std::vector<int64_t> RowReader::getList<int64_t>(std::string_view) const;
+template std::vector<double> RowReader::getList<double>(std::string_view) const;
+template std::vector<bool> RowReader::getList<bool>(std::string_view) const;
+template std::vector<std::string> RowReader::getList<std::string>(std::string_view) const;
 
 }  // namespace ondavel

@@ -38,6 +38,7 @@ constexpr const char* kManifest = R"(<art>
   </atlas>
   <atlas name="anim/fish" format="pvr.ccz">
     <fish name="fish" svg="fish.svg" swim="4" die="2"/>
+    <fish name="fish_02" svg="fish.svg" swimFrames="fish_02_1_" swim="2" dieFrames="fish_02_2_" die="1"/>
   </atlas>
   <images folder="icon">
     <image name="dot" svg="dot.svg"/>
@@ -155,7 +156,9 @@ TEST_F(ArtBuildTest, FishSwimAndDieFromTheirMovingGroups) {
     auto frames = readFrames(res / "anim/fish.plist");
     std::vector<std::string> names;
     for (const auto& [name, frame] : frames) names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"fish_die_01.png", "fish_die_02.png", "fish_swim_01.png",
+    // The second fish names its frames as the animation table plays them.
+    EXPECT_EQ(names, (std::vector<std::string>{"fish_02_1_01.png", "fish_02_1_02.png", "fish_02_2_01.png",
+                                               "fish_die_01.png", "fish_die_02.png", "fish_swim_01.png",
                                                "fish_swim_02.png", "fish_swim_03.png", "fish_swim_04.png"}));
     // Swim frame 1 and 3 are the rest pose; in 2 and 4 the tail swings to either side, moving the trimmed box.
     auto offsetX = [&](const std::string& name) {
@@ -203,6 +206,12 @@ TEST_F(ArtBuildTest, FaultsNameTheManifestLine) {
          ":3: \"x\" appears twice"},
         {"<art>\n<atlas name=\"a\">\n<fish name=\"x\" svg=\"dot.svg\" swim=\"2\" die=\"2\"/></atlas></art>",
          ":3: dot.svg: a fish needs moving groups"},
+        {"<art>\n<atlas name=\"a\">\n<fish name=\"x\" svg=\"fish.svg\" swim=\"2\" die=\"2\" swimFrames=\"x_\" "
+         "dieFrames=\"x_\"/></atlas></art>",
+         ":3: swimFrames and dieFrames would name the same frames"},
+        {"<art>\n<atlas name=\"a\">\n<fish name=\"x\" svg=\"fish.svg\" swim=\"2\" die=\"2\" swimFrames=\"X-\"/>"
+         "</atlas></art>",
+         ":3: frame prefix \"X-\" should be"},
         {"<art>\n<atlas name=\"a\"\n</art>", ":3: malformed XML"},
     };
     for (const auto& c : cases) {

@@ -100,6 +100,14 @@ ArtEntry readEntry(const XmlSource& xml, pugi::xml_node node, const Palettes& pa
             entry.swim = frameCount(xml, node, "swim");
             entry.die = frameCount(xml, node, "die");
             if (!entry.element.empty()) xml.fail(node, "a fish is the whole SVG: drop element");
+            entry.swimFrames = node.attribute("swimFrames").as_string((entry.name + "_swim_").c_str());
+            entry.dieFrames = node.attribute("dieFrames").as_string((entry.name + "_die_").c_str());
+            for (const auto& prefix : {entry.swimFrames, entry.dieFrames})
+                if (!std::regex_match(prefix, kName))
+                    xml.fail(node,
+                             fmt::format("frame prefix \"{}\" should be lowercase letters, digits, _ and /", prefix));
+            if (entry.swimFrames == entry.dieFrames)
+                xml.fail(node, "swimFrames and dieFrames would name the same frames");
             break;
     }
     return entry;

@@ -31,9 +31,12 @@ struct ArtEntry {
     // sequence: `count` frames sweeping t over [0, 1), or one frame per element whose id starts with `groups`.
     int count = 0;
     std::string groups;
-    // fish: swim and death frames.
+    // fish: swim and death frames, named by their prefix and a two-digit number from 01 (NAME_swim_, NAME_die_ unless
+    // the manifest gives swimFrames and dieFrames).
     int swim = 0;
     int die = 0;
+    std::string swimFrames;
+    std::string dieFrames;
     std::optional<Insets> slice;
 };
 

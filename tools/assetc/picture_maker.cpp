@@ -137,11 +137,11 @@ std::vector<Picture> makeFish(const ArtEntry& entry, double scale) {
         out.push_back(draw(svg, {}, scale, name, std::nullopt, {}));
     };
     for (int i = 0; i < entry.swim; ++i)
-        frame(fmt::format("{}_swim{}", entry.name, frameSuffix(i)), std::sin(2 * std::numbers::pi * i / entry.swim), 1);
+        frame(fmt::format("{}{:02}", entry.swimFrames, i + 1), std::sin(2 * std::numbers::pi * i / entry.swim), 1);
     int flashing = (entry.die + 1) / 2;
     for (int i = 0; i < entry.die; ++i) {
         double phase = 2 * std::numbers::pi * FishMotion::kDeathWriggles * i / entry.die;
-        frame(fmt::format("{}_die{}", entry.name, frameSuffix(i)), std::sin(phase), FishMotion::kDeathSwayFactor);
+        frame(fmt::format("{}{:02}", entry.dieFrames, i + 1), std::sin(phase), FishMotion::kDeathSwayFactor);
         Bitmap& bitmap = out.back().bitmap;
         if (i < flashing) {
             if (i % 2 == 0) flash(bitmap, FishMotion::kFlash);

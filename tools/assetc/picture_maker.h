@@ -34,7 +34,7 @@ struct FishMotion {
 //   template's own colours) and its `data-slot="caption"` text replaced;
 // - sequence: NAME_01, NAME_02, ...: the SVG with each `data-anim-ATTR="...{expression of t}..."` computed at
 //   t = i / count, or one frame per element whose id starts with the given prefix, in document order;
-// - fish: NAME_swim_01 ... and NAME_die_01 ... (see FishMotion).
+// - fish: SWIM01 ... and DIE01 ... from the entry's frame prefixes (see FishMotion).
 // Adds every file it reads to `sources`.
 std::vector<Picture> makePictures(const ArtEntry& entry, double scale, std::vector<std::filesystem::path>& sources);
 

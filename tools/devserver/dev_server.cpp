@@ -4,9 +4,11 @@
 
 #include "app/messages/message_catalogue.h"
 #include "devserver/client_settings.h"
+#include "devserver/game_client.h"
 #include "devserver/game_features.h"
 #include "devserver/game_routes.h"
 #include "devserver/game_server.h"
+#include "devserver/role_record.h"
 #include "devserver/server_state.h"
 #include "devserver/web_features.h"
 #include "devserver/web_methods.h"
@@ -17,7 +19,7 @@ namespace ondavel {
 
 DevServer::DevServer(DevServerOptions options, const Clock& clock)
     : _options(std::move(options)),
-      _state(std::make_unique<ServerState>(clock, _options.seed)),
+      _state(std::make_unique<ServerState>(clock, _options.seed, _options.resourceDir)),
       _methods(std::make_unique<WebMethods>(_state->apiKey())),
       _routes(std::make_unique<GameRoutes>(catalogue())) {
     addLoginMethods(*_methods, *_state);
@@ -27,6 +29,11 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addRoleRequests(*_routes, *_state);
     addGiftCodeRequests(*_routes, *_state);
     addPhoneRequests(*_routes, *_state);
+    addActivityRequests(*_routes, *_state);
+    addDiskRequests(*_routes, *_state);
+    addRoomRequests(*_routes, *_state);
+    addMailRequests(*_routes, *_state);
+    addSevenDayRequests(*_routes, *_state);
     _web = std::make_unique<WebServer>(*_methods);
     _game = std::make_unique<GameServer>(*_routes);
 }
@@ -66,6 +73,12 @@ uint16_t DevServer::gamePort() const {
 
 const std::string& DevServer::webBase() const {
     return _state->webBase();
+}
+
+void DevServer::toRole(int32_t roleId, const std::function<void(GameClient&)>& fn) {
+    _game->forEachClient([&](GameClient& client) {
+        if (client.role() && client.role()->id == roleId) fn(client);
+    });
 }
 
 const std::string& DevServer::apiKey() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 namespace ondavel {
 
 class Clock;
+class GameClient;
 class GameRoutes;
 class GameServer;
 class ServerState;
@@ -39,6 +41,12 @@ public:
     const std::string& webBase() const;
     // The web API's signing key of this run.
     const std::string& apiKey() const;
+
+    // What the server knows, for scripts and tests that set a scene.
+    ServerState& state() { return *_state; }
+    // Calls `fn` with every connection that plays role `roleId`, so that it can push something the server did not
+    // answer a request with.
+    void toRole(int32_t roleId, const std::function<void(GameClient&)>& fn);
 
 private:
     DevServerOptions _options;

@@ -15,5 +15,15 @@ void addRoleRequests(GameRoutes& routes, ServerState& state);
 void addGiftCodeRequests(GameRoutes& routes, ServerState& state);
 // Phone binding.
 void addPhoneRequests(GameRoutes& routes, ServerState& state);
+// The activities' time windows.
+void addActivityRequests(GameRoutes& routes, ServerState& state);
+// The login wheel.
+void addDiskRequests(GameRoutes& routes, ServerState& state);
+// The fishing room.
+void addRoomRequests(GameRoutes& routes, ServerState& state);
+// The seven-day awards.
+void addSevenDayRequests(GameRoutes& routes, ServerState& state);
+// The mailbox.
+void addMailRequests(GameRoutes& routes, ServerState& state);
 
 }  // namespace ondavel

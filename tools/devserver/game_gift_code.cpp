@@ -1,4 +1,7 @@
-// Gift codes: every code works once for each role, for a purse of gold.
+// Gift codes: every code works once for each role, for a purse of gold; the code "CANNONS" gives two cannons too.
+#include <algorithm>
+#include <string_view>
+
 #include "app/messages/m_misc.h"
 #include "app/messages/m_role.h"
 #include "devserver/game_features.h"
@@ -12,6 +15,8 @@ namespace {
 
 constexpr int32_t goldGoods = 1;
 constexpr int64_t giftGold = 10'000;
+constexpr std::string_view cannonCode = "CANNONS";
+constexpr int32_t giftCannons[] = {2, 4};
 
 Reply<misc::MiscCodeResult> redeem(GameClient& client, RoleRecord& role, const misc::MiscCode& request) {
     std::string code = trimmed(request.code());
@@ -20,6 +25,12 @@ Reply<misc::MiscCodeResult> redeem(GameClient& client, RoleRecord& role, const m
     role.gold += giftGold;
     client.push(M_Role::onGoldUpdate, role.gold);
     misc::MiscCodeResult result;
+    if (code == cannonCode) {
+        for (int32_t gun : giftCannons) {
+            if (std::find(role.guns.begin(), role.guns.end(), gun) == role.guns.end()) role.guns.push_back(gun);
+            result.add_misc_goods()->set_gun_id(gun);
+        }
+    }
     auto* goods = result.add_misc_goods();
     goods->set_goods_id(goldGoods);
     goods->set_amount(giftGold);

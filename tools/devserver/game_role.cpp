@@ -2,8 +2,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/messages/m_role.h"
+#include "config/return_award_config.h"
 #include "devserver/game_features.h"
 #include "devserver/game_routes.h"
+#include "devserver/role_awards.h"
 #include "devserver/role_record.h"
 #include "devserver/server_state.h"
 #include "devserver/text_util.h"
@@ -27,6 +29,11 @@ role::RoleInfo info(const RoleRecord& role) {
     info.set_gun(role.gun);
     info.set_gun_level(role.gunLevel);
     for (int32_t gun : role.guns) info.add_guns(gun);
+    for (const TimedGun& timed : role.endGuns) {
+        role::EndGun* gun = info.add_end_guns();
+        gun->set_gun_id(timed.gunId);
+        gun->set_end_sec(timed.endSec);
+    }
     info.set_is_energy(false);
     info.set_gold_gun_treauser(role.goldGunCards);
     info.set_gold_gun_gold_cost(0);
@@ -66,6 +73,16 @@ Reply<NoBody> changeInfo(RoleRecord& role, const role::ChangeRoleInfo& change) {
     return NoBody{};
 }
 
+// The returning-player gift of the role's return status, once: its timed cannons and its gold.
+Reply<NoBody> claimReturnGift(ServerState& state, GameClient& client, RoleRecord& role) {
+    const ReturnAwardConfig* gift =
+        role.returnStatus > 0 ? state.table<ReturnAwardConfig>().find(role.returnStatus) : nullptr;
+    if (!gift) return refuse(SystemError::illegalOperation);
+    role.returnStatus = 0;
+    for (const GoodsAward& award : gift->award) giveAward(client, role, award, state.now());
+    return NoBody{};
+}
+
 // Hands over the cards the golden cannon gathered; the fishing room counts them.
 Reply<NoBody> claimGoldEnergy(GameClient& client, RoleRecord& role) {
     if (role.goldGunCards > 0) {
@@ -78,7 +95,7 @@ Reply<NoBody> claimGoldEnergy(GameClient& client, RoleRecord& role) {
 
 }  // namespace
 
-void addRoleRequests(GameRoutes& routes, ServerState&) {
+void addRoleRequests(GameRoutes& routes, ServerState& state) {
     routes.forRole(M_Role::getRoleInfo, [](GameClient&, RoleRecord& role, int32_t roleId) -> Reply<role::RoleInfo> {
         if (roleId != role.id) return refuse(SystemError::argument);
         return info(role);
@@ -93,9 +110,8 @@ void addRoleRequests(GameRoutes& routes, ServerState&) {
     });
     routes.forRole(M_Role::getReturnStatus,
                    [](GameClient&, RoleRecord& role, NoBody) -> Reply<int32_t> { return role.returnStatus; });
-    // No role here has been away, so there is no returning-player gift to claim.
-    routes.forRole(M_Role::getReturnAward, [](GameClient&, RoleRecord&, NoBody) -> Reply<NoBody> {
-        return refuse(SystemError::illegalOperation);
+    routes.forRole(M_Role::getReturnAward, [&state](GameClient& client, RoleRecord& role, NoBody) {
+        return claimReturnGift(state, client, role);
     });
     routes.forRole(M_Role::getChangeBagStatus,
                    [](GameClient&, RoleRecord& role, int32_t) -> Reply<role::ChangeBagStatus> {

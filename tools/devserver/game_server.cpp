@@ -55,6 +55,11 @@ void GameServer::poll() {
     std::erase_if(_network->sockets, [](const auto& socket) { return socket->closed(); });
 }
 
+void GameServer::forEachClient(const std::function<void(GameClient&)>& fn) {
+    for (auto& socket : _network->sockets)
+        if (!socket->closed()) fn(socket->client());
+}
+
 void GameServer::stop() {
     asio::error_code ignored;
     _network->acceptor.close(ignored);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace ondavel {
 
+class GameClient;
 class GameRoutes;
 
 // The game server over TCP on 127.0.0.1 and a free port, speaking the client's framing. It does its work inside
@@ -24,6 +26,8 @@ public:
     void poll();
     // Closes every connection and stops listening.
     void stop();
+    // Calls `fn` with every open connection.
+    void forEachClient(const std::function<void(GameClient&)>& fn);
 
 private:
     struct Network;

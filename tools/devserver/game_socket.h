@@ -22,6 +22,7 @@ public:
     void start();
     void close();
     bool closed() const { return !_socket.is_open(); }
+    GameClient& client() { return _client; }
 
 private:
     void read();

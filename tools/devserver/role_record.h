@@ -7,6 +7,12 @@
 
 namespace ondavel {
 
+// A cannon a role holds until `endSec` on the server's clock.
+struct TimedGun {
+    int32_t gunId = 0;
+    int64_t endSec = 0;
+};
+
 // One player's role as the server keeps it for the run.
 struct RoleRecord {
     int32_t id = 0;
@@ -19,6 +25,7 @@ struct RoleRecord {
     int32_t gun = 1;
     int32_t gunLevel = 1;
     std::vector<int32_t> guns;
+    std::vector<TimedGun> endGuns;
     int64_t chargeNum = 0;
     // Empty while no phone is bound.
     std::string mobileNum;
@@ -30,6 +37,8 @@ struct RoleRecord {
     // A row of the returning-player gifts to offer; 0 for none.
     int32_t returnStatus = 0;
     bool changeBagClaimed = false;
+    // The server day (epoch seconds / 86400) of the last login-wheel roll; none yet.
+    int64_t diskDay = -1;
     std::set<std::string> usedGiftCodes;
 };
 

@@ -1,11 +1,25 @@
 #include "devserver/server_state.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "devserver/secrets.h"
+#include "engine/core/error.h"
 
 namespace ondavel {
 
-ServerState::ServerState(const Clock& clock, uint64_t seed)
-    : _clock(clock), _random(seed), _apiKey(randomKey(apiKeyLength)) {}
+ServerState::ServerState(const Clock& clock, uint64_t seed, std::filesystem::path resourceDir)
+    : _clock(clock),
+      _startedAt(now()),
+      _resourceDir(std::move(resourceDir)),
+      _random(seed),
+      _apiKey(randomKey(apiKeyLength)) {}
+
+std::string ServerState::readTable(const std::string& where) const {
+    std::ifstream file(_resourceDir / where, std::ios::binary);
+    require(file.good(), (_resourceDir / where).string() + " cannot be read: build the resources first");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 void ServerState::setAddresses(std::string webBase, uint16_t gamePort) {
     _webBase = std::move(webBase);

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
+#include <typeindex>
 
+#include "config/config_table.h"
 #include "devserver/accounts.h"
 #include "devserver/roles.h"
 #include "engine/core/clock.h"
@@ -14,15 +19,30 @@ namespace ondavel {
 // thread only.
 class ServerState {
 public:
-    // Keeps `clock`, which must outlive the state; a fresh signing key is made at once.
-    ServerState(const Clock& clock, uint64_t seed);
+    // Keeps `clock`, which must outlive the state; a fresh signing key is made at once. The client's config tables
+    // are read from `resourceDir`.
+    ServerState(const Clock& clock, uint64_t seed, std::filesystem::path resourceDir = {});
 
     // Seconds since the epoch on the server's clock.
     int64_t now() const { return clock().epochMillis() / 1000; }
+    // When the server started, on its clock.
+    int64_t startedAt() const { return _startedAt; }
     const Clock& clock() const { return _clock; }
     Random& random() { return _random; }
     // The web API's signing key of this run.
     const std::string& apiKey() const { return _apiKey; }
+
+    // The client's own config table of `Row`, read on first use; a ProgramError when it is missing.
+    template <class Row>
+    const ConfigTable<Row>& table() {
+        auto it = _tables.find(typeid(Row));
+        if (it == _tables.end()) {
+            const std::string where = std::string("config/") + std::string(Row::TABLE) + ".json";
+            auto table = std::make_shared<const ConfigTable<Row>>(ConfigTable<Row>::parse(where, readTable(where)));
+            it = _tables.emplace(typeid(Row), table).first;
+        }
+        return *static_cast<const ConfigTable<Row>*>(it->second.get());
+    }
 
     Accounts& accounts() { return _accounts; }
     Roles& roles() { return _roles; }
@@ -35,7 +55,12 @@ public:
 private:
     static constexpr std::size_t apiKeyLength = 24;
 
+    std::string readTable(const std::string& where) const;
+
     const Clock& _clock;
+    int64_t _startedAt = 0;
+    std::filesystem::path _resourceDir;
+    std::map<std::type_index, std::shared_ptr<const void>> _tables;
     Random _random;
     std::string _apiKey;
     Accounts _accounts;

@@ -15,6 +15,7 @@ void addCatchFishMessages(Catalogue& catalogue) {
     catalogue.add(M_CatchFish::aim, module, "aim", {service, "瞄准"});
     catalogue.add(M_CatchFish::updateGun, module, "updateGun", {service, "切换炮台"});
     catalogue.add(M_CatchFish::getVipRoomList, module, "getVipRoomList", {service, "获取VIP房间列表"});
+    catalogue.add(M_CatchFish::getDoingArena, module, "getDoingArena", {service, "获取进行中的竞技场"});
 }
 
 }  // namespace ondavel

@@ -4,6 +4,7 @@
 
 namespace catch_fish {
 class AimInfo;
+class DoingArena;
 class FireInfo;
 class HitInfo;
 class RoomInfo;
@@ -22,6 +23,8 @@ inline constexpr Request<catch_fish::HitInfo, NoBody> hit{0x0203};
 inline constexpr Request<catch_fish::AimInfo, NoBody> aim{0x0204};
 inline constexpr Request<catch_fish::UpdateGunInfo, NoBody> updateGun{0x0205};
 inline constexpr Request<NoBody, catch_fish::VipRoomList> getVipRoomList{0x0206};
+// The arena match the player is in, asked at login.
+inline constexpr Request<NoBody, catch_fish::DoingArena> getDoingArena{0x0207};
 }  // namespace M_CatchFish
 
 void addCatchFishMessages(Catalogue& catalogue);

@@ -1,13 +1,17 @@
 #include "app/messages/message_catalogue.h"
 
 #include "app/errors/errmsg.h"
+#include "app/messages/m_activity.h"
 #include "app/messages/m_auth.h"
 #include "app/messages/m_catch_fish.h"
+#include "app/messages/m_disk.h"
 #include "app/messages/m_game.h"
+#include "app/messages/m_mail.h"
 #include "app/messages/m_misc.h"
 #include "app/messages/m_mobile.h"
 #include "app/messages/m_red_point.h"
 #include "app/messages/m_role.h"
+#include "app/messages/m_seven_day.h"
 #include "lib/session/catalogue.h"
 
 namespace ondavel {
@@ -32,6 +36,10 @@ Catalogue build() {
     addMiscMessages(catalogue);
     addMobileMessages(catalogue);
     addRedPointMessages(catalogue);
+    addActivityMessages(catalogue);
+    addDiskMessages(catalogue);
+    addMailMessages(catalogue);
+    addSevenDayMessages(catalogue);
     addErrorTables(catalogue.errors());
     return catalogue;
 }

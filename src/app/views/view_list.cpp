@@ -4,8 +4,8 @@
 #include "app/views/component/award_gun_view.h"
 #include "app/views/component/award_view.h"
 #include "app/views/component/awards_view.h"
+#include "app/views/component/game_loading_view.h"
 #include "app/views/component/game_loading_view_name.h"
-#include "app/views/component/loading_view.h"
 #include "app/views/component/rule_view.h"
 #include "app/views/start_view/start_view.h"
 #include "app/views/start_view/start_view_name.h"
@@ -33,7 +33,7 @@ void registerViews(ViewTable& table) {
                 "<font color=#fffc00>夺宝卡 x1</font>。<br/>活动时间以服务器时间为准。",
         };
     });
-    table.add<LoadingView>(GAME_LOADING_VIEW);
+    table.add<GameLoadingView>(GAME_LOADING_VIEW);
     table.add<StartView>(START_VIEW);
 }
 

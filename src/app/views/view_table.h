@@ -71,6 +71,14 @@ public:
         return Registration<Params>(it->second);
     }
 
+    // Makes `name` build `View` from now on, whether or not a view was registered under it: a test's stand-in for a
+    // window.
+    template <class View, class Params>
+    Registration<Params> substitute(const ViewName<Params>& name) {
+        if (auto it = _entries.find(name.name); it != _entries.end()) _entries.erase(it);
+        return add<View>(name);
+    }
+
     bool contains(std::string_view name) const { return _entries.find(name) != _entries.end(); }
     // Builds the view of `name` and runs its onCreate; a name missing from the table is a programming error.
     template <class Params>

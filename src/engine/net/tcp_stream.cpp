@@ -74,27 +74,35 @@ void TcpStream::connect(std::string_view host, std::uint16_t port) {
                                                      : fmt::format("[{}]:{}", host, port);
     _state = State::connecting;
     _lookup = std::make_shared<Lookup>();
+    // An address given as numbers needs no name service: take it at once, so the first poll already connects.
+    if (resolve(*_lookup, std::string(host), std::to_string(port), AI_NUMERICHOST)) return;
     std::thread([lookup = _lookup, name = std::string(host), service = std::to_string(port)] {
-        addrinfo hints{};
-        hints.ai_family = AF_UNSPEC;
-        hints.ai_socktype = SOCK_STREAM;
-        hints.ai_flags = AI_NUMERICSERV;
-        addrinfo* found = nullptr;
-        int error = ::getaddrinfo(name.c_str(), service.c_str(), &hints, &found);
-        std::lock_guard lock(lookup->mutex);
-        if (error != 0) {
-            lookup->error = error == EAI_SYSTEM ? errorText(errno) : ::gai_strerror(error);
-        } else {
-            for (addrinfo* at = found; at; at = at->ai_next) {
-                Address address;
-                std::memcpy(&address.storage, at->ai_addr, at->ai_addrlen);
-                address.size = at->ai_addrlen;
-                lookup->addresses.push_back(address);
-            }
-            ::freeaddrinfo(found);
-        }
-        lookup->done = true;
+        resolve(*lookup, name, service, 0);
     }).detach();
+}
+
+bool TcpStream::resolve(Lookup& lookup, const std::string& name, const std::string& service, int flags) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV | flags;
+    addrinfo* found = nullptr;
+    int error = ::getaddrinfo(name.c_str(), service.c_str(), &hints, &found);
+    if (error != 0 && (flags & AI_NUMERICHOST)) return false;  // a name: look it up off the frame thread
+    std::lock_guard lock(lookup.mutex);
+    if (error != 0) {
+        lookup.error = error == EAI_SYSTEM ? errorText(errno) : ::gai_strerror(error);
+    } else {
+        for (addrinfo* at = found; at; at = at->ai_next) {
+            Address address;
+            std::memcpy(&address.storage, at->ai_addr, at->ai_addrlen);
+            address.size = at->ai_addrlen;
+            lookup.addresses.push_back(address);
+        }
+        ::freeaddrinfo(found);
+    }
+    lookup.done = true;
+    return true;
 }
 
 void TcpStream::poll() {

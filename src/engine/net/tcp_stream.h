@@ -46,6 +46,8 @@ public:
 
 private:
     struct Lookup;
+    // Fills `lookup` with the addresses of `name`; with AI_NUMERICHOST, false (and nothing filled) for a real name.
+    static bool resolve(Lookup& lookup, const std::string& name, const std::string& service, int flags);
 
     void tryNextAddress();
     void checkConnected();

@@ -1,0 +1,65 @@
+#include "app/ctrls/game_res.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "app/app.h"
+#include "app/utils/res_path.h"
+#include "config/game_res_entry.h"
+#include "engine/engine.h"
+#include "engine/render/sprite_frame_cache.h"
+
+namespace ondavel {
+namespace {
+
+using List = GameResEntry::List;
+
+// An image, then its atlas's frames on that texture once it is in the cache.
+LoadItem atlasItem(const std::string& image, std::string plist) {
+    return LoadItem::image(image, [plist = std::move(plist)](const std::shared_ptr<Texture>& texture) {
+        if (texture && !plist.empty()) engine().frames().addAtlas(plist);
+    });
+}
+
+LoadItem itemOf(const GameResEntry& entry) {
+    switch (entry.list) {
+        case List::ui:
+        case List::bg:
+            return atlasItem(resPath::getUIImage(entry.imgPath),
+                             entry.plistPath.empty() ? std::string() : resPath::getUIImage(entry.plistPath));
+        case List::fish:
+        case List::effect:
+            return atlasItem(resPath::getAnim(entry.imgPath),
+                             entry.plistPath.empty() ? std::string() : resPath::getAnim(entry.plistPath));
+        case List::sound: return LoadItem::sound(resPath::getSound(entry.imgPath));
+    }
+    return LoadItem::sound(resPath::getSound(entry.imgPath));
+}
+
+}  // namespace
+
+GameRes::GameRes() : _loader(app().jobSch(), app().animationCache()) {}
+
+void GameRes::parse() {
+    static constexpr std::array<List, 5> order{List::bg, List::ui, List::fish, List::effect, List::sound};
+    const auto table = _C<GameResEntry>();
+    for (List list : order) {
+        std::vector<LoadItem> batch;
+        for (const GameResEntry& entry : table)
+            if (entry.list == list) batch.push_back(itemOf(entry));
+        if (!batch.empty()) _loader.addItems(std::move(batch));
+    }
+}
+
+void GameRes::load(std::function<void()> callback) {
+    _callback = std::move(callback);
+    _loader.onComplete().connect(_lifetime, [this](bool) {
+        _loaded = true;
+        if (_callback) _callback();
+    });
+    // The loader works in the job scheduler's frames, so its first item waits for the next frame.
+    _loader.start();
+}
+
+}  // namespace ondavel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/lifetime.h"
+#include "lib/loader/loader.h"
+
+namespace ondavel {
+
+// Preloads what the fishing room draws and plays (the table game_res_list): UI atlases, fish and effect atlases,
+// backgrounds and sound effects. What it loads stays in the engine's caches.
+class GameRes {
+public:
+    GameRes();
+    GameRes(const GameRes&) = delete;
+    GameRes& operator=(const GameRes&) = delete;
+
+    // Adds the table's entries to the loader, a batch per list in the order bg, ui, fish, effect, sound.
+    void parse();
+    // Starts loading on the next frame; `callback` runs once the loader completes, whether every item loaded or not.
+    void load(std::function<void()> callback);
+    Loader& getLoader() { return _loader; }
+    bool isLoaded() const { return _loaded; }
+
+    const Lifetime& lifetime() const { return _lifetime; }
+
+private:
+    Loader _loader;
+    bool _loaded = false;
+    std::function<void()> _callback;
+    Lifetime _lifetime;
+};
+
+}  // namespace ondavel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/ctrls/ctrl_base.h"
+#include "app/models/seven_day/seven_day_model.h"
+
+namespace ondavel {
+
+// The seven-day awards on the server.
+class SevenDayCtrl : public Ctrl<SevenDayModel> {
+public:
+    static constexpr std::string_view KEY = "seven_day";
+
+    // Fetches the days reached into the model; a refusal shows its error tip.
+    void getInfo();
+};
+
+}  // namespace ondavel

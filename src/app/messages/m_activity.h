@@ -1,0 +1,23 @@
+#pragma once
+
+#include "lib/session/message_handle.h"
+
+namespace activity {
+class ActivityTime;
+class ActivityTimeList;
+}  // namespace activity
+
+namespace ondavel {
+
+class Catalogue;
+
+namespace M_Activity {
+// Every activity's time window.
+inline constexpr Request<NoBody, activity::ActivityTimeList> getActivityTime{0x0a01};
+// One window changed.
+inline constexpr Push<activity::ActivityTime> onActivityTimeUpdate{0x0a02};
+}  // namespace M_Activity
+
+void addActivityMessages(Catalogue& catalogue);
+
+}  // namespace ondavel

@@ -1,0 +1,292 @@
+// The game flow: from the login hand-off through the preload to the room, room changes, and back to the login.
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/ctrls/catch_fish_ctrl.h"
+#include "app/ctrls/game_ctrl.h"
+#include "app/ctrls/mail_ctrl.h"
+#include "app/ctrls/role_ctrl.h"
+#include "app/ctrls/seven_day_ctrl.h"
+#include "app/messages/m_activity.h"
+#include "app/messages/m_catch_fish.h"
+#include "app/messages/m_mail.h"
+#include "app/messages/m_role.h"
+#include "app/messages/m_seven_day.h"
+#include "app/messages/message_catalogue.h"
+#include "app/startup/first_screens.h"
+#include "app/views/component/game_loading_view.h"
+#include "engine/engine.h"
+#include "engine/io/file_system.h"
+#include "engine/ui/widget.h"
+#include "lib/rich_text/html_label.h"
+#include "lib/session/frames.h"
+#include "lib/session/scripted_connection.h"
+#include "proto/catch_fish.pb.h"
+#include "proto/mail.pb.h"
+#include "proto/role.pb.h"
+#include "proto/seven_day.pb.h"
+#include "support/app/app_fixture.h"
+#include "support/logged_errors.h"
+#include "support/paths.h"
+#include "support/touches.h"
+
+namespace ondavel {
+namespace {
+
+// The screens of other features, as plain windows under their names.
+struct PlainView : ViewBase {};
+struct FakeScene : ViewBase {
+    explicit FakeScene(const CatchSceneParams& params) : ctrl(params.ctrl) {
+        // The room is in the model before the scene is built.
+        if (CatchFishCtrl* fishing = ctrl.get()) roomAtBuild = fishing->getModel().getRoomInfo() != nullptr;
+    }
+    Ref<CatchFishCtrl> ctrl;
+    bool roomAtBuild = false;
+};
+
+const std::string LOADING_TEXT = "正在进入渔场";
+
+class GameFlowTest : public ::testing::Test {
+protected:
+    GameFlowTest() {
+        auto& views = fixture.app().views();
+        views.add<PlainView>(ViewName<>{LOGIN_VIEW_NAME});
+        views.add<PlainView>(ViewName<>{UPDATE_VIEW_NAME});
+        views.add<FakeScene>(CATCH_FISH_VIEW);
+        views.add<FakeScene>(ARENA_CATCH_VIEW);
+        auto owned = std::make_unique<Session>(std::make_unique<test::ScriptedConnection>(wire));
+        owned->registerAllProtos("pb/", catalogue());
+        owned->connect("game.test", 7000, owner, [](ConnectResult) {});
+        fixture.app().setSession(std::move(owned));
+        frame();
+    }
+
+    // A resource list of a few items that the build has, in front of the shipped one.
+    void useSmallResourceList() {
+        const auto folder = test::scratchDir();
+        std::filesystem::create_directories(folder / "config");
+        std::ofstream(folder / "config" / "game_res_list.json") << R"([
+            {"list": "sound", "imgPath": "coin"},
+            {"list": "ui", "imgPath": "common/common.png", "plistPath": "common/common.plist"},
+            {"list": "bg", "imgPath": "common/common.png"},
+            {"list": "sound", "imgPath": "click"}
+        ])";
+        engine().files().addSearchPath(folder, FileSystem::Place::front);
+    }
+
+    void frame(double dt = Session::pollInterval) {
+        fixture.clock()->advance(dt);
+        engine().step(dt);
+    }
+    // Steps frames until `done` holds; pictures decode in the background, so this waits on them as loopback waits.
+    // False when that takes far longer than it ever does.
+    bool frameUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (done()) return true;
+            frame();
+            std::this_thread::yield();
+        }
+        return done();
+    }
+    void serve(const Bytes& bytes) {
+        wire->say(bytes);
+        frame();
+    }
+    std::vector<test::SentRequest> sent() { return test::takeRequests(wire->sent); }
+
+    // Replies to the first waiting request of `message`, with `body`.
+    template <class Req, class Resp>
+    void reply(Request<Req, Resp> message, const std::vector<test::SentRequest>& requests, uint16_t errorCode,
+               const Bytes& body = {}) {
+        for (const auto& request : requests) {
+            if (request.id != message.id) continue;
+            serve(test::replyFrame(message.id, request.requestId, errorCode, body));
+            return;
+        }
+        ADD_FAILURE() << "no request of message " << message.id;
+    }
+
+    // The role's information comes, and with it the loading screen.
+    void answerRoleInfo(uint16_t errorCode = 0) {
+        int32_t roleId = 7;
+        session().request(owner, M_Role::getRoleInfo, roleId, [](const RequestResult<role::RoleInfo>&) {});
+        reply(M_Role::getRoleInfo, sent(), errorCode, errorCode ? Bytes() : test::bytesOf(role::RoleInfo()));
+    }
+
+    static catch_fish::RoomInfo room(int32_t id) {
+        catch_fish::RoomInfo info;
+        info.set_room_id(id);
+        return info;
+    }
+    FakeScene* scene() { return static_cast<FakeScene*>(ctrls().get<GameCtrl>().getCatchFishView()); }
+    Node* mask() { return fixture.root().child(std::string(GameCtrl::MASK_NAME)); }
+    Engine& engine() { return fixture.engine(); }
+
+    test::AppFixture fixture;
+    std::shared_ptr<test::Wire> wire = std::make_shared<test::Wire>();
+    Lifetime owner;
+};
+
+}  // namespace
+
+TEST_F(GameFlowTest, TheRoleInformationEndsTheWaitWhateverItsCode) {
+    for (uint16_t code : {uint16_t{0}, SystemError::illegalOperation}) {
+        useSmallResourceList();
+        viewMgr().showByName(LOGIN_VIEW_NAME);
+        ctrls().get<GameCtrl>().authSuccess(7);
+        // Every first request goes out at once.
+        const auto first = sent();
+        std::vector<uint16_t> ids;
+        for (const auto& request : first) ids.push_back(request.id);
+        EXPECT_EQ(ids, (std::vector<uint16_t>{M_Activity::getActivityTime.id, M_Role::getFirstChargeInfo.id,
+                                              M_CatchFish::getDoingArena.id, M_Mail::getAllMailsStatus.id,
+                                              M_SevenDay::getInfo.id, M_Role::getSeting.id, M_Role::getReturnStatus.id,
+                                              M_Role::getChangeBagStatus.id, M_Role::getRoleInfo.id}));
+        EXPECT_EQ(ctrls().get<RoleCtrl>().getModel().getRoleId(), 7);
+        mail::MailStatus mailbox;
+        mailbox.add_system()->set_mail_id(5);
+        reply(M_Mail::getAllMailsStatus, first, 0, test::bytesOf(mailbox));
+        EXPECT_EQ(ctrls().get<MailCtrl>().getModel().getMailList(MailModel::SYSTEM).size(), 1U);
+        EXPECT_TRUE(ctrls().get<MailCtrl>().getModel().getMailList(MailModel::PROTAL).empty());
+        seven_day::SevenDayInfo days;
+        days.set_left_sec(600);
+        days.add_list()->set_index(1);
+        reply(M_SevenDay::getInfo, first, 0, test::bytesOf(days));
+        EXPECT_EQ(ctrls().get<SevenDayCtrl>().getModel().getCurDay(), 1);
+        EXPECT_EQ(ctrls().get<SevenDayCtrl>().getModel().getLeftSec(), 600);
+        // Another reply passes the hook by.
+        session().request(owner, M_Role::loadOver, [](const RequestResult<NoBody>&) {});
+        reply(M_Role::loadOver, sent(), 0);
+        EXPECT_TRUE(viewMgr().isOpen(LOGIN_VIEW_NAME));
+        EXPECT_FALSE(viewMgr().isOpen(GAME_LOADING_VIEW));
+
+        reply(M_Role::getRoleInfo, first, code, code ? Bytes() : test::bytesOf(role::RoleInfo()));
+        EXPECT_FALSE(viewMgr().isOpen(LOGIN_VIEW_NAME));
+        EXPECT_TRUE(viewMgr().isOpen(GAME_LOADING_VIEW));
+        // Only the first reply of the role information counts.
+        viewMgr().showByName(LOGIN_VIEW_NAME);
+        answerRoleInfo();
+        EXPECT_TRUE(viewMgr().isOpen(LOGIN_VIEW_NAME));
+        ctrls().reset();
+        viewMgr().init();
+        frame();
+    }
+}
+
+TEST_F(GameFlowTest, TheLoadingScreenShowsWholePercentsAndThenTheRoomIsAskedFor) {
+    // The shipped list, most of whose pictures the build does not have yet: each still counts as loaded.
+    test::ExpectLoggedErrors missing;
+    auto& game = ctrls().get<GameCtrl>();
+    game.enterGame();
+    auto* view = dynamic_cast<GameLoadingView*>(viewMgr().getViewByName(GAME_LOADING_VIEW));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(game.getGameRes().getLoader().getTotal(), 52);
+    // The title as each report left it (the screen hears each before this listener).
+    std::vector<std::string> titles{view->title().getString()};
+    game.getGameRes().getLoader().onProgress().connect(
+        owner, [&](const LoadProgress&) { titles.push_back(view->title().getString()); });
+    ASSERT_TRUE(frameUntil([&] { return !viewMgr().isOpen(GAME_LOADING_VIEW); }));
+    ASSERT_GE(titles.size(), 4U);
+    EXPECT_NE(titles[1].find(LOADING_TEXT + "1%"), std::string::npos) << titles[1];
+    EXPECT_NE(titles[2].find(LOADING_TEXT + "3%"), std::string::npos) << titles[2];
+    EXPECT_NE(titles.back().find(LOADING_TEXT + "100%"), std::string::npos) << titles.back();
+    EXPECT_EQ(titles.size(), 53U);  // the bare title, then one percent per item
+    EXPECT_TRUE(game.getGameRes().isLoaded());
+    // Closed, the screen has asked for a room.
+    auto requests = sent();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().id, M_CatchFish::enterRoom.id);
+}
+
+TEST_F(GameFlowTest, TheRoomReplyPutsTheSceneBelowTheWindowsUnderAFadingMask) {
+    ctrls().get<CatchFishCtrl>().enterRoom();
+    reply(M_CatchFish::enterRoom, sent(), 0, test::bytesOf(room(31)));
+    FakeScene* first = scene();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->roomAtBuild);
+    EXPECT_EQ(first->zOrder(), GameCtrl::SCENE_Z_ORDER);
+    CatchFishCtrl* fishing = first->ctrl.get();
+    ASSERT_NE(fishing, nullptr);
+    EXPECT_EQ(fishing->getModel().getRoomInfo()->room_id(), 31);
+    EXPECT_EQ(fishing->getModel().getVipRoomId(), std::nullopt);
+    ASSERT_NE(mask(), nullptr);
+    auto* panel = dynamic_cast<Widget*>(mask());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->touchEnabled());
+    EXPECT_EQ(panel->size(), engine().designSize());
+    test::run(0.4);
+    EXPECT_NE(mask(), nullptr);
+    test::run(0.2);
+    EXPECT_EQ(mask(), nullptr);
+
+    // A VIP room replaces the scene and the controller.
+    Ref<Node> old = first;
+    const auto vip = room(44);
+    ctrls().get<GameCtrl>().enterRoom(&vip, true, ARENA_CATCH_VIEW);
+    EXPECT_FALSE(fishing && ctrls().has<CatchFishCtrl>() && &ctrls().get<CatchFishCtrl>() == fishing);
+    frame();
+    EXPECT_FALSE(old);
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(scene()->ctrl->getModel().getVipRoomId(), 44);
+}
+
+TEST_F(GameFlowTest, ARefusedRoomShowsItsTipAndNoScene) {
+    ctrls().get<CatchFishCtrl>().enterRoom();
+    reply(M_CatchFish::enterRoom, sent(), SystemError::illegalOperation);
+    EXPECT_EQ(scene(), nullptr);
+}
+
+TEST_F(GameFlowTest, LeavingTheRoomResetsEverythingAndShowsTheLogin) {
+    for (Platform platform : {Platform::windows, Platform::android}) {
+        engine().setPlatform(platform);
+        global().IS_UPDATE = true;
+        const auto info = room(3);
+        ctrls().get<GameCtrl>().enterRoom(&info);
+        Ref<Node> old = scene();
+        GameCtrl* before = &ctrls().get<GameCtrl>();
+        ctrls().get<GameCtrl>().exitRoom();
+        EXPECT_TRUE(ctrls().liveKeys().empty());
+        EXPECT_FALSE(session().isConnected());
+        EXPECT_TRUE(viewMgr().isOpen(LOGIN_VIEW_NAME));
+        EXPECT_NE(mask(), nullptr);
+        frame();
+        EXPECT_FALSE(old);
+        GameCtrl& after = ctrls().get<GameCtrl>();
+        EXPECT_NE(&after, before);
+        EXPECT_EQ(after.getCatchFishView(), nullptr);
+        ctrls().reset();
+    }
+}
+
+TEST_F(GameFlowTest, ReloginWaitsAFrameAndShowsTheUpdateScreenOnPhonesThatUpdate) {
+    struct Case {
+        Platform platform;
+        bool update;
+        std::string_view shown;
+    };
+    for (const Case& c :
+         {Case{Platform::windows, true, LOGIN_VIEW_NAME}, Case{Platform::android, true, UPDATE_VIEW_NAME},
+          Case{Platform::ios, false, LOGIN_VIEW_NAME}}) {
+        engine().setPlatform(c.platform);
+        global().IS_UPDATE = c.update;
+        const auto info = room(3);
+        ctrls().get<GameCtrl>().enterRoom(&info);
+        Ref<Node> old = scene();
+        ctrls().get<GameCtrl>().relogin();
+        EXPECT_FALSE(ctrls().liveKeys().empty());
+        frame();
+        EXPECT_TRUE(ctrls().liveKeys().empty());
+        EXPECT_FALSE(old);
+        EXPECT_TRUE(viewMgr().isOpen(c.shown)) << c.shown;
+        EXPECT_EQ(mask(), nullptr);
+        viewMgr().init();
+    }
+}
+
+}  // namespace ondavel

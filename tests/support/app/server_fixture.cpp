@@ -1,0 +1,119 @@
+#include "support/app/server_fixture.h"
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "app/app.h"
+#include "app/messages/m_auth.h"
+#include "app/messages/message_catalogue.h"
+#include "devserver/game_client.h"
+#include "devserver/role_record.h"
+#include "devserver/server_state.h"
+#include "engine/io/file_system.h"
+#include "lib/http/api_reply.h"
+#include "proto/auth.pb.h"
+#include "support/paths.h"
+
+namespace ondavel::test {
+namespace {
+
+constexpr const char* ACCOUNT = "player1";
+constexpr const char* PASSWORD = "sea-breeze";
+// While connecting, a frame of the manual clock waits for this much real time: the name lookup runs on a thread of
+// its own, which a connection attempt of so many polls must give time to answer.
+constexpr auto REAL_FRAME = std::chrono::milliseconds(1);
+
+FormFields accountForm(const std::string& method) {
+    return {{"method", method},       {"pid", "2"},     {"sign", "0"}, {"channel_id", "0"}, {"sid", "1"},
+            {"accountName", ACCOUNT}, {"pwd", PASSWORD}};
+}
+
+}  // namespace
+
+ServerTest::ServerTest()
+    : clock(*fixture.clock()), server({.settingsFile = scratchDir() / "global.json", .resourceDir = resDir()}, clock) {
+    fixture.engine().files().setWritablePath(scratchDir());
+    server.start();
+}
+
+void ServerTest::SetUp() {
+    std::optional<ApiReply> login;
+    for (const char* method : {"register", "login"}) {
+        std::optional<HttpResponse> response;
+        _http.postForm(_owner, server.webBase() + "api.php", accountForm(method),
+                       [&](const HttpResponse& r) { response = r; });
+        EXPECT_TRUE(pumpUntil([&] { return response.has_value(); }));
+        if (response && response->ok()) login = ApiReply::parse(response->body);
+    }
+    ASSERT_TRUE(login && login->errorCode == 0);
+
+    auto session = std::make_unique<Session>();
+    session->registerAllProtos("pb/", catalogue());
+    Session& live = *session;
+    fixture.app().setSession(std::move(session));
+    std::optional<ConnectResult> connected;
+    live.connect("127.0.0.1", server.gamePort(), _owner, [&](ConnectResult result) { connected = result; });
+    ASSERT_TRUE(pumpUntil([&] { return connected.has_value(); }, true));
+    ASSERT_EQ(connected, ConnectResult::connected);
+
+    auth::LoginRequest request;
+    request.set_uid(ACCOUNT);
+    request.set_sign_time(login->data["time"].get<int64_t>());
+    request.set_token(login->data["token"].get<std::string>());
+    bool loggedIn = false;
+    live.request(_owner, M_Auth::login, request,
+                 [&](const RequestResult<auth::LoginResponse>& result) { loggedIn = result.ok(); });
+    ASSERT_TRUE(pumpUntil([&] { return loggedIn; }));
+    auth::CreateRoleInfo role;
+    role.set_nickname("Marlin");
+    role.set_avatar(1);
+    live.request(_owner, M_Auth::createRole, role, [&](const RequestResult<auth::LoginResponse>& result) {
+        if (result.ok()) roleId = result.data->role_id();
+    });
+    ASSERT_TRUE(pumpUntil([&] { return roleId != 0; }));
+}
+
+ServerTest::~ServerTest() {
+    server.stop();
+}
+
+bool ServerTest::pumpUntil(const std::function<bool()>& done, bool realPace) {
+    using std::chrono::steady_clock;
+    const auto deadline = steady_clock::now() + std::chrono::seconds(20);
+    auto lastStep = steady_clock::time_point();
+    while (steady_clock::now() < deadline) {
+        server.poll();
+        if (!realPace || steady_clock::now() - lastStep >= REAL_FRAME) {
+            lastStep = steady_clock::now();
+            clock.advance(Session::pollInterval);
+            fixture.engine().step(Session::pollInterval);
+            if (done()) return true;
+        }
+        std::this_thread::yield();
+    }
+    return false;
+}
+
+void ServerTest::roundTrip() {
+    bool answered = false;
+    fixture.app().session().request(_owner, M_Auth::heartbeat, [&](const RequestResult<NoBody>&) { answered = true; },
+                                    {.showView = false});
+    EXPECT_TRUE(pumpUntil([&] { return answered; }));
+}
+
+void ServerTest::advance(double seconds, double step) {
+    for (double done = 0; done < seconds - 1e-9; done += step) {
+        server.poll();
+        clock.advance(step);
+        fixture.engine().step(step);
+    }
+}
+
+RoleRecord& ServerTest::serverRole() {
+    RoleRecord* role = server.state().roles().find(roleId);
+    EXPECT_NE(role, nullptr);
+    return *role;
+}
+
+}  // namespace ondavel::test
