@@ -22,6 +22,13 @@ public:
     void getActivityTime();
     // Whether the player has recharged before.
     void getFirstChargeInfo();
+    // The day's online awards, tasks, weekly sign-in and sign-in draw: at login and at each day rollover.
+    void getOnlineInfo();
+    void getTaskList();
+    void getSignInfo();
+    void getSignDiskInfo();
+    // The coupons: at login and after every recharge, which may earn openings. A refusal stays silent.
+    void getCouponInfo();
 
 private:
     void addEvents();
