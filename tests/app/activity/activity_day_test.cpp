@@ -69,6 +69,17 @@ TEST_F(ActivityDayTest, TheDayRollsOverAtTheServersMidnightAndAsksForTheDayOnce)
     EXPECT_EQ(model().getDailyTasks().size(), 5U);
 }
 
+TEST_F(ActivityDayTest, AResetControllerTicksNoMore) {
+    wallClockAt(24 * 3600 - 1);
+    countAnswers();
+    model().setOnlineInfo({.onlineTimeLen = 10});
+    ctrl().reset();
+    advance(3);
+    roundTrip();
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(model().getOnlineInfo()->onlineTimeLen, 10);
+}
+
 TEST_F(ActivityDayTest, ADeviceClockAheadOfTheServersRollsWithTheServer) {
     // The device runs two hours ahead of the server, whose midnight is the one that counts.
     ctrls().get<LoginCtrl>().getModel().setServerTime(static_cast<int64_t>(epochNow()) - 2 * 3600);
