@@ -62,7 +62,7 @@ void ActivityCtrl::addEvents() {
 }
 
 void ActivityCtrl::reset() {
-    CtrlBase::reset();
+    HttpCtrl::reset();
     getModel().reset();
 }
 

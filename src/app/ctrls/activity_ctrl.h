@@ -3,13 +3,15 @@
 #include <string_view>
 
 #include "app/ctrls/ctrl_base.h"
+#include "app/ctrls/http_ctrl.h"
 #include "app/models/activity/activity_model.h"
 
 namespace ondavel {
 
 // Sends the activities' requests and hears their pushes; its model keeps their state. Each feature adds its own
-// requests and push handlers here, beside the activity windows and the first-charge flag of the core.
-class ActivityCtrl : public Ctrl<ActivityModel> {
+// requests and push handlers here, beside the activity windows and the first-charge flag of the core; the web API
+// serves those that call it.
+class ActivityCtrl : public Ctrl<ActivityModel, HttpCtrl> {
 public:
     static constexpr std::string_view KEY = "activity";
 
