@@ -1,7 +1,7 @@
 # Thin wrappers over the CMake presets. JOBS bounds both compiling and testing.
 JOBS ?= $(shell nproc)
 
-.PHONY: build test run bench fuzz lint format tidy packages clean
+.PHONY: build test run bench gallery fuzz lint format tidy packages clean
 
 build: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
@@ -19,6 +19,12 @@ bench: build/release/build.ninja
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target ondavel_bench
 	build/release/bin/ondavel_bench --out build/bench.json
+
+# Every window, shot with its sample data: build/gallery/<VIEW_NAME>.png, <VIEW_NAME>.<tab>.png and index.html.
+# Fails, listing them, on what a player would see wrong.
+gallery: packages build/test/build.ninja
+	cmake --build --preset test -j $(JOBS) --target ondavel-gallery ondavel_assets
+	build/test/bin/ondavel-gallery --out build/gallery
 
 # Feeds each fuzzer for a minute. What it learns stays in build/fuzz/corpus; findings go to build/fuzz/crashes.
 FUZZ_SECONDS ?= 60

@@ -65,6 +65,13 @@ foreach(shader IN LISTS shaders)
     ondavel_asset(shader/${file} ${shader} copy ${shader} --out ${ONDAVEL_RES}/shader/${file})
 endforeach()
 
+# Play scripts (the developer script of F9), copied to the top of res/.
+file(GLOB scripts CONFIGURE_DEPENDS ${ONDAVEL_ASSETS}/scripts/*.drive)
+foreach(script IN LISTS scripts)
+    get_filename_component(file ${script} NAME)
+    ondavel_asset(${file} ${script} copy ${script} --out ${ONDAVEL_RES}/${file})
+endforeach()
+
 # Sounds: each recipe makes an mp3 for the desktops, an ogg for Android and an m4a for iOS.
 file(GLOB sounds CONFIGURE_DEPENDS ${ONDAVEL_ASSETS}/sounds/*.sound)
 foreach(recipe IN LISTS sounds)

@@ -6,11 +6,14 @@
 namespace ondavel {
 namespace {
 
-// The web API's spinner and tips are the view manager's.
+// The web API's spinner and tips are the view manager's. A controller dropped at the end of a frame may outlive the
+// application, and its calls' spinners went with it.
 class ViewFeedback final : public WebApiFeedback {
 public:
     void showRequest() override { viewMgr().showRequest(); }
-    void hideRequest() override { viewMgr().hideRequest(); }
+    void hideRequest() override {
+        if (App::exists()) viewMgr().hideRequest();
+    }
     void showTip(const std::string& text) override { viewMgr().showTip({.text = text}); }
 };
 

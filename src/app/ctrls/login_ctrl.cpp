@@ -72,7 +72,10 @@ const char* refusalTip(int64_t code) {
 LoginCtrl::LoginCtrl(ServerLogin::MakeConnection makeConnection)
     : _server(lifetime(), getModel(), std::move(makeConnection)), _requests(lifetime(), webApi(), getModel()) {}
 
-LoginCtrl::~LoginCtrl() = default;
+LoginCtrl::~LoginCtrl() {
+    if (!App::exists()) return;
+    for (; _waiting > 0; --_waiting) viewMgr().hideRequest();
+}
 
 void LoginCtrl::tip(std::string_view key) {
     viewMgr().showTip({.text = _T(key)});
@@ -102,12 +105,14 @@ void LoginCtrl::authRegister(std::string account, std::string pwd) {
 
 void LoginCtrl::postLogin(WebLogin kind, const FormFields& form) {
     viewMgr().showRequest();
+    ++_waiting;
     app().http().postForm(lifetime(), global().AUTH_URL, form,
                           [this, kind](const HttpResponse& response) { onLoginReply(kind, response); });
 }
 
 void LoginCtrl::onLoginReply(WebLogin kind, const HttpResponse& response) {
     viewMgr().hideRequest();
+    --_waiting;
     const bool delivered = response.answered() && (response.status == statusOk || response.status == statusPartial);
     auto reply = delivered ? ApiReply::parse(response.body) : std::nullopt;
     if (!reply) return tip("REQUEST_SERVER_DATA_FAILURE");

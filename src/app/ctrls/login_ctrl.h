@@ -77,6 +77,8 @@ private:
     void rememberCredentials();
     void tip(std::string_view key);
 
+    // Web logins sent and not yet answered: each shows the spinner until its answer, or until this controller goes.
+    int _waiting = 0;
     std::optional<std::string> _account;
     std::string _password;
     // A reply that the account does not exist registers it once per login attempt.

@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/text.h"
+#include "lib/rich_text/html_label.h"
 
 namespace ondavel {
 namespace {
@@ -49,6 +50,14 @@ std::optional<std::string> shownText(const Node& node) {
     if (const auto* edit = dynamic_cast<const EditBox*>(&node)) return edit->text();
     if (const auto* bitmap = dynamic_cast<const BitmapLabel*>(&node)) return bitmap->text();
     if (const auto* bitmap = dynamic_cast<const BitmapText*>(&node)) return bitmap->label().text();
+    // Rich text shows the texts of its runs, without the markup.
+    if (const auto* rich = dynamic_cast<const HTMLLabel*>(&node)) {
+        std::string shown;
+        for (const auto& row : rich->getElements())
+            for (const auto& element : row)
+                if (const auto* run = dynamic_cast<const Text*>(element.node.get())) shown += run->text();
+        return shown;
+    }
     return std::nullopt;
 }
 

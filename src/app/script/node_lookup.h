@@ -13,8 +13,8 @@ class Node;
 // several nodes share a name, the one drawn last is taken, as a finger would meet it first.
 Node* findShownNode(std::string_view path);
 
-// What a node shows as text: a label's, a text widget's or a rich-text label's text, a button's title or an edit
-// box's content; none for a node that shows no text.
+// What a node shows as text: a label's or a text widget's text, a rich-text label's runs without their markup, a
+// button's title or an edit box's content; none for a node that shows no text.
 std::optional<std::string> shownText(const Node& node);
 
 // The class of a node as a script shows it ("Sprite", "ShopView").

@@ -207,7 +207,7 @@ struct ScriptRunner::Playing {
     bool operator()(const Dump& c) {
         // A text that is not valid UTF-8 is written with replacement characters rather than failing the dump.
         const std::string json =
-            dumpTree(engine().stage()).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+            dumpTree(engine().stage()).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
         if (!replaceFile(c.file, json)) throw Failed(fmt::format("could not write {}", c.file));
         return true;
     }

@@ -6,28 +6,32 @@
 #include "app/messages/message_catalogue.h"
 #include "app/platform/stand_in_host.h"
 #include "app/startup/search_order.h"
+#include "app/views/component/widget_factory.h"
 #include "app/views/game_scene.h"
-#include "app/views/start_view/start_view.h"
-#include "app/views/start_view/start_view_name.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
 
 namespace ondavel {
 namespace fs = std::filesystem;
-namespace {
-
-constexpr Size kDesignSize{1024, 576};
-
-}  // namespace
 
 Client::Client(ClientOptions options) {
+    try {
+        start(std::move(options));
+    } catch (...) {
+        shutDown();
+        throw;
+    }
+}
+
+void Client::start(ClientOptions options) {
     _engine = std::make_unique<Engine>(EngineOptions{
         .clock = std::move(options.clock),
         .seed = options.seed,
         .platform = options.platform,
-        .designSize = kDesignSize,
+        .designSize = DESIGN_SIZE,
     });
     // A phone profile played here has no phone around it: the stand-in answers the bridge's calls.
     if (isMobile(options.platform)) _engine->setHost(std::make_unique<StandInHost>());
@@ -44,7 +48,10 @@ Client::Client(ClientOptions options) {
     _app->global();
     _app->pkgMgr().texts();
     catalogue();
-    _app->views().add<StartView>(START_VIEW);
+    _previousFont = Label::defaultFont();
+    Label::setDefaultFont(WidgetFactory::DEFAULT_FONT_NAME);
+
+    if (options.prepare) options.prepare(*_app);
 
     auto scene = make<GameScene>(options.developer);
     _scene = scene.get();
@@ -53,6 +60,10 @@ Client::Client(ClientOptions options) {
 }
 
 Client::~Client() {
+    shutDown();
+}
+
+void Client::shutDown() {
     // The views leave the stage while the application they use is still there.
     if (_engine) {
         _engine->stage().removeAllChildren();
@@ -60,6 +71,7 @@ Client::~Client() {
     }
     _app.reset();
     _engine.reset();
+    if (_previousFont) Label::setDefaultFont(*_previousFont);
 }
 
 GameScene& Client::scene() const {

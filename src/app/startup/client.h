@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/startup/client_options.h"
 #include "engine/core/lifetime.h"
@@ -31,9 +33,15 @@ public:
     const std::filesystem::path& storagePath() const { return _storage; }
 
 private:
+    void start(ClientOptions options);
+    // Takes the run down in the reverse order, also after a failed start.
+    void shutDown();
+
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<App> _app;
     std::filesystem::path _storage;
+    // The labels' default font before this run set its own, given back at its end.
+    std::optional<std::string> _previousFont;
     Ref<GameScene> _scene;
 };
 

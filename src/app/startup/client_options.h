@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/core/clock.h"
 #include "engine/core/platform.h"
+#include "engine/core/types.h"
 
 namespace ondavel {
+
+class App;
 
 // Whether this build has the developer hooks (F6, F9): every build but the optimised release.
 #ifdef NDEBUG
@@ -15,6 +19,9 @@ inline constexpr bool DEVELOPER_BUILD = false;
 #else
 inline constexpr bool DEVELOPER_BUILD = true;
 #endif
+
+// The design space, letterboxed into the window: y up, shown whole on any screen shape.
+inline constexpr Size DESIGN_SIZE{1024, 576};
 
 // How one run of the client starts.
 struct ClientOptions {
@@ -27,6 +34,9 @@ struct ClientOptions {
     std::shared_ptr<Clock> clock;
     uint64_t seed = 1;
     bool developer = DEVELOPER_BUILD;
+    // Runs once the application is set up, just before the root scene enters the stage and shows the first screen:
+    // where a tool or a test adds views or a native bridge of its own.
+    std::function<void(App&)> prepare;
 };
 
 }  // namespace ondavel

@@ -35,6 +35,8 @@ public:
     virtual void onClose() {}
 
     Node* getUINode() const { return _uiNode; }
+    // The node that frames the window, whose box its texts keep to: the layout, unless the view draws its own frame.
+    virtual Node* windowFrame() const { return _uiNode; }
     // The first node named `name` under the layout (depth first), or none.
     Node* getUIChild(std::string_view name) const;
     template <class T>

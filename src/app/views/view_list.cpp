@@ -1,21 +1,40 @@
 #include "app/views/view_list.h"
 
+#include "app/gallery/gallery_stage.h"
 #include "app/views/component/award_gun_view.h"
 #include "app/views/component/award_view.h"
 #include "app/views/component/awards_view.h"
 #include "app/views/component/game_loading_view.h"
 #include "app/views/component/game_loading_view_name.h"
 #include "app/views/component/rule_view.h"
+#include "app/views/start_view/start_view.h"
+#include "app/views/start_view/start_view_name.h"
 #include "app/views/view_table.h"
 
 namespace ondavel {
 
 void registerViews(ViewTable& table) {
-    table.add<AwardView>(AWARD_VIEW);
-    table.add<AwardsView>(AWARDS_VIEW);
-    table.add<AwardGunView>(AWARD_GUN_VIEW);
-    table.add<RuleView>(RULE_VIEW);
+    table.add<AwardView>(AWARD_VIEW).gallery([](GalleryStage&) {
+        return AwardViewParams{.icon = "gold_big", .desc = "金币 x5000"};
+    });
+    table.add<AwardsView>(AWARDS_VIEW).gallery([](GalleryStage&) {
+        return AwardsViewParams{.awards = {{.goodsId = 1, .amount = 30000},
+                                           {.goodsId = 2, .amount = 1},
+                                           {.icon = "chest", .name = "宝箱"}}};
+    });
+    table.add<AwardGunView>(AWARD_GUN_VIEW).gallery([](GalleryStage&) {
+        return AwardGunViewParams{.gunId = 5, .goodsName = "极光魅影(1天)"};
+    });
+    table.add<RuleView>(RULE_VIEW).gallery([](GalleryStage&) {
+        return RuleViewParams{
+            .title = "规则",
+            .content =
+                "<font color=#fffc00>每日</font>登录即可领取金币。<br/>连续登录七天，第七天可得"
+                "<font color=#fffc00>夺宝卡 x1</font>。<br/>活动时间以服务器时间为准。",
+        };
+    });
     table.add<GameLoadingView>(GAME_LOADING_VIEW);
+    table.add<StartView>(START_VIEW);
 }
 
 }  // namespace ondavel

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/action/action.h"
+#include "engine/action/finite_action.h"
 #include "engine/core/error.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
@@ -339,6 +340,12 @@ Action* Node::actionByTag(int tag) const {
 
 size_t Node::runningActionCount() const {
     return std::count_if(_actions.begin(), _actions.end(), [](const RunningAction& a) { return !a.ended; });
+}
+
+size_t Node::endingActionCount() const {
+    return std::count_if(_actions.begin(), _actions.end(), [](const RunningAction& a) {
+        return !a.ended && dynamic_cast<const FiniteAction*>(a.action.get()) != nullptr;
+    });
 }
 
 void Node::stepActions(double dt) {

@@ -159,6 +159,8 @@ public:
     void stopActionsByTag(int tag);
     Action* actionByTag(int tag) const;
     size_t runningActionCount() const;
+    // Those of them that end by themselves, unlike a forever: an opening animation is over when none are left.
+    size_t endingActionCount() const;
     bool hasActions() const { return runningActionCount() > 0; }
     // Advances this node's actions; the engine's action ticker calls it.
     void stepActions(double dt);

@@ -1,7 +1,7 @@
 #include "app/ctrls/login/server_login.h"
 
 #include "app/app.h"
-#include "app/ctrls/game_flow.h"
+#include "app/ctrls/game_ctrl.h"
 #include "app/messages/m_auth.h"
 #include "app/messages/message_catalogue.h"
 #include "app/models/login/login_model.h"
@@ -18,22 +18,31 @@ namespace ondavel {
 ServerLogin::ServerLogin(const Lifetime& owner, LoginModel& model, MakeConnection makeConnection)
     : _owner(owner), _model(model), _makeConnection(std::move(makeConnection)) {}
 
+ServerLogin::~ServerLogin() {
+    if (_connecting && App::exists()) viewMgr().hideRequest();
+}
+
 void ServerLogin::connect(const ConnectParams& params, std::string account) {
     _target = params;
     _account = std::move(account);
-    viewMgr().showRequest();
-    // Reset first, so that the old session's close reaches no listener: no disconnect box over the new login.
+    // Reset first, so that the old session's close reaches no listener: no disconnect box over the new login. Its
+    // reset also hides the spinner, which is shown again after it.
     if (app().hasSession()) {
         Session& previous = session();
         previous.reset();
         previous.close();
     }
+    // An attempt still under way ended with its session, and never reports.
+    if (_connecting) viewMgr().hideRequest();
+    viewMgr().showRequest();
+    _connecting = true;
     auto fresh = std::make_unique<Session>(_makeConnection ? _makeConnection() : nullptr);
     fresh->setRequestView(&viewMgr().getRequestView());
     fresh->registerAllProtos(PB_FOLDER, catalogue());
     Session& current = *fresh;
     app().setSession(std::move(fresh));
     current.connect(params.addr, params.port, _owner, [this](ConnectResult result) {
+        _connecting = false;
         viewMgr().hideRequest();
         if (result == ConnectResult::failed) return viewMgr().showTip({.text = _T("CONNECT_SERVER_FAILURE")});
         connected();
@@ -76,7 +85,7 @@ void ServerLogin::login() {
             return;
         }
         _model.setNewRole(false);
-        gameFlow().authSuccess(roleId);
+        ctrls().get<GameCtrl>().authSuccess(roleId);
     });
 }
 
@@ -92,7 +101,7 @@ void ServerLogin::createRole(const CreateRoleParams& params) {
         if (!result.data || result.data->role_id() == 0) return logWarning("the new role came without a role id");
         viewMgr().close(CREATE_ROLE_VIEW);
         _model.setNewRole(true);
-        gameFlow().authSuccess(result.data->role_id());
+        ctrls().get<GameCtrl>().authSuccess(result.data->role_id());
     });
 }
 
@@ -101,7 +110,7 @@ void ServerLogin::disconnected() {
                      .type = AlertViewType::INFO,
                      .title = global().GAME_NAME,
                      .content = _T("DISCONNECTED"),
-                     .buttons = {{.title = _T("RELOGIN"), .handler = [] { gameFlow().relogin(); }}},
+                     .buttons = {{.title = _T("RELOGIN"), .handler = [] { ctrls().get<GameCtrl>().relogin(); }}},
                      .name = std::string(DISCONNECT_BOX_NAME)});
 }
 

@@ -26,6 +26,10 @@ public:
 
     // `makeConnection` gives each session its stream; none means TCP.
     ServerLogin(const Lifetime& owner, LoginModel& model, MakeConnection makeConnection);
+    // Hides the spinner of a connection attempt that will now never end here.
+    ~ServerLogin();
+    ServerLogin(const ServerLogin&) = delete;
+    ServerLogin& operator=(const ServerLogin&) = delete;
 
     // Closes the session before, quietly, and connects a new one; on success logs in as `account`.
     void connect(const ConnectParams& params, std::string account);
@@ -40,6 +44,7 @@ private:
     const Lifetime& _owner;
     LoginModel& _model;
     MakeConnection _makeConnection;
+    bool _connecting = false;
     ConnectParams _target;
     std::string _account;
 };

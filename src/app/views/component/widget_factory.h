@@ -67,6 +67,8 @@ public:
     // What edit boxes are made with.
     static constexpr const char* DEFAULT_FONT_NAME = "ui/ccyt.ttf";
     static constexpr float DEFAULT_FONT_SIZE = 22;
+    // The title colour of buttons made in code.
+    static constexpr Color3 DEFAULT_BUTTON_COLOR{251, 255, 255};
 
     // A caption; it takes touches unless `touch` is false.
     static std::unique_ptr<Text> label(const LabelParams& params);

@@ -1,0 +1,88 @@
+#include "app/script/script.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace ondavel {
+namespace {
+
+using namespace script;
+
+// The one command of a one-line script.
+Command only(std::string_view line) {
+    const Script script = Script::parse(line);
+    EXPECT_EQ(script.lines().size(), 1U);
+    return script.lines().at(0).command;
+}
+
+TEST(Script, ReadsEveryCommandOfTheLanguage) {
+    EXPECT_EQ(std::get<Wait>(only("wait LOGIN_VIEW")).seconds, Script::DEFAULT_WAIT_SECONDS);
+    EXPECT_EQ(std::get<Wait>(only("wait LOGIN_VIEW 2.5")).seconds, 2.5);
+    EXPECT_EQ(std::get<Gone>(only("gone SHOP_VIEW 1")).view, "SHOP_VIEW");
+    EXPECT_EQ(std::get<script::Run>(only("run 0.5")).seconds, 0.5);
+    EXPECT_EQ(std::get<TapNode>(only("tap CATCH_FISH_UI/pnlPlayer4/btnGun")).node, "CATCH_FISH_UI/pnlPlayer4/btnGun");
+    EXPECT_EQ(std::get<TapPoint>(only("tap 512 -3.5")).at, Vec2(512, -3.5F));
+    EXPECT_EQ(std::get<Press>(only("press 1 2")).at, Vec2(1, 2));
+    EXPECT_EQ(std::get<Move>(only("move 3 4")).at, Vec2(3, 4));
+    EXPECT_TRUE(std::holds_alternative<Release>(only("release")));
+    EXPECT_EQ(std::get<PressKey>(only("key F9")).key, Key::f9);
+    EXPECT_EQ(std::get<Open>(only("open SHOP_VIEW")).view, "SHOP_VIEW");
+    EXPECT_EQ(std::get<Close>(only("close SHOP_VIEW")).view, "SHOP_VIEW");
+    EXPECT_EQ(std::get<Shot>(only("shot room.png")).file, "room.png");
+    EXPECT_EQ(std::get<Dump>(only("dump room.json")).file, "room.json");
+    EXPECT_TRUE(std::holds_alternative<Stats>(only("stats")));
+    EXPECT_TRUE(std::holds_alternative<Time>(only("time")));
+}
+
+TEST(Script, TheLastTextRunsToTheEndOfTheLineBeforeAComment) {
+    const auto typed = std::get<Type>(only("type  LOGIN_VIEW/edtAccount   玩家 一号  "));
+    EXPECT_EQ(typed.node, "LOGIN_VIEW/edtAccount");
+    EXPECT_EQ(typed.text, "玩家 一号");
+    EXPECT_EQ(std::get<Expect>(only("expect txtGold 1,000 # the balance")).text, "1,000");
+    EXPECT_EQ(std::get<Expect>(only("expect txtName a#b")).text, "a#b");
+}
+
+TEST(Script, KeepsTheNumberAndTextOfEachLine) {
+    const Script script = Script::parse("# opens the shop\n\nopen SHOP_VIEW  # by name\n\twait SHOP_VIEW\n");
+    ASSERT_EQ(script.lines().size(), 2U);
+    EXPECT_EQ(script.lines()[0].number, 3);
+    EXPECT_EQ(script.lines()[0].text, "open SHOP_VIEW");
+    EXPECT_EQ(script.lines()[1].number, 4);
+    EXPECT_TRUE(Script::parse("").lines().empty());
+}
+
+TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
+    struct Case {
+        std::string_view line;
+        std::string_view message;
+    };
+    // Logging in and steering the local server come with them.
+    for (const Case& c : {
+             Case{"login player1", "unknown command \"login\""},
+             Case{"server push M_Role.gold", "unknown command \"server\""},
+             Case{"wait", "usage: wait VIEW [SECONDS]"},
+             Case{"wait LOGIN_VIEW 1 2", "usage: wait VIEW [SECONDS]"},
+             Case{"wait LOGIN_VIEW -1", "\"-1\" is not a number of seconds"},
+             Case{"run soon", "\"soon\" is not a number of seconds"},
+             Case{"tap 1 x", "\"1 x\" is not a point X Y"},
+             Case{"press 1", "usage: press X Y"},
+             Case{"release now", "usage: release"},
+             Case{"key f13", "unknown key \"f13\""},
+             Case{"type edtName", "usage: type NODE TEXT"},
+             Case{"expect txtGold # no text", "usage: expect NODE TEXT"},
+             Case{"shot room.jpg", "\"room.jpg\" is not a .png file"},
+             Case{"dump room", "\"room\" is not a .json file"},
+         }) {
+        SCOPED_TRACE(c.line);
+        try {
+            Script::parse(fmt::format("time\n\n{}\ntime", c.line));
+            ADD_FAILURE() << "parsed";
+        } catch (const Script::SyntaxError& e) {
+            EXPECT_EQ(e.line(), 3);
+            EXPECT_EQ(std::string(e.what()), fmt::format("line 3: {}", c.message));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ondavel

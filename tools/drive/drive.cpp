@@ -1,0 +1,93 @@
+#include "drive/drive.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "app/script/script.h"
+#include "app/script/script_runner.h"
+#include "app/startup/client.h"
+#include "app/views/game_scene.h"
+#include "drive/drive_host.h"
+#include "engine/core/clock.h"
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/platform/window.h"
+#include "engine/render/image_file.h"
+#include "engine/render/renderer.h"
+
+namespace ondavel {
+namespace {
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The manual clock starts at the real date and time, so that `time` and the dates the client shows are today's.
+std::shared_ptr<ManualClock> clockFromNow() {
+    const SystemClock system;
+    return std::make_shared<ManualClock>(system.epochMillis(), system.utcOffsetSeconds());
+}
+
+}  // namespace
+
+Drive::Drive(DriveOptions options) {
+    // No display is needed: the offscreen driver gives the same GL context and pixels, the dummy one silent audio.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    _window = std::make_unique<Window>(WindowOptions{.title = "ondavel-drive", .size = DESIGN_SIZE});
+    _renderer = std::make_unique<Renderer>(DESIGN_SIZE);
+    _clock = clockFromNow();
+    _client = std::make_unique<Client>(ClientOptions{
+        .packageRoot = std::move(options.packageRoot),
+        .dataDir = std::move(options.dataDir),
+        .platform = options.platform,
+        .clock = _clock,
+        .seed = options.seed,
+    });
+}
+
+Drive::~Drive() {
+    // The client's textures go while their GL context is still there.
+    _client.reset();
+    _renderer.reset();
+    _window.reset();
+}
+
+std::optional<std::string> Drive::play(Script script) {
+    auto host = std::make_shared<DriveHost>(*this);
+    // The developer script (F9) prints and shoots here too.
+    _client->scene().setScriptHost(host);
+    ScriptRunner runner(std::move(script), host);
+    while (!runner.finished()) frame();
+    if (runner.failure()) return runner.failure()->message();
+    if (Log::errorCount() > 0) return "an error was logged (see above)";
+    return std::nullopt;
+}
+
+void Drive::frame() {
+    _clock->advance(FRAME_SECONDS);
+    const auto start = std::chrono::steady_clock::now();
+    guarded("frame", [&] { engine().step(FRAME_SECONDS); });
+    const double update = millisecondsSince(start);
+    guarded("drawing", [&] {
+        draw();
+        _window->swap();
+    });
+    _times.add(update, millisecondsSince(start));
+}
+
+void Drive::draw() {
+    const Size pixels = _window->drawableSize();
+    _renderer->beginFrame(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    engine().render(*_renderer);
+    _renderer->endFrame();
+    _drawCalls = _renderer->stats().drawCalls;
+}
+
+bool Drive::shoot(const std::string& file) {
+    draw();
+    return savePng(_renderer->readPixels(), file);
+}
+
+}  // namespace ondavel

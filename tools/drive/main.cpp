@@ -1,0 +1,70 @@
+// Plays the game from a script without a display (see the play script language in app/script/script.h): exits 0
+// when every line passed, or 1 with the line that failed. Any error the client logs fails the script.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "app/script/script.h"
+#include "drive/drive.h"
+#include "engine/io/program_folder.h"
+
+namespace {
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "ondavel-drive: %s\n", message.c_str());
+    return 1;
+}
+
+int play(int argc, char** argv) {
+    CLI::App cli("Plays the game from a script, without a display, on a clock that moves 1/60 s a frame.");
+    std::string dataDir;
+    cli.add_option("--data-dir", dataDir, "Folder to keep the game's files in (default: the XDG data folder)");
+    std::string platform = "windows";
+    cli.add_option("--platform", platform, "The platform to behave as")
+        ->check(CLI::IsMember({"windows", "mac", "android", "ios"}));
+    uint64_t seed = 1;
+    cli.add_option("--seed", seed, "Seed of the client's random source");
+    std::string scriptFile;
+    cli.add_option("SCRIPT", scriptFile, "The script to play")->required()->check(CLI::ExistingFile);
+    CLI11_PARSE(cli, argc, argv);
+
+    std::ifstream in(scriptFile, std::ios::binary);
+    std::stringstream source;
+    source << in.rdbuf();
+    if (!in) return fail(scriptFile + ": cannot be read");
+
+    std::optional<ondavel::Script> script;
+    try {
+        script = ondavel::Script::parse(source.str());
+    } catch (const ondavel::Script::SyntaxError& e) {
+        return fail(scriptFile + ": " + e.what());
+    }
+    try {
+        ondavel::Drive drive({
+            .packageRoot = ondavel::programFolder().parent_path(),
+            .dataDir = dataDir,
+            .platform = *ondavel::parsePlatform(platform),
+            .seed = seed,
+        });
+        if (auto failure = drive.play(*std::move(script))) return fail(scriptFile + ": " + *failure);
+    } catch (const std::exception& e) {
+        return fail(std::string("the client did not start: ") + e.what());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return play(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ondavel-drive: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "ondavel-drive: stopped by an unknown error\n");
+    }
+    return 1;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ondavel {
+
+class GalleryPage;
+class ManualClock;
+class Renderer;
+class ViewBase;
+class Window;
+
+// Opens every registered view on the built resources, each in a client of its own on the manual clock, with the sample
+// data and parameters its registration gives; lets its opening animations play out; checks it (see ViewInspector)
+// and shoots it, and each of its tabs, into the output folder.
+class Gallery {
+public:
+    // Each view gets at least this many frames to draw, and at most this long for its animations to end.
+    static constexpr int MIN_FRAMES = 2;
+    static constexpr double MAX_SETTLE_SECONDS = 3;
+    static constexpr double FRAME_SECONDS = 1.0 / 60;
+
+    Gallery(std::filesystem::path packageRoot, std::filesystem::path dataDir, std::filesystem::path out);
+    ~Gallery();
+    Gallery(const Gallery&) = delete;
+    Gallery& operator=(const Gallery&) = delete;
+
+    // Every view name of the view table.
+    std::vector<std::string> viewNames();
+    // Shoots `name` and its tabs, adding them to `page`; the faults found, each starting with the shot's name.
+    std::vector<std::string> shoot(const std::string& name, GalleryPage& page);
+
+private:
+    void settle(ViewBase* view);
+    void step();
+    bool writeShot(const std::string& file);
+    std::vector<std::string> takeErrors();
+
+    std::filesystem::path _packageRoot;
+    std::filesystem::path _dataDir;
+    std::filesystem::path _out;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Renderer> _renderer;
+    std::shared_ptr<ManualClock> _clock;
+    std::vector<std::string> _errors;
+};
+
+}  // namespace ondavel
