@@ -182,7 +182,8 @@ struct LayoutCompiler::Context {
             case PropertyType::choice:
                 for (const auto& choice : declared->choices)
                     if (choice == w.value) return w.value;
-                fail(w, fmt::format("{}=\"{}\" should be one of: {}", name, w.value, fmt::join(declared->choices, ", ")));
+                fail(w,
+                     fmt::format("{}=\"{}\" should be one of: {}", name, w.value, fmt::join(declared->choices, ", ")));
         }
         fail(w, "unhandled attribute");
     }
