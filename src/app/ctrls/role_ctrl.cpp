@@ -1,8 +1,13 @@
 #include "app/ctrls/role_ctrl.h"
 
+#include "app/ctrls/activity_ctrl.h"
+#include "app/ctrls/crazy_box_ctrl.h"
+#include "app/ctrls/login_ctrl.h"
+#include "app/ctrls/sdk_ctrl.h"
 #include "app/ctrls/seven_day_ctrl.h"
 #include "app/ctrls/shop_ctrl.h"
 #include "app/messages/m_misc.h"
+#include "app/messages/m_mobile.h"
 #include "app/messages/m_red_point.h"
 #include "app/messages/m_role.h"
 #include "app/utils/award_items.h"
@@ -10,7 +15,10 @@
 #include "app/views/replace_package/replace_award_view_name.h"
 #include "app/views/shop/gun_time_out_view_name.h"
 #include "engine/core/log.h"
+#include "engine/core/platform.h"
+#include "engine/engine.h"
 #include "proto/misc.pb.h"
+#include "proto/mobile.pb.h"
 #include "proto/role.pb.h"
 
 namespace ondavel {
@@ -170,6 +178,43 @@ void RoleCtrl::useMiscCode(const std::string& code) {
     });
 }
 
+void RoleCtrl::sendActiveCode(const std::string& phoneNum) {
+    switch (engine().platform()) {
+        case Platform::android:
+            // The host's completion brings nothing the client uses.
+            ctrls().get<SdkCtrl>().call(
+                {.method = "getVerificationCode", .args = {phoneNum, HostCallback(lifetime(), [](const auto&) {})}});
+            break;
+        case Platform::ios:
+            ctrls().get<SdkCtrl>().call({.method = "clickPhone", .named = {{"phoneNum", phoneNum}}});
+            break;
+        default: viewMgr().showTip({.text = _T("FUNC_NOT_OPEN")});
+    }
+}
+
+void RoleCtrl::checkActiveCode(const std::string& verifyCode, const std::string& phoneNum,
+                               std::optional<LoginConst::FunnelFlag> bindSource) {
+    switch (engine().platform()) {
+        case Platform::android: break;
+        case Platform::ios:
+            ctrls().get<SdkCtrl>().call(
+                {.method = "clickCode", .named = {{"code", verifyCode}, {"phoneNum", phoneNum}}});
+            return;
+        default: return viewMgr().showTip({.text = _T("FUNC_NOT_OPEN")});
+    }
+    freezeEvents();
+    mobile::ActiveCode code;
+    code.set_data(verifyCode);
+    request(M_Mobile::checkActiveCode, code, [this, phoneNum, bindSource](const RequestResult<NoBody>& result) {
+        if (!result.ok()) {
+            unfreezeEvents();
+            return showErrorTip(result.errorCode);
+        }
+        if (bindSource) ctrls().get<LoginCtrl>().behaviorRecord(*bindSource);
+        getModel().setBindPhone(phoneNum);
+    });
+}
+
 void RoleCtrl::getFundJoinsStatus() {
     request(M_Role::getFundJoinsStatus, [this](const RequestResult<role::FundJoinStatus>& result) {
         if (!result.ok()) return showErrorTip(result.errorCode);
@@ -230,6 +275,8 @@ void RoleCtrl::onChargeNumUpdate(int64_t chargeNum) {
     model.setChargeNum(chargeNum);
     model.checkSuperVip();
     ctrls().get<SevenDayCtrl>().getModel().checkRechargeAward(delta);
+    ctrls().get<ActivityCtrl>().getCouponInfo();
+    ctrls().get<CrazyBoxCtrl>().getInfo();
 }
 
 void RoleCtrl::onActivityGunEnd(int gunId) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/ctrls/ctrl_base.h"
+#include "app/models/login/login_const.h"
 #include "app/models/role/role_model.h"
 #include "config/goods_award.h"
 
@@ -35,6 +37,13 @@ public:
     void changeRoleInfo(const std::string& nickname, int avatar);
     // Redeems a gift code and shows what it gave; the cannons are owned at once, the gold arrives by push.
     void useMiscCode(const std::string& code);
+    // Has the host send a verification code to `phoneNum`: on the phones only; elsewhere the not-open tip.
+    void sendActiveCode(const std::string& phoneNum);
+    // Binds `phoneNum` with the code sent to it. On Android the server checks the code while the balance pushes are
+    // held (a binding reward then shows after the binding's own popup), and releases them however it answers; on
+    // iOS the host checks it; elsewhere the not-open tip. `bindSource` names the funnel step to report on success.
+    void checkActiveCode(const std::string& verifyCode, const std::string& phoneNum,
+                         std::optional<LoginConst::FunnelFlag> bindSource = std::nullopt);
     void getFundJoinsStatus();
     // The fishing screen has loaded.
     void loadOver();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ctrls/activity_ctrl.h"
+#include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/messages/m_activity.h"
 #include "app/models/activity/activity_const.h"
@@ -78,13 +79,13 @@ TEST_F(ActivityModelTest, EachBoundHoldsFromItsSecondAndOnlyTheFirstWindowOfAnId
 }
 
 TEST_F(ActivityModelTest, TheTickRecomputesTheWindowsEverySecond) {
-    const double start = model().now();
-    model().setActivityTimeInfo(
-        {{.activityId = 1, .status = true, .sTime = 0, .eTime = static_cast<int64_t>(start) + 2}});
+    const auto end = static_cast<int64_t>(model().now()) + 2;
+    model().setActivityTimeInfo({{.activityId = 1, .status = true, .sTime = 0, .eTime = end}});
     ASSERT_TRUE(model().isOpen(1));
-    advance(1);
+    const double leftAtFirst = model().getTimeInfoById(1)->leftTime;
+    advance(1.5);
     EXPECT_TRUE(model().isOpen(1));
-    EXPECT_NEAR(model().getTimeInfoById(1)->leftTime, static_cast<int64_t>(start) + 2 - model().now(), 1.0);
+    EXPECT_LT(model().getTimeInfoById(1)->leftTime, leftAtFirst - 0.5);
     advance(2);
     EXPECT_FALSE(model().isOpen(1));
     EXPECT_LT(model().getTimeInfoById(1)->leftTime, 0);
@@ -136,6 +137,15 @@ TEST_F(ActivityModelTest, TheBossHoursIncludeTheirEndMinuteOnTheDevicesOwnClock)
         clock.setUtcOffset(second - intoDay);
         EXPECT_EQ(model().checkBossActivity(), boss) << second;
     }
+
+    // The switch is read when the model is made, for the whole login.
+    FuncStatus switches;
+    switches.set("prize", true);
+    ctrls().get<LoginCtrl>().getModel().setFuncStatus(switches);
+    ctrl().reset();
+    ctrls().clear<ActivityCtrl>();
+    clock.setUtcOffset(12 * 3600 + 30 * 60 - intoDay);
+    EXPECT_FALSE(model().checkBossActivity());
 }
 
 }  // namespace

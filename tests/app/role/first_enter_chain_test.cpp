@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/messages/m_role.h"
 #include "app/utils/local_time.h"
@@ -138,6 +139,25 @@ TEST_F(FirstEnterChainTest, TheCentreShownOnAnotherDayShowsAgainAndEachRoleKeeps
     EXPECT_DOUBLE_EQ(shown["roleId_" + std::to_string(roleId + 1)]["time"].get<double>(), yesterday);
 }
 
+TEST_F(FirstEnterChainTest, SwitchedOffStepsAreSkippedInTheSameCallWithoutTouchingThePreference) {
+    FuncStatus switches;
+    switches.set("disk", true);
+    switches.set("activity", true);
+    switches.set("back", true);
+    ctrls().get<LoginCtrl>().getModel().setFuncStatus(switches);
+    preferences().setString(FirstEnterChain::ACTIVITY_INFO_KEY, "not read");
+    serverRole().returnStatus = 2;
+    ctrls().get<RoleCtrl>().getReturnStatus();
+    roundTrip();
+
+    model().firstEnter();
+    ASSERT_TRUE(pumpUntil([&] { return fundStatusAsked(); }));
+    EXPECT_EQ(serverRole().diskDay, -1);  // no roll asked for
+    EXPECT_EQ(opened(ACTIVITY_VIEW), nullptr);
+    EXPECT_EQ(opened(BACK_GIFT), nullptr);
+    EXPECT_EQ(preferences().getString(FirstEnterChain::ACTIVITY_INFO_KEY), "not read");
+}
+
 TEST_F(FirstEnterChainTest, ACentreClosedOtherwiseLeavesTheChainToTheNextEntry) {
     serverRole().diskDay = today();
     serverRole().returnStatus = 1;
@@ -149,6 +169,14 @@ TEST_F(FirstEnterChainTest, ACentreClosedOtherwiseLeavesTheChainToTheNextEntry) 
     EXPECT_EQ(opened(BACK_GIFT), nullptr);
     model().firstEnter();
     EXPECT_NE(opened(BACK_GIFT), nullptr);
+}
+
+TEST_F(FirstEnterChainTest, ALoginThatEndsWhileTheRollIsAskedForHearsNothingOfIt) {
+    serverRole().diskDay = today();  // the roll is refused, which would go on to the centre
+    model().firstEnter();
+    ctrls().reset();
+    roundTrip();
+    EXPECT_EQ(opened(ACTIVITY_VIEW), nullptr);
 }
 
 TEST_F(FirstEnterChainTest, NoGiftWithoutAReturnStatusOrARowForIt) {

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/ctrls/disk_ctrl.h"
+#include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/models/role/role_model.h"
 #include "app/utils/local_time.h"
@@ -34,6 +35,9 @@ nlohmann::json storedActivityInfo() {
 
 }  // namespace
 
+FirstEnterChain::FirstEnterChain(RoleModel& role)
+    : _role(role), _switches(ctrls().get<LoginCtrl>().getModel().getFuncStatus()) {}
+
 void FirstEnterChain::advance() {
     RoleState& state = _role.getState();
     if (!state.disk) {
@@ -52,13 +56,13 @@ void FirstEnterChain::advance() {
 }
 
 bool FirstEnterChain::loginWheel() {
-    if (switchedOff("disk")) return false;
+    if (_switches.isOn(FuncStatus::DISK)) return false;
     ctrls().get<DiskCtrl>().roll(continueChain(_role));
     return true;
 }
 
 bool FirstEnterChain::activityCentre() {
-    if (switchedOff("activity")) return false;
+    if (_switches.isOn(FuncStatus::ACTIVITY)) return false;
     nlohmann::json shown = storedActivityInfo();
     const std::string key = "roleId_" + std::to_string(_role.getRoleId());
     nlohmann::json entry = shown.contains(key) && shown[key].is_object() ? shown[key] : nlohmann::json::object();
@@ -78,7 +82,7 @@ bool FirstEnterChain::activityCentre() {
 
 bool FirstEnterChain::returningGift() {
     const int status = _role.getReturnStatus().value_or(0);
-    if (status <= 0 || switchedOff("back")) return false;
+    if (status <= 0 || _switches.isOn(FuncStatus::BACK)) return false;
     const ReturnAwardConfig* gift = _C<ReturnAwardConfig>().find(status);
     if (!gift) {
         logWarning("no returning-player gift of row {}: none offered", status);
@@ -86,10 +90,6 @@ bool FirstEnterChain::returningGift() {
     }
     viewMgr().show(BACK_GIFT, {.config = *gift});
     return true;
-}
-
-bool FirstEnterChain::switchedOff(std::string_view) const {
-    return false;
 }
 
 }  // namespace ondavel

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/models/login/func_status.h"
+
 namespace ondavel {
 
 class RoleModel;
@@ -17,7 +19,7 @@ public:
     // "roleId_<role id>" for each role.
     static constexpr std::string_view ACTIVITY_INFO_KEY = "showActivityInfo";
 
-    explicit FirstEnterChain(RoleModel& role) : _role(role) {}
+    explicit FirstEnterChain(RoleModel& role);
 
     void advance();
 
@@ -26,9 +28,10 @@ private:
     bool loginWheel();
     bool activityCentre();
     bool returningGift();
-    bool switchedOff(std::string_view key) const;
 
     RoleModel& _role;
+    // The login's switches as they are at this call.
+    const FuncStatus& _switches;
 };
 
 }  // namespace ondavel

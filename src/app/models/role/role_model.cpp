@@ -4,13 +4,17 @@
 
 #include "app/app.h"
 #include "app/ctrls/activity_ctrl.h"
+#include "app/ctrls/guide_ctrl.h"
+#include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
+#include "app/ctrls/sdk_ctrl.h"
 #include "app/models/role/first_enter_chain.h"
 #include "config/power_unlock_config.h"
 
 namespace ondavel {
 
 void RoleModel::setRoleId(int32_t roleId) {
+    if (global().USE_SDK) ctrls().get<LoginCtrl>().saveDeviceToken(roleId);
     _roleId = roleId;
 }
 
@@ -18,6 +22,19 @@ void RoleModel::setRoleInfo(RoleInfo info) {
     _roleInfo = std::move(info);
     _hasRoleInfo = true;
     dispatchEvent(EVENT_GET_ROLE_INFO);
+    if (!global().USE_SDK) return;
+    const LoginModel& login = ctrls().get<LoginCtrl>().getModel();
+    ctrls().get<SdkCtrl>().submitExtraData({
+        .dataType = ExtraData::ENTER_GAME,
+        .roleID = _roleId,
+        .roleName = _roleInfo.nickname,
+        .roleLevel = 1,
+        .serverID = login.getServerId().value_or(0),
+        .serverName = login.getServerName(),
+        .moneyNum = 0,
+        .vipLv = 1,
+        .unionName = "",
+    });
 }
 
 void RoleModel::setGold(int64_t gold) {
@@ -85,6 +102,7 @@ void RoleModel::setBindPhone(const std::string& phone) {
     _roleInfo.mobileNum = phone;
     dispatchEvent(EVENT_BIND_PHONE_SUCCESS);
     ctrls().get<RoleCtrl>().unfreezeEvents();
+    ctrls().get<GuideCtrl>().triggerBindPhone();
     ctrls().get<ActivityCtrl>().getModel().checkBindRedPoint();
 }
 
