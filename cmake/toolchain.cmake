@@ -13,8 +13,9 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
                     -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # At -O2, g++ 12 raises these two falsely inside std::string and std::optional.
-    add_compile_options(-Wshadow=local -Wno-restrict -Wno-maybe-uninitialized)
+    # At -O2, g++ 12 raises these falsely inside std::string and std::optional (its inlined memcpy bounds).
+    add_compile_options(-Wshadow=local -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds
+                        -Wno-stringop-overread -Wno-stringop-overflow)
 endif()
 
 find_program(CCACHE ccache)

@@ -74,11 +74,6 @@ void App::setSession(std::unique_ptr<Session> session) {
     if (previous && Engine::exists()) engine().drop(std::move(previous));
 }
 
-GameFlow& App::gameFlow() {
-    require(static_cast<bool>(_gameFlow), "gameFlow() - the game flow is not registered");
-    return _gameFlow();
-}
-
 HttpClient& App::http() {
     if (!_http) _http = std::make_unique<HttpClient>();
     return *_http;

@@ -22,7 +22,6 @@
 
 namespace ondavel {
 
-class GameFlow;
 class HttpClient;
 class Preferences;
 class SdkBridge;
@@ -65,11 +64,6 @@ public:
     // How to reach the native-bridge controller (making it on first use); none until that feature registers it.
     void setSdkBridge(std::function<SdkBridge&()> reach) { _sdkBridge = std::move(reach); }
     SdkBridge* sdkBridge() { return _sdkBridge ? &_sdkBridge() : nullptr; }
-    // How to reach the game flow (making its controller on first use), which that feature registers; before then
-    // asking for it is a ProgramError.
-    void setGameFlow(std::function<GameFlow&()> reach) { _gameFlow = std::move(reach); }
-    GameFlow& gameFlow();
-
     // The one HTTP client that every web request of the client shares, made on first use.
     HttpClient& http();
 
@@ -100,7 +94,6 @@ private:
     WordFilter _wordFilter;
     std::unique_ptr<Preferences> _preferences;
     std::function<SdkBridge&()> _sdkBridge;
-    std::function<GameFlow&()> _gameFlow;
     std::unique_ptr<HttpClient> _http;
     std::unique_ptr<ViewMgr> _viewMgr;
     std::unique_ptr<Ctrls> _ctrls;
@@ -139,9 +132,6 @@ inline WordFilter& wordFilter() {
 }
 inline Preferences& preferences() {
     return app().preferences();
-}
-inline GameFlow& gameFlow() {
-    return app().gameFlow();
 }
 
 // The lookups every feature uses, under the short names they have always had.

@@ -33,7 +33,9 @@ int run(ClientOptions options) {
 }  // namespace
 }  // namespace ondavel
 
-int main(int argc, char** argv) {
+namespace {
+
+int start(int argc, char** argv) {
     CLI::App cli("Ondavel: four players, one sea, and every cannon costs gold.");
     std::string dataDir;
     cli.add_option("--data-dir", dataDir, "Folder to keep the game's files in (default: the XDG data folder)");
@@ -46,10 +48,18 @@ int main(int argc, char** argv) {
     options.packageRoot = ondavel::programFolder().parent_path();
     options.dataDir = dataDir;
     options.platform = *ondavel::parsePlatform(platform);
+    return ondavel::run(std::move(options));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        return ondavel::run(std::move(options));
+        return start(argc, argv);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ondavel: %s\n", e.what());
-        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "ondavel: start-up failed\n");
     }
+    return 1;
 }

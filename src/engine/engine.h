@@ -95,6 +95,10 @@ public:
     // None puts the desktop's opener back.
     void setUrlOpener(UrlOpener opener) { _urlOpener = std::move(opener); }
 
+    // Asks the frame loop to end once the current frame is over (the player left the game).
+    void quit() { _quitting = true; }
+    bool quitting() const { return _quitting; }
+
     // Advances one frame by `dt` seconds: textures loaded in the background, timers, node updates and actions, then
     // the end of the frame, when the nodes removed during it are destroyed.
     void step(double dt);
@@ -137,6 +141,7 @@ private:
     std::unique_ptr<NativeHost> _host;
     UrlOpener _urlOpener;
     uint64_t _frame = 0;
+    bool _quitting = false;
 };
 
 // The engine of this run. Throws a ProgramError when there is none.

@@ -101,8 +101,25 @@ click_button 1024 576
 
 xdotool windowfocus --sync "$window"
 click_at 1024 576 "$((ex + ew / 2))" "$((ey + eh / 2))"
-xdotool type --delay 100 'Hi 5'
-LC_ALL=C.UTF-8 xdotool type --delay 100 '你好'
+# Types TEXT one character at a time into the edit box that holds BEFORE, waiting for each to arrive. xdotool
+# types a character outside the keyboard map by remapping a key for a moment, which a busy machine can miss: such a
+# character is typed once more.
+type_into() {
+    local before=$1 text=$2 typed=$1 char tries
+    for ((i = 0; i < ${#text}; i++)); do
+        char=${text:i:1}
+        typed+=$char
+        for tries in 1 2; do
+            LC_ALL=C.UTF-8 xdotool type --delay 100 "$char"
+            for _ in $(seq 30); do
+                grep -qxF "content $typed" "$work/out" && continue 3
+                sleep 0.1
+            done
+        done
+        fail "typed '$char' twice, the edit box never held '$typed'"
+    done
+}
+type_into '' 'Hi 5你好'
 await '^content Hi 5你好$'
 # With WINDOW_SHOTS set, F12 keeps a picture of the window before and after the resize.
 shots=0
@@ -119,7 +136,7 @@ await '^window 800 700$'
 click_button 800 700
 # The tap on the button ended the edit; tap the box where it is now and go on typing.
 click_at 800 700 "$((ex + ew / 2))" "$((ey + eh / 2))"
-LC_ALL=C.UTF-8 xdotool type --delay 100 '鱼!'
+type_into 'Hi 5你好' '鱼!'
 await '^content Hi 5你好鱼!$'
 shoot
 

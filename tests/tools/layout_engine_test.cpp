@@ -17,8 +17,8 @@ namespace {
 using Json = nlohmann::json;
 
 // A value of the kind the compiler writes for an attribute of this type.
-Json sample(const PropertySpec& spec) {
-    switch (spec.type) {
+Json sample(const PropertySpec& declared) {
+    switch (declared.type) {
         case PropertyType::text: return "1";
         case PropertyType::number: return 1.0;
         case PropertyType::integer: return 1;
@@ -33,7 +33,7 @@ Json sample(const PropertySpec& spec) {
         case PropertyType::textKey: return "shop.title";
         case PropertyType::insets:
         case PropertyType::quad: return {1.0, 1.0, 1.0, 1.0};
-        case PropertyType::choice: return spec.choices.back();
+        case PropertyType::choice: return declared.choices.back();
     }
     return nullptr;
 }
@@ -47,7 +47,7 @@ TEST_F(LayoutEngineTest, TheEngineTakesEveryAttributeTheCompilerAccepts) {
     Json children = Json::array();
     for (const auto& className : LayoutSchema::get().classNames()) {
         Json node = {{"class", className}};
-        for (const auto& [name, spec] : LayoutSchema::get().properties(className)) node[name] = sample(spec);
+        for (const auto& [name, declared] : LayoutSchema::get().properties(className)) node[name] = sample(declared);
         if (node.contains("font")) node["font"] = "ui/ccyt.ttf";
         // Where both of a pair are allowed, the compiler keeps one.
         for (const char* literal : {"text", "title", "placeholder"})

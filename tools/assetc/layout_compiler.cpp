@@ -115,9 +115,9 @@ struct LayoutCompiler::Context {
     }
 
     Json convert(const std::string& className, const std::string& name, const Written& w, const Attributes& all) {
-        const PropertySpec* spec = LayoutSchema::get().property(className, name);
-        if (!spec) fail(w, fmt::format("{} has no attribute \"{}\"", className, name));
-        switch (spec->type) {
+        const PropertySpec* declared = LayoutSchema::get().property(className, name);
+        if (!declared) fail(w, fmt::format("{} has no attribute \"{}\"", className, name));
+        switch (declared->type) {
             case PropertyType::text: return w.value;
             case PropertyType::number: return numbers(w, name, 1)[0];
             case PropertyType::integer: {
@@ -180,9 +180,10 @@ struct LayoutCompiler::Context {
                 fail(w, fmt::format("{}=\"auto\" needs a picture to take the slice from", name));
             }
             case PropertyType::choice:
-                for (const auto& choice : spec->choices)
+                for (const auto& choice : declared->choices)
                     if (choice == w.value) return w.value;
-                fail(w, fmt::format("{}=\"{}\" should be one of: {}", name, w.value, fmt::join(spec->choices, ", ")));
+                fail(w,
+                     fmt::format("{}=\"{}\" should be one of: {}", name, w.value, fmt::join(declared->choices, ", ")));
         }
         fail(w, "unhandled attribute");
     }

@@ -15,7 +15,7 @@ PropertySpec oneOf(std::vector<std::string> choices) {
 
 // `a` with `b`'s attributes, which win: a ListView narrows a ScrollView's directions.
 Properties merged(Properties a, const Properties& b) {
-    for (const auto& [name, spec] : b) a[name] = spec;
+    for (const auto& [name, declared] : b) a[name] = declared;
     return a;
 }
 

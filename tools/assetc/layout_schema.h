@@ -35,7 +35,7 @@ class LayoutSchema {
 public:
     static const LayoutSchema& get();
     bool hasClass(const std::string& name) const { return _classes.count(name) > 0; }
-    // The attribute's spec, or null when the class has no such attribute.
+    // The attribute's declared, or null when the class has no such attribute.
     const PropertySpec* property(const std::string& className, const std::string& attribute) const;
     std::vector<std::string> classNames() const;
     // Every attribute of the class by name; empty for an unknown class.

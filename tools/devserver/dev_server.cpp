@@ -32,6 +32,12 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addActivityRequests(*_routes, *_state);
     addDiskRequests(*_routes, *_state);
     addCannonRequests(*_routes, *_state);
+    addOnlineAwardRequests(*_routes, *_state);
+    addTaskRequests(*_routes, *_state);
+    addSignRequests(*_routes, *_state);
+    addSignDiskRequests(*_routes, *_state);
+    addCouponRequests(*_routes, *_state);
+    addCrazyBoxRequests(*_routes, *_state);
     addRoomRequests(*_routes, *_state);
     addMailRequests(*_routes, *_state);
     addSevenDayRequests(*_routes, *_state);

@@ -21,6 +21,18 @@ void addActivityRequests(GameRoutes& routes, ServerState& state);
 void addDiskRequests(GameRoutes& routes, ServerState& state);
 // Cannon changes in the room.
 void addCannonRequests(GameRoutes& routes, ServerState& state);
+// The online awards.
+void addOnlineAwardRequests(GameRoutes& routes, ServerState& state);
+// The daily tasks.
+void addTaskRequests(GameRoutes& routes, ServerState& state);
+// The weekly sign-in.
+void addSignRequests(GameRoutes& routes, ServerState& state);
+// The sign-in draw.
+void addSignDiskRequests(GameRoutes& routes, ServerState& state);
+// The coupons.
+void addCouponRequests(GameRoutes& routes, ServerState& state);
+// The crazy box.
+void addCrazyBoxRequests(GameRoutes& routes, ServerState& state);
 // The fishing room.
 void addRoomRequests(GameRoutes& routes, ServerState& state);
 // The seven-day awards.

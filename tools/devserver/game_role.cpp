@@ -1,6 +1,7 @@
 // The role's own requests: its information, the settings the client keeps on the server, its statuses and claims.
 #include <nlohmann/json.hpp>
 
+#include "app/messages/m_red_point.h"
 #include "app/messages/m_role.h"
 #include "config/return_award_config.h"
 #include "devserver/game_features.h"
@@ -96,10 +97,15 @@ Reply<NoBody> claimGoldEnergy(GameClient& client, RoleRecord& role) {
 }  // namespace
 
 void addRoleRequests(GameRoutes& routes, ServerState& state) {
-    routes.forRole(M_Role::getRoleInfo, [](GameClient&, RoleRecord& role, int32_t roleId) -> Reply<role::RoleInfo> {
-        if (roleId != role.id) return refuse(SystemError::argument);
-        return info(role);
-    });
+    routes.forRole(M_Role::getRoleInfo,
+                   [](GameClient& client, RoleRecord& role, int32_t roleId) -> Reply<role::RoleInfo> {
+                       if (roleId != role.id) return refuse(SystemError::argument);
+                       // Every role's mailbox holds an unread welcome letter.
+                       role::RedPoint mailbox;
+                       mailbox.set_data("Mail");
+                       client.push(M_RedPoint::onActive, mailbox);
+                       return info(role);
+                   });
     routes.forRole(M_Role::getSeting, [](GameClient&, RoleRecord& role, NoBody) -> Reply<role::Setting> {
         role::Setting setting;
         setting.set_data(role.setting);

@@ -39,6 +39,9 @@ struct RoleRecord {
     bool changeBagClaimed = false;
     // The server day (epoch seconds / 86400) of the last login-wheel roll; none yet.
     int64_t diskDay = -1;
+    // Time online counts from `onlineFrom`, on the server day `onlineDay`.
+    int64_t onlineDay = -1;
+    int64_t onlineFrom = 0;
     std::set<std::string> usedGiftCodes;
 };
 

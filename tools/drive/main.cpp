@@ -18,9 +18,7 @@ int fail(const std::string& message) {
     return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int play(int argc, char** argv) {
     CLI::App cli("Plays the game from a script, without a display, on a clock that moves 1/60 s a frame.");
     std::string dataDir;
     cli.add_option("--data-dir", dataDir, "Folder to keep the game's files in (default: the XDG data folder)");
@@ -56,4 +54,17 @@ int main(int argc, char** argv) {
         return fail(std::string("the client did not start: ") + e.what());
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return play(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ondavel-drive: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "ondavel-drive: stopped by an unknown error\n");
+    }
+    return 1;
 }

@@ -15,7 +15,9 @@
 
 namespace fs = std::filesystem;
 
-int main(int argc, char** argv) {
+namespace {
+
+int shootAll(int argc, char** argv) {
     const fs::path packageRoot = ondavel::programFolder().parent_path();
     CLI::App cli("Shoots every window of the game with its sample data, and checks it.");
     std::string out = (packageRoot.parent_path() / "gallery").string();
@@ -47,4 +49,17 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     fs::remove_all(data, ignored);
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return shootAll(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ondavel-gallery: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "ondavel-gallery: stopped by an unknown error\n");
+    }
+    return 1;
 }

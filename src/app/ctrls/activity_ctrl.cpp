@@ -1,14 +1,38 @@
 #include "app/ctrls/activity_ctrl.h"
 
 #include "app/messages/m_activity.h"
+#include "app/messages/m_coupon.h"
+#include "app/messages/m_online_award.h"
 #include "app/messages/m_role.h"
+#include "app/messages/m_sign.h"
+#include "app/messages/m_sign_disk.h"
+#include "app/messages/m_task.h"
+#include "engine/core/log.h"
 #include "proto/activity.pb.h"
+#include "proto/coupon.pb.h"
+#include "proto/online_award.pb.h"
+#include "proto/sign.pb.h"
+#include "proto/sign_disk.pb.h"
+#include "proto/task.pb.h"
 
 namespace ondavel {
 namespace {
 
 ActivityTimeInfo windowOf(const activity::ActivityTime& time) {
     return {.activityId = time.activity_id(), .status = time.status(), .sTime = time.s_time(), .eTime = time.e_time()};
+}
+
+DailyTaskInfo taskOf(const task::DailyTaskInfo& task) {
+    return {.taskId = task.task_id(), .state = task.state(), .finishedCount = task.finished_count()};
+}
+
+template <class T>
+std::vector<int> listOf(const google::protobuf::RepeatedField<T>& field) {
+    return {field.begin(), field.end()};
+}
+
+void showErrorTip(ErrorCode code) {
+    viewMgr().showErrorMsg(code);
 }
 
 // The first-charge reply that means the player has recharged.
@@ -21,6 +45,13 @@ ActivityCtrl::ActivityCtrl() {
 }
 
 void ActivityCtrl::addEvents() {
+    addEvent(M_Task::onTaskUpdate, [this](const ServerEvent<task::DailyTaskInfo>& event) {
+        if (!event.data || !event.data->has_task_id()) {
+            logWarning("{} came without its task: ignored", event.name);
+            return;
+        }
+        getModel().updateDailyTasks(taskOf(*event.data));
+    });
     addEvent(M_Activity::onActivityTimeUpdate, [this](const ServerEvent<activity::ActivityTime>& event) {
         if (!event.data || !event.data->has_activity_id()) {
             logWarning("{} came without its window: ignored", event.name);
@@ -31,13 +62,13 @@ void ActivityCtrl::addEvents() {
 }
 
 void ActivityCtrl::reset() {
-    CtrlBase::reset();
+    HttpCtrl::reset();
     getModel().reset();
 }
 
 void ActivityCtrl::getActivityTime() {
     request(M_Activity::getActivityTime, [this](const RequestResult<activity::ActivityTimeList>& result) {
-        if (!result.ok()) return viewMgr().showErrorMsg(result.errorCode);
+        if (!result.ok()) return showErrorTip(result.errorCode);
         std::vector<ActivityTimeInfo> list;
         for (const activity::ActivityTime& time : result.data->list()) list.push_back(windowOf(time));
         getModel().setActivityTimeInfo(std::move(list));
@@ -46,8 +77,57 @@ void ActivityCtrl::getActivityTime() {
 
 void ActivityCtrl::getFirstChargeInfo() {
     request(M_Role::getFirstChargeInfo, [this](const RequestResult<int32_t>& result) {
-        if (!result.ok()) return viewMgr().showErrorMsg(result.errorCode);
+        if (!result.ok()) return showErrorTip(result.errorCode);
         getModel().setFirstCharge(result.data == FIRST_CHARGED);
+    });
+}
+
+void ActivityCtrl::getOnlineInfo() {
+    request(M_OnlineAward::getInfo, [this](const RequestResult<online_award::OnlineAwardInfo>& result) {
+        if (!result.ok()) return showErrorTip(result.errorCode);
+        getModel().setOnlineInfo(
+            {.onlineTimeLen = result.data->online_time_len(), .gotTypes = listOf(result.data->got_types())});
+    });
+}
+
+void ActivityCtrl::getTaskList() {
+    request(M_Task::getTaskList, [this](const RequestResult<task::DailyTaskList>& result) {
+        if (!result.ok()) return showErrorTip(result.errorCode);
+        DailyTaskList list{.totalState = result.data->total_state()};
+        for (const task::DailyTaskInfo& task : result.data->tasks()) list.tasks.push_back(taskOf(task));
+        getModel().setDailyTasks(std::move(list));
+    });
+}
+
+void ActivityCtrl::getSignInfo() {
+    request(M_Sign::getInfo, [this](const RequestResult<sign::WeekSignInfo>& result) {
+        if (!result.ok()) return showErrorTip(result.errorCode);
+        const sign::WeekSignInfo& info = *result.data;
+        getModel().setSignInfo({.dayList = listOf(info.day_list()),
+                                .curIndex = info.cur_index(),
+                                .weekJoinNum = info.week_join_num(),
+                                .weekList = listOf(info.week_list())});
+    });
+}
+
+void ActivityCtrl::getSignDiskInfo() {
+    request(M_SignDisk::getInfo, [this](const RequestResult<sign_disk::SignDiskInfo>& result) {
+        if (!result.ok()) return showErrorTip(result.errorCode);
+        const sign_disk::SignDiskInfo& info = *result.data;
+        getModel().setSignDiskInfo({.signDaysNum = info.sign_days_num(),
+                                    .isSigned = info.is_signed(),
+                                    .totalInfos = listOf(info.total_infos())});
+    });
+}
+
+void ActivityCtrl::getCouponInfo() {
+    request(M_Coupon::getInfo, [this](const RequestResult<coupon::CouponInfo>& result) {
+        if (!result.ok()) return;
+        CouponInfo info{.leftTimes = result.data->left_times(), .needCharge = result.data->need_charge()};
+        for (const coupon::CouponCard& card : result.data->cards()) info.cards.push_back({card.pos(), card.type()});
+        for (const coupon::CouponAwardState& award : result.data->award_states())
+            info.awardStates.push_back({award.index(), award.state()});
+        getModel().setCouponInfo(std::move(info));
     });
 }
 

@@ -3,13 +3,15 @@
 #include <string_view>
 
 #include "app/ctrls/ctrl_base.h"
+#include "app/ctrls/http_ctrl.h"
 #include "app/models/activity/activity_model.h"
 
 namespace ondavel {
 
 // Sends the activities' requests and hears their pushes; its model keeps their state. Each feature adds its own
-// requests and push handlers here, beside the activity windows and the first-charge flag of the core.
-class ActivityCtrl : public Ctrl<ActivityModel> {
+// requests and push handlers here, beside the activity windows and the first-charge flag of the core; the web API
+// serves those that call it.
+class ActivityCtrl : public Ctrl<ActivityModel, HttpCtrl> {
 public:
     static constexpr std::string_view KEY = "activity";
 
@@ -22,6 +24,13 @@ public:
     void getActivityTime();
     // Whether the player has recharged before.
     void getFirstChargeInfo();
+    // The day's online awards, tasks, weekly sign-in and sign-in draw: at login and at each day rollover.
+    void getOnlineInfo();
+    void getTaskList();
+    void getSignInfo();
+    void getSignDiskInfo();
+    // The coupons: at login and after every recharge, which may earn openings. A refusal stays silent.
+    void getCouponInfo();
 
 private:
     void addEvents();

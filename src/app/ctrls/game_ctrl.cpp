@@ -132,4 +132,8 @@ void GameCtrl::relogin() {
     });
 }
 
+void GameCtrl::exitGame() {
+    engine().scheduler().nextFrame(lifetime(), [] { engine().quit(); });
+}
+
 }  // namespace ondavel

@@ -49,6 +49,8 @@ public:
     // After a lost connection, on the next frame: resets every controller, the session and the windows, and shows
     // the login screen (the update screen on phones with the hot update on).
     void relogin();
+    // Ends the game on the next frame: the frame loop stops, and with it the program.
+    void exitGame();
 
     // The current fishing scene; none outside a room.
     ViewBase* getCatchFishView() const { return _catchFishView.get(); }

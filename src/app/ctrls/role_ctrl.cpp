@@ -1,5 +1,7 @@
 #include "app/ctrls/role_ctrl.h"
 
+#include "app/ctrls/activity_ctrl.h"
+#include "app/ctrls/crazy_box_ctrl.h"
 #include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/sdk_ctrl.h"
 #include "app/ctrls/seven_day_ctrl.h"
@@ -273,6 +275,8 @@ void RoleCtrl::onChargeNumUpdate(int64_t chargeNum) {
     model.setChargeNum(chargeNum);
     model.checkSuperVip();
     ctrls().get<SevenDayCtrl>().getModel().checkRechargeAward(delta);
+    ctrls().get<ActivityCtrl>().getCouponInfo();
+    ctrls().get<CrazyBoxCtrl>().getInfo();
 }
 
 void RoleCtrl::onActivityGunEnd(int gunId) {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
-#include "app/ctrls/game_flow.h"
+#include "app/ctrls/game_ctrl.h"
 #include "app/ctrls/login_ctrl.h"
 #include "app/models/login/login_records_json.h"
 #include "engine/core/log.h"
@@ -75,7 +75,7 @@ void SdkCtrl::setCallback() {
 void SdkCtrl::onEvent(SdkCallbackType type, const std::optional<std::string>& value) {
     switch (type) {
         case SdkCallbackType::TYPE_LOGIN: return onLogin(value);
-        case SdkCallbackType::TYPE_LOGOUT: return gameFlow().exitRoom();
+        case SdkCallbackType::TYPE_LOGOUT: return ctrls().get<GameCtrl>().exitRoom();
         case SdkCallbackType::TYPE_DEFAULT_EXIT: return defaultExit();
         case SdkCallbackType::TYPE_SHARE: return onShare();
         default: return;
@@ -235,7 +235,8 @@ void SdkCtrl::defaultExit() {
                     .title = getAppName().value_or(""),
                     .content = _T("GAME_EXIT_MSG"),
                     .name = std::string(EXIT_BOX_NAME)};
-    box.buttons = {{.title = _T("CANCEL")}, {.title = _T("EXIT"), .handler = [] { gameFlow().exitGame(); }}};
+    box.buttons = {{.title = _T("CANCEL")},
+                   {.title = _T("EXIT"), .handler = [] { ctrls().get<GameCtrl>().exitGame(); }}};
     viewMgr().alert(std::move(box));
 }
 

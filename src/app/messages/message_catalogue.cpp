@@ -4,14 +4,20 @@
 #include "app/messages/m_activity.h"
 #include "app/messages/m_auth.h"
 #include "app/messages/m_catch_fish.h"
+#include "app/messages/m_coupon.h"
+#include "app/messages/m_crazy_box.h"
 #include "app/messages/m_disk.h"
 #include "app/messages/m_game.h"
 #include "app/messages/m_mail.h"
 #include "app/messages/m_misc.h"
 #include "app/messages/m_mobile.h"
+#include "app/messages/m_online_award.h"
 #include "app/messages/m_red_point.h"
 #include "app/messages/m_role.h"
 #include "app/messages/m_seven_day.h"
+#include "app/messages/m_sign.h"
+#include "app/messages/m_sign_disk.h"
+#include "app/messages/m_task.h"
 #include "lib/session/catalogue.h"
 
 namespace ondavel {
@@ -38,6 +44,12 @@ Catalogue build() {
     addRedPointMessages(catalogue);
     addActivityMessages(catalogue);
     addDiskMessages(catalogue);
+    addOnlineAwardMessages(catalogue);
+    addTaskMessages(catalogue);
+    addSignMessages(catalogue);
+    addSignDiskMessages(catalogue);
+    addCouponMessages(catalogue);
+    addCrazyBoxMessages(catalogue);
     addMailMessages(catalogue);
     addSevenDayMessages(catalogue);
     addErrorTables(catalogue.errors());

@@ -12,7 +12,7 @@ constexpr std::string_view noAddress = "00:00:00:00:00:00";
 // Six bytes in hex with colons between them.
 constexpr std::size_t addressLength = 17;
 
-bool wellFormed(const std::string& address) {
+bool wellFormed(std::string_view address) {
     if (address.size() != addressLength || address == noAddress) return false;
     for (std::size_t i = 0; i < address.size(); ++i) {
         const char c = address[i];

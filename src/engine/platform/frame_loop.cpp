@@ -23,7 +23,7 @@ void FrameLoop::run() {
     _stopping = false;
     double last = clock.now();
     double deadline = last;
-    while (!_stopping) {
+    while (!_stopping && !engine().quitting()) {
         bool open = true;
         guarded("input", [&] { open = _surface.pollInput(); });
         if (!open) break;
@@ -44,7 +44,7 @@ void FrameLoop::run() {
         const double end = clock.now();
         // Catch up on a late frame by skipping the wait; after a long stall, start the schedule afresh.
         if (end - deadline > interval) deadline = end;
-        if (deadline > end && !_stopping) _options.sleep(deadline - end);
+        if (deadline > end && !_stopping && !engine().quitting()) _options.sleep(deadline - end);
     }
 }
 

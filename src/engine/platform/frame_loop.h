@@ -23,7 +23,7 @@ class FrameLoop {
 public:
     explicit FrameLoop(FrameSurface& surface, FrameLoopOptions options = {});
 
-    // Runs until the surface reports a quit or `stop` is called.
+    // Runs until the surface reports a quit, `stop` is called or the engine is asked to quit.
     void run();
     // Ends `run` once the current frame is over; for calling from inside a frame.
     void stop() { _stopping = true; }

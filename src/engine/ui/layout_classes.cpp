@@ -107,7 +107,7 @@ void panelLook(Panel& panel, LayoutProps& p, bool sliced) {
     const auto image = p.file("background");
     const auto insets = sliced ? sliceOf(p, image) : std::nullopt;
     if (!image.empty()) panel.setBackgroundImage(image, insets);
-    if (auto color = background(p, "bgColor", "bgOpacity")) panel.setBackgroundColor(*color);
+    if (auto color = background(p, "bgColor", "bgOpacity")) panel.setBackgroundColor(color);
 }
 
 std::unique_ptr<Node> makePanel(LayoutProps& p) {

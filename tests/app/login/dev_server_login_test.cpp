@@ -32,7 +32,6 @@ protected:
         app.app().views().substitute<test::StubView>(REGISTER_VIEW);
         app.app().views().substitute<test::StubView>(CREATE_ROLE_VIEW);
         app.app().views().substitute<test::ServerListStub>(SERVER_LIST_VIEW);
-        app.app().setGameFlow([flow = flow]() -> GameFlow& { return *flow; });
     }
 
     LoginCtrl& login() { return ctrls().get<LoginCtrl>(); }
@@ -53,7 +52,6 @@ protected:
         return dynamic_cast<test::ServerListStub*>(app.viewMgr().getViewByName(SERVER_LIST_VIEW));
     }
 
-    std::shared_ptr<test::GameFlowLog> flow = std::make_shared<test::GameFlowLog>();
     test::AppFixture app;
     DevServer server{{.settingsFile = test::scratchDir() / "global.json", .resourceDir = RESOURCE_DIR}, *app.clock()};
 };
@@ -64,7 +62,7 @@ TEST_F(DevServerLoginTest, ANewPlayerRegistersChoosesAServerAndCreatesARole) {
     login().authLogin("ann", "secret1");
     ASSERT_TRUE(playUntil([&] { return preferences().contains("pwd") && idle(); }));
     EXPECT_EQ(preferences().getString("account"), "ann");
-    EXPECT_EQ(flow->auths.size(), 0U);
+    EXPECT_EQ(test::handedRole(), 0);
 
     login().authLogin("ann", "secret1");
     ASSERT_TRUE(playUntil([&] { return serverList() != nullptr; }));
@@ -76,8 +74,9 @@ TEST_F(DevServerLoginTest, ANewPlayerRegistersChoosesAServerAndCreatesARole) {
     EXPECT_EQ(login().getModel().getServerName(), servers[1].name);
 
     login().createRole({.nickname = "ANN1234", .avatar = 2});
-    ASSERT_TRUE(playUntil([&] { return !flow->auths.empty(); }));
-    EXPECT_GT(flow->auths[0], 0);
+    ASSERT_TRUE(playUntil([&] { return test::handedRole() != 0; }));
+    const int32_t roleId = test::handedRole();
+    EXPECT_GT(roleId, 0);
     EXPECT_TRUE(login().getModel().isNewRole());
     EXPECT_FALSE(app.viewMgr().isOpen(CREATE_ROLE_VIEW));
     // Both clocks are the same one: the offset is what the server's whole seconds leave.
@@ -86,13 +85,12 @@ TEST_F(DevServerLoginTest, ANewPlayerRegistersChoosesAServerAndCreatesARole) {
     EXPECT_LT(*login().getModel().getDiffTimeToServer(), 1);
 
     // The next login finds the role.
-    const int32_t roleId = flow->auths[0];
     ctrls().reset();
     login().authLogin("ann", "secret1");
     ASSERT_TRUE(playUntil([&] { return serverList() != nullptr; }));
     serverList()->params.onChoose(servers[0]);
-    ASSERT_TRUE(playUntil([&] { return flow->auths.size() == 2; }));
-    EXPECT_EQ(flow->auths[1], roleId);
+    ASSERT_TRUE(playUntil([&] { return test::handedRole() != 0; }));
+    EXPECT_EQ(test::handedRole(), roleId);
     EXPECT_FALSE(login().getModel().isNewRole());
 }
 

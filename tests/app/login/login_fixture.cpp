@@ -67,7 +67,6 @@ LoginTest::LoginTest() {
     app.app().views().substitute<StubView>(REGISTER_VIEW);
     app.app().views().substitute<StubView>(CREATE_ROLE_VIEW);
     app.app().views().substitute<ServerListStub>(SERVER_LIST_VIEW);
-    app.app().setGameFlow([flow = flow]() -> GameFlow& { return *flow; });
     app.app().ctrls().setFactory<LoginCtrl>([this] {
         return std::make_unique<LoginCtrl>([this] {
             _wires.push_back(std::make_shared<Wire>());

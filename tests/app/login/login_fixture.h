@@ -10,8 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ctrls/game_flow.h"
+#include "app/ctrls/game_ctrl.h"
 #include "app/ctrls/login_ctrl.h"
+#include "app/ctrls/role_ctrl.h"
 #include "app/views/login/server_list_view_name.h"
 #include "engine/io/preferences.h"
 #include "lib/http/http_client.h"
@@ -66,26 +67,13 @@ public:
     ServerListViewParams params;
 };
 
-// What the game flow was asked to do.
-class GameFlowLog final : public GameFlow {
-public:
-    void authSuccess(int32_t roleId) override {
-        auths.push_back(roleId);
-        if (onAuth) onAuth();
-    }
-    void relogin() override { ++relogins; }
-    void exitRoom() override { ++exitRooms; }
-    void exitGame() override { ++exitGames; }
+// The role that the login handed over to the game flow, which keeps it in the role model; 0 before.
+inline int32_t handedRole() {
+    return ctrls().has<RoleCtrl>() ? ctrls().get<RoleCtrl>().getModel().getRoleId() : 0;
+}
 
-    std::vector<int32_t> auths;
-    int relogins = 0;
-    int exitRooms = 0;
-    int exitGames = 0;
-    std::function<void()> onAuth;
-};
-
-// The application on a manual clock with the web API on loopback, each game-server session on a scripted wire, the
-// login windows as stand-ins and the game flow as a log. The writable folder is a fresh one.
+// The application on a manual clock with the web API on loopback, each game-server session on a scripted wire and
+// the login windows as stand-ins. The writable folder is a fresh one.
 class LoginTest : public ::testing::Test {
 protected:
     LoginTest();
@@ -125,7 +113,6 @@ protected:
     // Logs in by account through one open server and answers the game-server login with `roleId`.
     void loginToRole(int32_t roleId);
 
-    std::shared_ptr<GameFlowLog> flow = std::make_shared<GameFlowLog>();
     AppFixture app;
     WebPeer web;
 

@@ -66,7 +66,7 @@ TEST_F(LoginTest, NoPasswordOrTokenIsLoggedOrWrittenInTheClear) {
     auth::LoginResponse role;
     role.set_role_id(5);
     serve(test::replyFrame(requests[0].id, requests[0].requestId, 0, test::bytesOf(role)));
-    ASSERT_EQ(flow->auths, std::vector<int32_t>{5});
+    ASSERT_EQ(test::handedRole(), 5);
     ASSERT_TRUE(preferences().flush());
 
     EXPECT_FALSE(log.lines.empty());

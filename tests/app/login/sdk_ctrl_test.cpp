@@ -114,8 +114,10 @@ TEST_F(SdkCtrlTest, AChannelWithoutItsOwnExitOpensOneExitBox) {
     EXPECT_EQ(titleOf(ViewBase::seekChild(exitBox, "btnOk")), "取消");
     EXPECT_EQ(titleOf(ViewBase::seekChild(exitBox, "btnCancel")), "退出");
     press(*exitBox, "btnCancel");
-    EXPECT_EQ(flow->exitGames, 1);
     EXPECT_EQ(box(SdkCtrl::EXIT_BOX_NAME), nullptr);
+    EXPECT_FALSE(app.engine().quitting());
+    frames(1);  // the game ends on the next frame
+    EXPECT_TRUE(app.engine().quitting());
 }
 
 TEST_F(SdkCtrlTest, AChannelLoginGoesThroughTheWebLoginToTheGameServer) {
@@ -180,11 +182,19 @@ TEST_F(SdkCtrlTest, AFailedChannelLoginNeverReachesTheLogin) {
     EXPECT_EQ(web.count(), 0U);
 }
 
-TEST_F(SdkCtrlTest, AChannelLogoutLeavesTheRoom) {
+TEST_F(SdkCtrlTest, AChannelLogoutEndsTheLoginAndTheBridgeThatHeardIt) {
+    loginToRole(123);
+    ASSERT_EQ(test::handedRole(), 123);
+    test::Wire& connection = wire();
     sdk().logout();
-    EXPECT_EQ(flow->exitRooms, 0);
-    frames(1);
-    EXPECT_EQ(flow->exitRooms, 1);
+    EXPECT_TRUE(ctrls().has<SdkCtrl>());
+    frames(1);  // the host reports the logout, and the game flow leaves the room from inside that report
+    EXPECT_FALSE(ctrls().has<SdkCtrl>());
+    EXPECT_FALSE(ctrls().has<LoginCtrl>());
+    EXPECT_EQ(connection.state, Connection::State::closed);
+    frames(2);
+    EXPECT_EQ(box("disconnected"), nullptr);
+    EXPECT_NE(app.root().child(GameCtrl::MASK_NAME), nullptr);
 }
 
 TEST_F(SdkCtrlTest, ADroppedBridgeHearsNothingAndItsSuccessorRegistersAgain) {

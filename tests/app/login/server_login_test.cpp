@@ -63,14 +63,14 @@ TEST_F(LoginTest, TheServerTimeAndTheLoginAreTheSessionsFirstRequests) {
     EXPECT_GT(*model().getDiffTimeToServer(), 30);
     model().setNewRole(true);
     serve(roleReply(requests[1], 123));
-    EXPECT_EQ(flow->auths, std::vector<int32_t>{123});
+    EXPECT_EQ(test::handedRole(), 123);
     EXPECT_FALSE(model().isNewRole());
 }
 
 TEST_F(LoginTest, AnAccountWithoutARoleCreatesOneBeforeTheHandOver) {
     loginToRole(0);
     EXPECT_TRUE(app.viewMgr().isOpen(CREATE_ROLE_VIEW));
-    EXPECT_TRUE(flow->auths.empty());
+    EXPECT_EQ(test::handedRole(), 0);
 
     login().createRole({.nickname = "ABC1234", .avatar = 3});
     auto requests = sent();
@@ -84,7 +84,7 @@ TEST_F(LoginTest, AnAccountWithoutARoleCreatesOneBeforeTheHandOver) {
     serve(replyFrame(requests[0].id, requests[0].requestId, SystemError::argument));
     EXPECT_FALSE(tips().empty());
     EXPECT_TRUE(app.viewMgr().isOpen(CREATE_ROLE_VIEW));
-    EXPECT_TRUE(flow->auths.empty());
+    EXPECT_EQ(test::handedRole(), 0);
 
     login().createRole({.nickname = "ABC1235", .avatar = 3});
     requests = sent();
@@ -92,7 +92,7 @@ TEST_F(LoginTest, AnAccountWithoutARoleCreatesOneBeforeTheHandOver) {
     serve(roleReply(requests[0], 77));
     EXPECT_FALSE(app.viewMgr().isOpen(CREATE_ROLE_VIEW));
     EXPECT_TRUE(model().isNewRole());
-    EXPECT_EQ(flow->auths, std::vector<int32_t>{77});
+    EXPECT_EQ(test::handedRole(), 77);
 }
 
 TEST_F(LoginTest, ARefusedGameServerLoginShowsItsErrorAndHandsNothingOver) {
@@ -104,7 +104,7 @@ TEST_F(LoginTest, ARefusedGameServerLoginShowsItsErrorAndHandsNothingOver) {
     ASSERT_EQ(requests.size(), 2U);
     serve(replyFrame(requests[1].id, requests[1].requestId, SystemError::roleIsSeal));
     EXPECT_EQ(tips().size(), 1U);
-    EXPECT_TRUE(flow->auths.empty());
+    EXPECT_EQ(test::handedRole(), 0);
     EXPECT_FALSE(app.viewMgr().isOpen(CREATE_ROLE_VIEW));
 }
 
@@ -125,7 +125,8 @@ TEST_F(LoginTest, ALostConnectionShowsOneDisconnectBoxWhoseButtonLogsInAgain) {
     EXPECT_EQ(app.viewMgr().layer(ViewMgr::Layer::alert).childCount(), 1U);
 
     press(*lost, "btnOk");
-    EXPECT_EQ(flow->relogins, 1);
+    frames(1);  // the game flow logs in again on the next frame: everything of this login is gone
+    EXPECT_FALSE(ctrls().has<LoginCtrl>());
     EXPECT_EQ(box("disconnected"), nullptr);
 }
 
@@ -147,25 +148,28 @@ TEST_F(LoginTest, ASessionResetBeforeItClosesShowsNoBox) {
     EXPECT_EQ(box("disconnected"), nullptr);
 }
 
-TEST_F(LoginTest, TheGameFlowMayDropTheLoginAndItsSessionWhileTakingOver) {
-    flow->onAuth = [this] {
-        ctrls().reset();
-        app.app().setSession(nullptr);
-    };
+TEST_F(LoginTest, TheLoginOutlivesItsSessionAndControllerDroppedMidWalk) {
     web.answer("login", {loginReply(server(1, true))});
     login().authLogin("alice", "Secr3tPw");
     ASSERT_TRUE(pumpWeb());
     frames(1);
     auto requests = sent();
     ASSERT_EQ(requests.size(), 2U);
-    // The login's reply comes first, and its handler ends everything; the server time that follows is never read.
+    // A push ahead of the replies ends everything; the login's replies behind it in the same read are never heard.
+    Lifetime owner;
+    session().addEventListener(owner, M_Auth::onOffline, [this](const ServerEvent<auth::OfflineReason>&) {
+        ctrls().reset();
+        app.app().setSession(nullptr);
+    });
     auth::ServerTime time;
     time.set_time(1);
-    serve(roleReply(requests[1], 9) + replyFrame(requests[0].id, requests[0].requestId, 0, test::bytesOf(time)));
+    serve(test::pushFrame(M_Auth::onOffline.id) + roleReply(requests[1], 9) +
+          replyFrame(requests[0].id, requests[0].requestId, 0, test::bytesOf(time)));
     frames(5);
-    EXPECT_EQ(flow->auths, std::vector<int32_t>{9});
+    EXPECT_EQ(test::handedRole(), 0);
     EXPECT_FALSE(app.app().hasSession());
     EXPECT_FALSE(ctrls().has<LoginCtrl>());
+    EXPECT_TRUE(tips().empty());
 
     // A web answer that comes after its controller was dropped does nothing, and the spinner went with it.
     web.answer("login", {"{}"});

@@ -171,6 +171,14 @@ TEST_F(FirstEnterChainTest, ACentreClosedOtherwiseLeavesTheChainToTheNextEntry) 
     EXPECT_NE(opened(BACK_GIFT), nullptr);
 }
 
+TEST_F(FirstEnterChainTest, ALoginThatEndsWhileTheRollIsAskedForHearsNothingOfIt) {
+    serverRole().diskDay = today();  // the roll is refused, which would go on to the centre
+    model().firstEnter();
+    ctrls().reset();
+    roundTrip();
+    EXPECT_EQ(opened(ACTIVITY_VIEW), nullptr);
+}
+
 TEST_F(FirstEnterChainTest, NoGiftWithoutAReturnStatusOrARowForIt) {
     serverRole().diskDay = today();
     for (int status : {0, 12}) {

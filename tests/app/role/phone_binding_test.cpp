@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/ctrls/activity_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
@@ -94,6 +95,19 @@ TEST_F(PhoneBindingTest, TheCodeIsSentByTheHostOfEachPhoneAndNowhereElse) {
     EXPECT_EQ(stand->calls().size(), calls);
     roundTrip();
     EXPECT_FALSE(model().isBindPhone());
+}
+
+TEST_F(PhoneBindingTest, AChannelBuildReportsTheRoleToTheChannelWhenItsInformationArrives) {
+    fixture.engine().setPlatform(Platform::android);
+    global().USE_SDK = true;
+    model().setRoleId(roleId);
+    ctrl().getRoleInfo(roleId);
+    ASSERT_TRUE(pumpUntil([&] { return stand->count("submitExtraData") == 1; }));
+    const auto report = nlohmann::json::parse(std::get<std::string>(stand->last("submitExtraData")->args.at(0)));
+    EXPECT_EQ(report["dataType"], 3);
+    EXPECT_EQ(report["roleID"], roleId);
+    EXPECT_EQ(report["roleName"], "Marlin");
+    EXPECT_EQ(report["vipLv"], 1);
 }
 
 }  // namespace

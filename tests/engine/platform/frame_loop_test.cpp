@@ -108,6 +108,14 @@ TEST(FrameLoop, QuitEndsTheLoopBeforeTheFrameSteps) {
     EXPECT_EQ(rig.surface.draws, 3);
 }
 
+TEST(FrameLoop, TheEngineAskedToQuitEndsTheLoopAfterThatFrame) {
+    Rig rig;
+    rig.eng.scheduler().after(rig.owner, 2.5 * kFrame, [&] { rig.eng.quit(); });
+    rig.loop.run();
+    EXPECT_EQ(rig.surface.draws, 4);
+    EXPECT_EQ(rig.sleeps.size(), 3U);  // no wait after the last frame
+}
+
 TEST(FrameLoop, AFrameThatThrowsIsLoggedAndTheLoopGoesOn) {
     test::ExpectLoggedErrors errors;
     Rig rig;

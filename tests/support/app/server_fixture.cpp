@@ -43,7 +43,10 @@ void ServerTest::SetUp() {
         std::optional<HttpResponse> response;
         _http.postForm(_owner, server.webBase() + "api.php", accountForm(method),
                        [&](const HttpResponse& r) { response = r; });
-        EXPECT_TRUE(pumpUntil([&] { return response.has_value(); }));
+        // The web server answers from its own thread: wait at a real pace, or the manual clock would run the
+        // client's time limits out before a busy machine lets that thread answer.
+        EXPECT_TRUE(pumpUntil([&] { return response.has_value(); }, true));
+        login.reset();
         if (response && response->ok()) login = ApiReply::parse(response->body);
     }
     ASSERT_TRUE(login && login->errorCode == 0);

@@ -1,7 +1,7 @@
 #include "app/ctrls/login/server_login.h"
 
 #include "app/app.h"
-#include "app/ctrls/game_flow.h"
+#include "app/ctrls/game_ctrl.h"
 #include "app/messages/m_auth.h"
 #include "app/messages/message_catalogue.h"
 #include "app/models/login/login_model.h"
@@ -85,7 +85,7 @@ void ServerLogin::login() {
             return;
         }
         _model.setNewRole(false);
-        gameFlow().authSuccess(roleId);
+        ctrls().get<GameCtrl>().authSuccess(roleId);
     });
 }
 
@@ -101,7 +101,7 @@ void ServerLogin::createRole(const CreateRoleParams& params) {
         if (!result.data || result.data->role_id() == 0) return logWarning("the new role came without a role id");
         viewMgr().close(CREATE_ROLE_VIEW);
         _model.setNewRole(true);
-        gameFlow().authSuccess(result.data->role_id());
+        ctrls().get<GameCtrl>().authSuccess(result.data->role_id());
     });
 }
 
@@ -110,7 +110,7 @@ void ServerLogin::disconnected() {
                      .type = AlertViewType::INFO,
                      .title = global().GAME_NAME,
                      .content = _T("DISCONNECTED"),
-                     .buttons = {{.title = _T("RELOGIN"), .handler = [] { gameFlow().relogin(); }}},
+                     .buttons = {{.title = _T("RELOGIN"), .handler = [] { ctrls().get<GameCtrl>().relogin(); }}},
                      .name = std::string(DISCONNECT_BOX_NAME)});
 }
 

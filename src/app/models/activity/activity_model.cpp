@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/ctrls/activity_ctrl.h"
 #include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
+#include "app/ctrls/seven_day_ctrl.h"
 #include "app/models/activity/activity_const.h"
 #include "app/models/activity/activity_time_text.h"
 #include "config/activity_config.h"
@@ -16,6 +18,10 @@ namespace {
 
 constexpr double TICK_INTERVAL = 1;
 constexpr std::string_view ACTIVITY_ICON = "Activity";
+constexpr std::string_view ONLINE_ICON = "Online";
+constexpr std::string_view COUPON_ICON = "Coupon";
+// A coupon prize's state once it is earned and not yet claimed.
+constexpr int COUPON_CLAIMABLE = 1;
 
 const ActivityConfig& activityRow(int id) {
     const ActivityConfig* row = _C<ActivityConfig>().find(id);
@@ -75,7 +81,7 @@ std::string ActivityModel::formatCNLeftTime(double seconds) const {
 }
 
 bool ActivityModel::redPointStatus() const {
-    return false;
+    return checkTaskFinish() || checkSignDiskState();
 }
 
 void ActivityModel::checkRedPoint() {
@@ -123,6 +129,7 @@ void ActivityModel::reset() {
 }
 
 void ActivityModel::onUpdate() {
+    updateOnlineAward();
     recompute();
     checkRolloverDay();
 }
@@ -136,11 +143,125 @@ void ActivityModel::recompute() {
     }
 }
 
-bool ActivityModel::checkRolloverDay() {
+void ActivityModel::checkRolloverDay() {
+    // The day of the month alone, on the server's clock seen in the device's zone.
     const LocalTime today = localNow(_diffTimeToServer);
-    if (today.day == _curDate.day) return false;
+    if (today.day == _curDate.day) return;
     _curDate = today;
-    return true;
+    ActivityCtrl& ctrl = ctrls().get<ActivityCtrl>();
+    ctrl.getOnlineInfo();
+    ctrl.getTaskList();
+    ctrl.getSignInfo();
+    ctrl.getSignDiskInfo();
+    ctrls().get<SevenDayCtrl>().getInfo();
+}
+
+void ActivityModel::setOnlineInfo(OnlineAwardInfo info) {
+    _online.set(std::move(info));
+    roleModel().pushRedPoint({.name = std::string(ONLINE_ICON), .status = _online.claimable()});
+}
+
+void ActivityModel::updateOnlineAward() {
+    if (!_online.tick()) return;
+    roleModel().pushRedPoint({.name = std::string(ONLINE_ICON), .status = _online.claimable()});
+    dispatchEvent(EVENT_UPDATE_ONLINE_AWARD);
+}
+
+void ActivityModel::setDailyTasks(DailyTaskList list) {
+    _dailyTasks = std::move(list);
+    dispatchEvent(EVENT_GET_TASKS);
+    checkTaskRedPoint();
+}
+
+void ActivityModel::updateDailyTasks(const DailyTaskInfo& task) {
+    auto& tasks = _dailyTasks.tasks;
+    auto stored =
+        std::find_if(tasks.begin(), tasks.end(), [&](const DailyTaskInfo& t) { return t.taskId == task.taskId; });
+    if (stored != tasks.end()) {
+        stored->state = task.state;
+        stored->finishedCount = task.finishedCount;
+    }
+    dispatchEvent(EVENT_UPDATE_TASKS, std::optional<DailyTaskInfo>(task));
+    checkTaskRedPoint();
+}
+
+bool ActivityModel::checkTaskFinish() const {
+    const auto& tasks = _dailyTasks.tasks;
+    return std::any_of(tasks.begin(), tasks.end(),
+                       [](const DailyTaskInfo& t) { return t.state == ActivityConst::GotType::CAN_GET; });
+}
+
+void ActivityModel::checkTaskRedPoint() {
+    dispatchEvent(EVENT_UPDATE_RED_POINT,
+                  ActivityRedPoint{.activityId = ActivityConst::ActivityIds::DAY_TASK, .status = checkTaskFinish()});
+    checkTypeRedPoint();
+    checkRedPoint();
+}
+
+void ActivityModel::setSignInfo(WeekSignInfo info) {
+    _signInfo = std::move(info);
+    dispatchEvent(EVENT_GET_SIGN_INFO);
+}
+
+bool ActivityModel::checkSignState() const {
+    if (!_signInfo) return false;
+    const auto& days = _signInfo->dayList;
+    const auto today = static_cast<size_t>(_signInfo->curIndex - 1);
+    if (today < days.size() && days[today] == ActivityConst::DaySignState::SIGN) return true;
+    const auto& boxes = _signInfo->weekList;
+    return std::find(boxes.begin(), boxes.end(), ActivityConst::WeekSignState::GET) != boxes.end();
+}
+
+void ActivityModel::checkSignRedPoint() {
+    dispatchEvent(EVENT_UPDATE_RED_POINT,
+                  ActivityRedPoint{.activityId = ActivityConst::ActivityIds::DAY_SIGN, .status = checkSignState()});
+    checkTypeRedPoint();
+    checkRedPoint();
+}
+
+void ActivityModel::setSignDiskInfo(SignDiskInfo info) {
+    _signDiskInfo = std::move(info);
+    dispatchEvent(EVENT_GET_SIGN_DISK_INFO);
+}
+
+bool ActivityModel::checkSignDiskState() const {
+    if (!isOpen(ActivityConst::ActivityIds::MONTH_SIGN) || !_signDiskInfo) return false;
+    if (!_signDiskInfo->isSigned) return true;
+    const auto& boxes = _signDiskInfo->totalInfos;
+    return std::find(boxes.begin(), boxes.end(), ActivityConst::Status::CAN_RECEIVE) != boxes.end();
+}
+
+void ActivityModel::checkSignDiskRedPoint() {
+    dispatchEvent(EVENT_UPDATE_RED_POINT, ActivityRedPoint{.activityId = ActivityConst::ActivityIds::MONTH_SIGN,
+                                                           .status = checkSignDiskState()});
+    checkTypeRedPoint();
+    checkRedPoint();
+}
+
+void ActivityModel::setCouponInfo(CouponInfo info) {
+    _couponInfo = std::move(info);
+    _couponCards.clear();
+    _couponAwards.clear();
+    for (int pos = 1; pos <= COUPON_CARDS; ++pos) _couponCards.push_back({.pos = pos});
+    for (int index = 1; index <= COUPON_AWARDS; ++index) _couponAwards.push_back({.index = index});
+    for (const CouponCard& card : _couponInfo->cards)
+        if (card.pos >= 1 && card.pos <= COUPON_CARDS) _couponCards[static_cast<size_t>(card.pos - 1)].type = card.type;
+    for (const CouponAwardState& award : _couponInfo->awardStates)
+        if (award.index >= 1 && award.index <= COUPON_AWARDS)
+            _couponAwards[static_cast<size_t>(award.index - 1)].state = award.state;
+    dispatchEvent(EVENT_GET_COUPON_INFO);
+    checkCouponRedPoint();
+}
+
+bool ActivityModel::checkCouponStatus() const {
+    if (!_couponInfo) return false;
+    if (_couponInfo->leftTimes > 0) return true;
+    return std::any_of(_couponAwards.begin(), _couponAwards.end(),
+                       [](const CouponAwardState& award) { return award.state == COUPON_CLAIMABLE; });
+}
+
+void ActivityModel::checkCouponRedPoint() {
+    roleModel().pushRedPoint({.name = std::string(COUPON_ICON), .status = checkCouponStatus()});
 }
 
 RoleModel& ActivityModel::roleModel() const {

@@ -7,6 +7,11 @@
 
 #include "app/models/activity/activity_red_point.h"
 #include "app/models/activity/activity_time_info.h"
+#include "app/models/activity/coupon_info.h"
+#include "app/models/activity/daily_task_info.h"
+#include "app/models/activity/online_awards.h"
+#include "app/models/activity/sign_disk_info.h"
+#include "app/models/activity/week_sign_info.h"
 #include "app/models/award_item.h"
 #include "app/models/login/func_status.h"
 #include "app/models/model_base.h"
@@ -27,6 +32,17 @@ public:
     static constexpr ModelEvent<> EVENT_UPDATE_FIRST_ICON{"EVENT_UPDATE_FIRST_ICON"};
     // The activity centre's own red points.
     static constexpr ModelEvent<ActivityRedPoint> EVENT_UPDATE_RED_POINT{"EVENT_UPDATE_RED_POINT"};
+    // Every tick while the online awards are known.
+    static constexpr ModelEvent<> EVENT_UPDATE_ONLINE_AWARD{"EVENT_UPDATE_ONLINE_AWARD"};
+    static constexpr ModelEvent<> EVENT_GET_TASKS{"EVENT_GET_TASKS"};
+    // The task that changed, or none when only the chest did.
+    static constexpr ModelEvent<std::optional<DailyTaskInfo>> EVENT_UPDATE_TASKS{"EVENT_UPDATE_TASKS"};
+    static constexpr ModelEvent<> EVENT_GET_SIGN_INFO{"EVENT_GET_SIGN_INFO"};
+    static constexpr ModelEvent<> EVENT_GET_SIGN_DISK_INFO{"EVENT_GET_SIGN_DISK_INFO"};
+    static constexpr ModelEvent<> EVENT_GET_COUPON_INFO{"EVENT_GET_COUPON_INFO"};
+    // The coupon board's size, and its prizes'.
+    static constexpr int COUPON_CARDS = 12;
+    static constexpr int COUPON_AWARDS = 12;
 
     // Takes the login's switches and server-time offset as they are now, and the date of now, and starts the tick.
     ActivityModel();
@@ -60,6 +76,49 @@ public:
     // During the boss-prize hours of the activity table, by the device's own clock, unless switched off.
     bool checkBossActivity() const;
 
+    // The online awards: the server's answer, counted on by the tick; the "Online" red point follows each count.
+    void setOnlineInfo(OnlineAwardInfo info);
+    const OnlineAwardInfo* getOnlineInfo() const { return _online.info(); }
+    std::optional<int64_t> getOnlineNextTime() const { return _online.nextTime(); }
+    bool checkOnlineAllGot() const { return _online.allGot(); }
+
+    // The daily tasks.
+    void setDailyTasks(DailyTaskList list);
+    const std::vector<DailyTaskInfo>& getDailyTasks() const { return _dailyTasks.tasks; }
+    int getTotalState() const { return _dailyTasks.totalState; }
+    // A pushed task: the first stored task of its id takes its state and progress.
+    void updateDailyTasks(const DailyTaskInfo& task);
+    // Some stored task is claimable.
+    bool checkTaskFinish() const;
+    // The centre's daily-task red point, then the welfare tab and "Activity".
+    void checkTaskRedPoint();
+
+    // The weekly sign-in; none before the first answer.
+    void setSignInfo(WeekSignInfo info);
+    const WeekSignInfo* getSignInfo() const { return _signInfo ? &*_signInfo : nullptr; }
+    // Today can be signed, or a box claimed.
+    bool checkSignState() const;
+    // The centre's weekly sign-in red point, then the welfare tab and "Activity", which it does not light.
+    void checkSignRedPoint();
+
+    // The sign-in draw; none before the first answer.
+    void setSignDiskInfo(SignDiskInfo info);
+    const SignDiskInfo* getSignDiskInfo() const { return _signDiskInfo ? &*_signDiskInfo : nullptr; }
+    // While the draw is open: today's draw is left, or a box claimed.
+    bool checkSignDiskState() const;
+    void checkSignDiskRedPoint();
+
+    // The coupons; none before the first answer.
+    void setCouponInfo(CouponInfo info);
+    const CouponInfo* getCouponInfo() const { return _couponInfo ? &*_couponInfo : nullptr; }
+    // The board's cards by position from 1, unopened ones of face 0; and the prizes' states by row from 1.
+    const std::vector<CouponCard>& getCouponCards() const { return _couponCards; }
+    const std::vector<CouponAwardState>& getCouponAwards() const { return _couponAwards; }
+    // Openings left, or a prize to claim.
+    bool checkCouponStatus() const;
+    // The HUD's "Coupon" red point.
+    void checkCouponRedPoint();
+
     // Now, on the server's clock.
     double now() const;
     // Stops the tick.
@@ -67,8 +126,9 @@ public:
 
 private:
     void onUpdate();
+    void updateOnlineAward();
     void recompute();
-    bool checkRolloverDay();
+    void checkRolloverDay();
     bool redPointStatus() const;
     RoleModel& roleModel() const;
 
@@ -78,6 +138,13 @@ private:
     double _diffTimeToServer = 0;
     LocalTime _curDate;
     TimerId _tick = 0;
+    OnlineAwards _online;
+    DailyTaskList _dailyTasks;
+    std::optional<WeekSignInfo> _signInfo;
+    std::optional<SignDiskInfo> _signDiskInfo;
+    std::optional<CouponInfo> _couponInfo;
+    std::vector<CouponCard> _couponCards;
+    std::vector<CouponAwardState> _couponAwards;
 };
 
 }  // namespace ondavel

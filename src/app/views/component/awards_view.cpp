@@ -47,7 +47,8 @@ AwardsView::AwardsView(const AwardsViewParams& params) : AwardPopup(TITLE_Y, LIG
 Vec2 AwardsView::cellCentre(size_t index, size_t count, Size cell) {
     const size_t columns = std::min<size_t>(count, MAX_COLUMNS);
     const auto column = static_cast<float>(index % columns);
-    const auto row = static_cast<float>(index / columns);
+    const size_t rowIndex = index / columns;  // whole rows above this cell
+    const auto row = static_cast<float>(rowIndex);
     return {(column - static_cast<float>(columns - 1) / 2) * (cell.width + CELL_GAP),
             FIRST_ROW_Y - (cell.height + CELL_GAP) * row};
 }

@@ -12,9 +12,12 @@ class Button;
 class ImageView;
 class Text;
 
+// The design screen less the frame's border (20, 75, 20, 15) and 40 units of free space on every side.
+inline constexpr Size DEFAULT_POPUP_SIZE{1024 - 20 - 20 - 2 * 40, 576 - 75 - 15 - 2 * 40};
+
 struct PopupParams {
     // The content panel's size; the frame adds its border around it.
-    Size size{1024 - 20 - 20 - 2 * 40, 576 - 75 - 15 - 2 * 40};
+    Size size = DEFAULT_POPUP_SIZE;
     // Without one the window has no title band.
     std::string title;
     bool showClose = true;
@@ -31,7 +34,7 @@ class PopupView : public ViewBase {
 public:
     static constexpr float PADDING = 40;
     static constexpr Margin BORDER_WIDTH{.left = 20, .top = 75, .right = 20, .bottom = 15};
-    static constexpr Size DEFAULT_SIZE = PopupParams{}.size;
+    static constexpr Size DEFAULT_SIZE = DEFAULT_POPUP_SIZE;
     static constexpr const char* POPUP_VIEW_BG = "common/box_6_bg.png";
     static constexpr Rect POPUP_BOX_CAP_INSETS{125, 70, 22, 183};
     static constexpr const char* BTN_CLOSE_NORMAL = "common/btn_close_normal.png";

@@ -1,0 +1,14 @@
+#include "app/messages/m_crazy_box.h"
+
+#include "app/messages/service.h"
+#include "lib/session/catalogue.h"
+#include "proto/crazy_box.pb.h"
+
+namespace ondavel {
+
+void addCrazyBoxMessages(Catalogue& catalogue) {
+    constexpr std::string_view module = "crazy_box";
+    catalogue.add(M_CrazyBox::getInfo, module, "getInfo", {SERVICE::ACTIVITY, "获取疯狂宝箱信息"});
+}
+
+}  // namespace ondavel

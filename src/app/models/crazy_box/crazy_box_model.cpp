@@ -1,0 +1,39 @@
+#include "app/models/crazy_box/crazy_box_model.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "app/ctrls/role_ctrl.h"
+#include "config/crazy_recharge.h"
+
+namespace ondavel {
+namespace {
+
+constexpr const char* CRAZY_ICON = "Crazy";
+
+}  // namespace
+
+void CrazyBoxModel::setInfo(CrazyBoxInfo info) {
+    _conf.clear();
+    for (const CrazyBoxConfig& row : _C<CrazyBoxConfig>())
+        if (row.cycle == info.cycle) _conf.push_back(row);
+    _openBox.clear();
+    const size_t opened = std::min(info.positionIds.size(), info.boxInfos.size());
+    for (size_t i = 0; i < opened; ++i) _openBox[info.positionIds[i]] = info.boxInfos[i];
+    const int earned = static_cast<int>(opened) + info.leftTimes;
+    info.needRecharge = 0;
+    if (earned < BOXES) {
+        if (const CrazyRecharge* next = _C<CrazyRecharge>().find((info.cycle - 1) * BOXES + earned + 1))
+            info.needRecharge = next->amount - info.chargeNum;
+    }
+    _info = std::move(info);
+    checkRedPoint();
+    dispatchEvent(EVENT_GET_INFO);
+}
+
+void CrazyBoxModel::checkRedPoint() {
+    if (!_info) return;
+    ctrls().get<RoleCtrl>().getModel().pushRedPoint({.name = CRAZY_ICON, .status = _info->leftTimes > 0});
+}
+
+}  // namespace ondavel
