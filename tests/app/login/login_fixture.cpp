@@ -10,6 +10,7 @@
 #include "app/views/component/notify_layer.h"
 #include "app/views/component/tip.h"
 #include "app/views/login/create_role_view_name.h"
+#include "app/views/login/login_view_name.h"
 #include "app/views/login/register_view_name.h"
 #include "engine/io/file_system.h"
 #include "lib/http/http_client.h"
@@ -64,6 +65,7 @@ LoginTest::LoginTest() {
     settings.SHOP_URL = web.shopUrl();
     settings.WECHAT_PASSWORD = "wxplacehold123";
     settings.LOGIN_MODE = LoginCtrl::MODE_ACCOUNT;
+    app.app().views().substitute<StubView>(LOGIN_VIEW);
     app.app().views().substitute<StubView>(REGISTER_VIEW);
     app.app().views().substitute<StubView>(CREATE_ROLE_VIEW);
     app.app().views().substitute<ServerListStub>(SERVER_LIST_VIEW);

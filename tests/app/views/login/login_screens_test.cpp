@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ctrls/game_flow.h"
 #include "app/ctrls/login_ctrl.h"
+#include "app/ctrls/role_ctrl.h"
 #include "app/platform/stand_in_host.h"
 #include "app/views/component/nickname_field.h"
 #include "app/views/customer/customer_view_name.h"
@@ -32,15 +32,6 @@
 namespace ondavel::test {
 namespace {
 
-class FlowLog final : public GameFlow {
-public:
-    void authSuccess(int32_t roleId) override { roles.push_back(roleId); }
-    void relogin() override {}
-    void exitRoom() override {}
-    void exitGame() override {}
-    std::vector<int32_t> roles;
-};
-
 // The application with the local server for its web API and game server, and nobody logged in.
 class LoginScreens : public ServerTest {
 protected:
@@ -48,7 +39,6 @@ protected:
         global().AUTH_URL = server.webBase() + "api.php";
         global().SHOP_URL = server.webBase() + "api.php";
         global().API_KEY = server.apiKey();
-        fixture.app().setGameFlow([this]() -> GameFlow& { return flow; });
     }
 
     ViewMgr& views() { return fixture.viewMgr(); }
@@ -58,7 +48,9 @@ protected:
 
     LoginView& openLogin() { return static_cast<LoginView&>(views().show(LOGIN_VIEW)); }
 
-    FlowLog flow;
+    // The role the login handed over to the game flow, which keeps it in the role model; 0 before.
+    static int32_t handedRole() { return ctrls().has<RoleCtrl>() ? ctrls().get<RoleCtrl>().getModel().getRoleId() : 0; }
+
     Shots shots;
 };
 
@@ -131,9 +123,9 @@ TEST_F(LoginScreens, ANewPlayerRegistersChoosesAServerAndCreatesARole) {
     typeInto(create, CreateRoleView::NAME_BOX_NAME, "  海豚 ");
     EXPECT_EQ(create.nickname().accepted(), "海豚");
     tapOn(part(create, "btnCreate"));
-    ASSERT_TRUE(pumpUntil([&] { return !flow.roles.empty(); }));
+    ASSERT_TRUE(pumpUntil([&] { return handedRole() != 0; }));
     EXPECT_FALSE(isOpen(CREATE_ROLE_VIEW.name));
-    const RoleRecord* role = server.state().roles().find(flow.roles.front());
+    const RoleRecord* role = server.state().roles().find(handedRole());
     ASSERT_NE(role, nullptr);
     EXPECT_EQ(role->nickname, "海豚");
     EXPECT_EQ(role->avatar, 5);
