@@ -37,6 +37,9 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addSignRequests(*_routes, *_state);
     addSignDiskRequests(*_routes, *_state);
     addCouponRequests(*_routes, *_state);
+    addRechargeWheelRequests(*_routes, *_state);
+    addTreasureBowlRequests(*_routes, *_state);
+    addLuckyBagRequests(*_routes, *_state);
     addCrazyBoxRequests(*_routes, *_state);
     addRoomRequests(*_routes, *_state);
     addMailRequests(*_routes, *_state);

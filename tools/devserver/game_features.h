@@ -31,6 +31,12 @@ void addSignRequests(GameRoutes& routes, ServerState& state);
 void addSignDiskRequests(GameRoutes& routes, ServerState& state);
 // The coupons.
 void addCouponRequests(GameRoutes& routes, ServerState& state);
+// The recharge wheel.
+void addRechargeWheelRequests(GameRoutes& routes, ServerState& state);
+// The treasure bowl.
+void addTreasureBowlRequests(GameRoutes& routes, ServerState& state);
+// The lucky bags.
+void addLuckyBagRequests(GameRoutes& routes, ServerState& state);
 // The crazy box.
 void addCrazyBoxRequests(GameRoutes& routes, ServerState& state);
 // The fishing room.

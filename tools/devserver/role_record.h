@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,16 @@ namespace ondavel {
 struct TimedGun {
     int32_t gunId = 0;
     int64_t endSec = 0;
+};
+
+// Where a role's real prizes go, as its player saved it.
+struct DeliveryContact {
+    std::string phoneNum;
+    std::string name;
+    std::string province;
+    std::string city;
+    std::string address;
+    std::string qq;
 };
 
 // One player's role as the server keeps it for the run.
@@ -43,6 +54,8 @@ struct RoleRecord {
     int64_t onlineDay = -1;
     int64_t onlineFrom = 0;
     std::set<std::string> usedGiftCodes;
+    // None until the player saves one.
+    std::optional<DeliveryContact> contact;
 };
 
 }  // namespace ondavel

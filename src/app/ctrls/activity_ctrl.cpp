@@ -1,5 +1,6 @@
 #include "app/ctrls/activity_ctrl.h"
 
+#include "app/errors/activity_error.h"
 #include "app/messages/m_activity.h"
 #include "app/messages/m_coupon.h"
 #include "app/messages/m_online_award.h"
@@ -7,6 +8,7 @@
 #include "app/messages/m_sign.h"
 #include "app/messages/m_sign_disk.h"
 #include "app/messages/m_task.h"
+#include "app/messages/m_treasure_bowl.h"
 #include "engine/core/log.h"
 #include "proto/activity.pb.h"
 #include "proto/coupon.pb.h"
@@ -14,6 +16,7 @@
 #include "proto/sign.pb.h"
 #include "proto/sign_disk.pb.h"
 #include "proto/task.pb.h"
+#include "proto/treasure_bowl.pb.h"
 
 namespace ondavel {
 namespace {
@@ -24,6 +27,12 @@ ActivityTimeInfo windowOf(const activity::ActivityTime& time) {
 
 DailyTaskInfo taskOf(const task::DailyTaskInfo& task) {
     return {.taskId = task.task_id(), .state = task.state(), .finishedCount = task.finished_count()};
+}
+
+RollInfo rollOf(const activity::RollInfo& roll) {
+    return {.rollNum = roll.roll_num(),
+            .needCharge = roll.need_charge(),
+            .getIds = {roll.get_ids().begin(), roll.get_ids().end()}};
 }
 
 template <class T>
@@ -51,6 +60,13 @@ void ActivityCtrl::addEvents() {
             return;
         }
         getModel().updateDailyTasks(taskOf(*event.data));
+    });
+    addEvent(M_Activity::onRollInfoUpdate, [this](const ServerEvent<activity::RollInfo>& event) {
+        if (!event.data) {
+            logWarning("{} came without its rolls: ignored", event.name);
+            return;
+        }
+        getModel().setRollInfo(rollOf(*event.data));
     });
     addEvent(M_Activity::onActivityTimeUpdate, [this](const ServerEvent<activity::ActivityTime>& event) {
         if (!event.data || !event.data->has_activity_id()) {
@@ -99,6 +115,14 @@ void ActivityCtrl::getTaskList() {
     });
 }
 
+void ActivityCtrl::getRollInfo() {
+    request(M_Activity::getRollInfo, [this](const RequestResult<activity::RollInfo>& result) {
+        if (result.errorCode == ActivityError::diskNotOpen) return;
+        if (!result.ok()) return showErrorTip(result.errorCode);
+        getModel().setRollInfo(rollOf(*result.data));
+    });
+}
+
 void ActivityCtrl::getSignInfo() {
     request(M_Sign::getInfo, [this](const RequestResult<sign::WeekSignInfo>& result) {
         if (!result.ok()) return showErrorTip(result.errorCode);
@@ -128,6 +152,17 @@ void ActivityCtrl::getCouponInfo() {
         for (const coupon::CouponAwardState& award : result.data->award_states())
             info.awardStates.push_back({award.index(), award.state()});
         getModel().setCouponInfo(std::move(info));
+    });
+}
+
+void ActivityCtrl::getBowlInfo() {
+    request(M_TreasureBowl::getInfo, [this](const RequestResult<treasure_bowl::BowlInfo>& result) {
+        if (!result.ok()) return;
+        const treasure_bowl::BowlInfo& bowl = *result.data;
+        getModel().setBowlInfo({.joinTimes = bowl.join_times(),
+                                .leftTimes = bowl.left_times(),
+                                .leftGold = bowl.left_gold(),
+                                .needCharge = bowl.need_charge()});
     });
 }
 

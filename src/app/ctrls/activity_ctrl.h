@@ -29,6 +29,10 @@ public:
     void getTaskList();
     void getSignInfo();
     void getSignDiskInfo();
+    // The recharge wheel's rolls, whether or not it is open; a wheel that is not open is no news.
+    void getRollInfo();
+    // The treasure bowl's draws. A refusal stays silent.
+    void getBowlInfo();
     // The coupons: at login and after every recharge, which may earn openings. A refusal stays silent.
     void getCouponInfo();
 

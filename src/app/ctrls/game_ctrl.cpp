@@ -4,6 +4,10 @@
 #include "app/ctrls/activity_ctrl.h"
 #include "app/ctrls/arena_ctrl.h"
 #include "app/ctrls/catch_fish_ctrl.h"
+#include "app/ctrls/crazy_box_ctrl.h"
+#include "app/ctrls/fund_ctrl.h"
+#include "app/ctrls/login_ctrl.h"
+#include "app/ctrls/lucky_bag_ctrl.h"
 #include "app/ctrls/mail_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/ctrls/seven_day_ctrl.h"
@@ -36,12 +40,27 @@ void GameCtrl::authSuccess(int32_t roleId) {
     });
     // Before any controller below reads it.
     ctrls().get<RoleCtrl>().getModel().setRoleId(roleId);
+    LoginCtrl& login = ctrls().get<LoginCtrl>();
+    login.getModel().setShowDownload(false);
+    login.getModel().setGuideState(false);
+    login.getCustomerCenter();
+    login.getDownUrl();
     ActivityCtrl& activity = ctrls().get<ActivityCtrl>();
     activity.getActivityTime();
     activity.getFirstChargeInfo();
+    activity.getOnlineInfo();
+    activity.getTaskList();
+    activity.getRollInfo();
+    activity.getSignInfo();
+    activity.getSignDiskInfo();
+    activity.getBowlInfo();
+    activity.getCouponInfo();
+    ctrls().get<FundCtrl>().getAddressInfo();
+    ctrls().get<LuckyBagCtrl>().getInfo();
     ctrls().get<ArenaCtrl>().getDoingArena();
     ctrls().get<MailCtrl>().getAllMailsStatus();
     ctrls().get<SevenDayCtrl>().getInfo();
+    ctrls().get<CrazyBoxCtrl>().getInfo();
     RoleCtrl& role = ctrls().get<RoleCtrl>();
     role.getSetting();
     role.getReturnStatus();
@@ -59,10 +78,12 @@ void GameCtrl::onReply(const MessageDef& message, ErrorCode) {
 void GameCtrl::enterGame() {
     _gameRes->parse();
     _gameRes->load([this] { onLoaded(); });
+    ctrls().get<LoginCtrl>().behaviorRecord(LoginConst::Funnel::ENTER_LOADING);
     viewMgr().show(GAME_LOADING_VIEW, {.loader = &_gameRes->getLoader()});
 }
 
 void GameCtrl::onLoaded() {
+    ctrls().get<LoginCtrl>().behaviorRecord(LoginConst::Funnel::LOADING_COMPLETE);
     viewMgr().close(GAME_LOADING_VIEW);
     ctrls().get<CatchFishCtrl>().enterRoom();
 }

@@ -11,6 +11,8 @@ void addActivityMessages(Catalogue& catalogue) {
     const auto& service = SERVICE::ACTIVITY;
     catalogue.add(M_Activity::getActivityTime, module, "getActivityTime", {service, "获取活动时间"});
     catalogue.add(M_Activity::onActivityTimeUpdate, module, "onActivityTimeUpdate", {service, "活动时间更新"});
+    catalogue.add(M_Activity::getRollInfo, module, "getRollInfo", {service, "获取充值转盘信息"});
+    catalogue.add(M_Activity::onRollInfoUpdate, module, "onRollInfoUpdate", {service, "充值转盘信息更新"});
 }
 
 }  // namespace ondavel

@@ -5,6 +5,7 @@
 namespace activity {
 class ActivityTime;
 class ActivityTimeList;
+class RollInfo;
 }  // namespace activity
 
 namespace ondavel {
@@ -16,6 +17,10 @@ namespace M_Activity {
 inline constexpr Request<NoBody, activity::ActivityTimeList> getActivityTime{0x0a01};
 // One window changed.
 inline constexpr Push<activity::ActivityTime> onActivityTimeUpdate{0x0a02};
+// The recharge wheel's rolls and won sectors.
+inline constexpr Request<NoBody, activity::RollInfo> getRollInfo{0x0a03};
+// A recharge changed them.
+inline constexpr Push<activity::RollInfo> onRollInfoUpdate{0x0a04};
 }  // namespace M_Activity
 
 void addActivityMessages(Catalogue& catalogue);

@@ -8,6 +8,7 @@
 #include "app/messages/m_crazy_box.h"
 #include "app/messages/m_disk.h"
 #include "app/messages/m_game.h"
+#include "app/messages/m_lucky_bag.h"
 #include "app/messages/m_mail.h"
 #include "app/messages/m_misc.h"
 #include "app/messages/m_mobile.h"
@@ -18,6 +19,7 @@
 #include "app/messages/m_sign.h"
 #include "app/messages/m_sign_disk.h"
 #include "app/messages/m_task.h"
+#include "app/messages/m_treasure_bowl.h"
 #include "lib/session/catalogue.h"
 
 namespace ondavel {
@@ -49,6 +51,8 @@ Catalogue build() {
     addSignMessages(catalogue);
     addSignDiskMessages(catalogue);
     addCouponMessages(catalogue);
+    addTreasureBowlMessages(catalogue);
+    addLuckyBagMessages(catalogue);
     addCrazyBoxMessages(catalogue);
     addMailMessages(catalogue);
     addSevenDayMessages(catalogue);

@@ -7,16 +7,30 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ctrls/activity_ctrl.h"
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/game_ctrl.h"
+#include "app/ctrls/login_ctrl.h"
+#include "app/ctrls/lucky_bag_ctrl.h"
 #include "app/ctrls/mail_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/ctrls/seven_day_ctrl.h"
+#include "app/errors/activity_error.h"
+#include "app/errors/errmsg.h"
+#include "app/login/login_fixture.h"
 #include "app/messages/m_activity.h"
 #include "app/messages/m_catch_fish.h"
+#include "app/messages/m_coupon.h"
+#include "app/messages/m_crazy_box.h"
+#include "app/messages/m_lucky_bag.h"
 #include "app/messages/m_mail.h"
+#include "app/messages/m_online_award.h"
 #include "app/messages/m_role.h"
 #include "app/messages/m_seven_day.h"
+#include "app/messages/m_sign.h"
+#include "app/messages/m_sign_disk.h"
+#include "app/messages/m_task.h"
+#include "app/messages/m_treasure_bowl.h"
 #include "app/messages/message_catalogue.h"
 #include "app/startup/first_screens.h"
 #include "app/views/component/game_loading_view.h"
@@ -31,6 +45,7 @@
 #include "proto/role.pb.h"
 #include "proto/seven_day.pb.h"
 #include "support/app/app_fixture.h"
+#include "support/app/screen.h"
 #include "support/logged_errors.h"
 #include "support/paths.h"
 #include "support/touches.h"
@@ -59,6 +74,8 @@ protected:
         views.substitute<PlainView>(ViewName<>{UPDATE_VIEW_NAME});
         views.add<FakeScene>(CATCH_FISH_VIEW);
         views.add<FakeScene>(ARENA_CATCH_VIEW);
+        global().SHOP_URL = web.shopUrl();
+        global().AUTH_URL = web.authUrl();
         auto owned = std::make_unique<Session>(std::make_unique<test::ScriptedConnection>(wire));
         owned->registerAllProtos("pb/", catalogue());
         owned->connect("game.test", 7000, owner, [](ConnectResult) {});
@@ -129,6 +146,7 @@ protected:
     Engine& engine() { return fixture.engine(); }
 
     test::AppFixture fixture;
+    test::WebPeer web;
     std::shared_ptr<test::Wire> wire = std::make_shared<test::Wire>();
     Lifetime owner;
 };
@@ -136,18 +154,33 @@ protected:
 }  // namespace
 
 TEST_F(GameFlowTest, TheRoleInformationEndsTheWaitWhateverItsCode) {
+    size_t round = 0;
     for (uint16_t code : {uint16_t{0}, SystemError::illegalOperation}) {
+        ++round;
         useSmallResourceList();
         viewMgr().showByName(LOGIN_VIEW_NAME);
+        ctrls().get<LoginCtrl>().getModel().setShowDownload(true);
+        ctrls().get<LoginCtrl>().getModel().setGuideState(true);
         ctrls().get<GameCtrl>().authSuccess(7);
-        // Every first request goes out at once.
+        // Every first request goes out at once, in the order of the features.
         const auto first = sent();
         std::vector<uint16_t> ids;
         for (const auto& request : first) ids.push_back(request.id);
-        EXPECT_EQ(ids, (std::vector<uint16_t>{M_Activity::getActivityTime.id, M_Role::getFirstChargeInfo.id,
-                                              M_CatchFish::getDoingArena.id, M_Mail::getAllMailsStatus.id,
-                                              M_SevenDay::getInfo.id, M_Role::getSeting.id, M_Role::getReturnStatus.id,
-                                              M_Role::getChangeBagStatus.id, M_Role::getRoleInfo.id}));
+        EXPECT_EQ(ids, (std::vector<uint16_t>{
+                           M_Activity::getActivityTime.id, M_Role::getFirstChargeInfo.id, M_OnlineAward::getInfo.id,
+                           M_Task::getTaskList.id, M_Activity::getRollInfo.id, M_Sign::getInfo.id,
+                           M_SignDisk::getInfo.id, M_TreasureBowl::getInfo.id, M_Coupon::getInfo.id,
+                           M_LuckyBag::getInfo.id, M_CatchFish::getDoingArena.id, M_Mail::getAllMailsStatus.id,
+                           M_SevenDay::getInfo.id, M_CrazyBox::getInfo.id, M_Role::getSeting.id,
+                           M_Role::getReturnStatus.id, M_Role::getChangeBagStatus.id, M_Role::getRoleInfo.id}));
+        // And the web's: the login's side data and the treasure hunt's contact of the role.
+        ASSERT_TRUE(frameUntil([&] { return web.count() == 3 * round; }));
+        for (const char* method : {"getCustomerCenter", "getDownUrl", "getAddressInfo"})
+            EXPECT_EQ(web.forms(method).size(), round) << method;
+        EXPECT_EQ(web.forms("getAddressInfo").back()["roleId"], "7");
+        // The login's flags of the last login are cleared.
+        EXPECT_FALSE(ctrls().get<LoginCtrl>().getModel().isShowDownload());
+        EXPECT_FALSE(ctrls().get<LoginCtrl>().getModel().isGuide());
         EXPECT_EQ(ctrls().get<RoleCtrl>().getModel().getRoleId(), 7);
         mail::MailStatus mailbox;
         mailbox.add_system()->set_mail_id(5);
@@ -177,6 +210,50 @@ TEST_F(GameFlowTest, TheRoleInformationEndsTheWaitWhateverItsCode) {
         viewMgr().init();
         frame();
     }
+}
+
+TEST_F(GameFlowTest, RefusedFirstRequestsKeepNothingAndTipOnlyWhereTheirFeaturesSay) {
+    int redPoints = 0;
+    ctrls().get<RoleCtrl>().getModel().addEventListener(RoleModel::EVENT_PUSH_RED_POINT, owner,
+                                                        [&](const RedPointInfo&) { ++redPoints; });
+    ActivityCtrl& activity = ctrls().get<ActivityCtrl>();
+    struct Case {
+        std::function<void()> send;
+        uint16_t message;
+        ErrorCode code;
+        bool tip;
+    };
+    for (const Case& c :
+         {Case{[&] { activity.getRollInfo(); }, M_Activity::getRollInfo.id, ActivityError::diskNotOpen, false},
+          Case{[&] { activity.getRollInfo(); }, M_Activity::getRollInfo.id, SystemError::illegalOperation, true},
+          Case{[&] { activity.getBowlInfo(); }, M_TreasureBowl::getInfo.id, SystemError::illegalOperation, false},
+          Case{[] { ctrls().get<LuckyBagCtrl>().getInfo(); }, M_LuckyBag::getInfo.id, SystemError::illegalOperation,
+               true}}) {
+        c.send();
+        const auto requests = sent();
+        ASSERT_EQ(requests.size(), 1U);
+        ASSERT_EQ(requests[0].id, c.message);
+        serve(test::replyFrame(c.message, requests[0].requestId, c.code, {}));
+        EXPECT_EQ(test::tips(0.1), c.tip ? std::vector<std::string>{errmsg(c.code)} : std::vector<std::string>{})
+            << c.message << " " << c.code;
+        test::run(2);
+    }
+    EXPECT_EQ(activity.getModel().getRollInfo(), nullptr);
+    EXPECT_EQ(activity.getModel().getBowlInfo(), nullptr);
+    EXPECT_EQ(ctrls().get<LuckyBagCtrl>().getModel().getInfo(), nullptr);
+    EXPECT_EQ(redPoints, 0);
+}
+
+TEST_F(GameFlowTest, TheLoadingIsReportedToTheFunnelOfChannelBuilds) {
+    global().USE_SDK = true;
+    engine().files().setWritablePath(test::scratchDir());
+    useSmallResourceList();
+    ctrls().get<GameCtrl>().enterGame();
+    ASSERT_TRUE(frameUntil([&] { return !viewMgr().isOpen(GAME_LOADING_VIEW) && web.count() == 2; }));
+    const auto steps = web.forms("accountStepLog");
+    ASSERT_EQ(steps.size(), 2U);
+    EXPECT_EQ(steps[0]["flag"], "enterLoading");
+    EXPECT_EQ(steps[1]["flag"], "loadingComplete");
 }
 
 TEST_F(GameFlowTest, TheLoadingScreenShowsWholePercentsAndThenTheRoomIsAskedFor) {

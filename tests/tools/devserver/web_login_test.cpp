@@ -78,9 +78,9 @@ TEST_F(DevServerTest, RefusesABadSignature) {
 }
 
 TEST_F(DevServerTest, AnswersEveryMethodTheLoginRoadCalls) {
-    const char* const methods[] = {"getSwitchStatus", "getNoticeInfo",   "getCustomerCenter",
-                                   "getDownUrl",      "getLoginType",    "getAddressInfo",
-                                   "setLastServer",   "saveDeviceToken", "accountStepLog"};
+    // The delivery contact names a role: the fund controller's tests ask for it.
+    const char* const methods[] = {"getSwitchStatus", "getNoticeInfo", "getCustomerCenter", "getDownUrl",
+                                   "getLoginType",    "setLastServer", "saveDeviceToken",   "accountStepLog"};
     for (const char* method : methods) {
         auto reply = call({.method = method, .fields = {{"flag", "enterLoading"}}});
         ASSERT_TRUE(reply) << method;

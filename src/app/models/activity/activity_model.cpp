@@ -20,6 +20,8 @@ constexpr double TICK_INTERVAL = 1;
 constexpr std::string_view ACTIVITY_ICON = "Activity";
 constexpr std::string_view ONLINE_ICON = "Online";
 constexpr std::string_view COUPON_ICON = "Coupon";
+constexpr std::string_view ROLL_ICON = "Chongzhi";
+constexpr std::string_view BOWL_ICON = "Treasure";
 // A coupon prize's state once it is earned and not yet claimed.
 constexpr int COUPON_CLAIMABLE = 1;
 
@@ -262,6 +264,27 @@ bool ActivityModel::checkCouponStatus() const {
 
 void ActivityModel::checkCouponRedPoint() {
     roleModel().pushRedPoint({.name = std::string(COUPON_ICON), .status = checkCouponStatus()});
+}
+
+void ActivityModel::setRollInfo(RollInfo info) {
+    _rollInfo = info;
+    // A listener may store another record while the others still read this one.
+    dispatchEvent(EVENT_GET_ROLL_INFO, info);
+    checkDiskRedPoint();
+}
+
+void ActivityModel::checkDiskRedPoint() {
+    roleModel().pushRedPoint({.name = std::string(ROLL_ICON), .status = hasRollTimes()});
+}
+
+void ActivityModel::setBowlInfo(BowlInfo info) {
+    _bowlInfo = info;
+    dispatchEvent(EVENT_GET_BOWL_INFO, info);
+    checkBowlRedPoint();
+}
+
+void ActivityModel::checkBowlRedPoint() {
+    roleModel().pushRedPoint({.name = std::string(BOWL_ICON), .status = checkBowlStatus()});
 }
 
 RoleModel& ActivityModel::roleModel() const {

@@ -7,9 +7,11 @@
 
 #include "app/models/activity/activity_red_point.h"
 #include "app/models/activity/activity_time_info.h"
+#include "app/models/activity/bowl_info.h"
 #include "app/models/activity/coupon_info.h"
 #include "app/models/activity/daily_task_info.h"
 #include "app/models/activity/online_awards.h"
+#include "app/models/activity/roll_info.h"
 #include "app/models/activity/sign_disk_info.h"
 #include "app/models/activity/week_sign_info.h"
 #include "app/models/award_item.h"
@@ -40,6 +42,8 @@ public:
     static constexpr ModelEvent<> EVENT_GET_SIGN_INFO{"EVENT_GET_SIGN_INFO"};
     static constexpr ModelEvent<> EVENT_GET_SIGN_DISK_INFO{"EVENT_GET_SIGN_DISK_INFO"};
     static constexpr ModelEvent<> EVENT_GET_COUPON_INFO{"EVENT_GET_COUPON_INFO"};
+    static constexpr ModelEvent<RollInfo> EVENT_GET_ROLL_INFO{"EVENT_GET_ROLL_INFO"};
+    static constexpr ModelEvent<BowlInfo> EVENT_GET_BOWL_INFO{"EVENT_GET_BOWL_INFO"};
     // The coupon board's size, and its prizes'.
     static constexpr int COUPON_CARDS = 12;
     static constexpr int COUPON_AWARDS = 12;
@@ -119,6 +123,23 @@ public:
     // The HUD's "Coupon" red point.
     void checkCouponRedPoint();
 
+    // The recharge wheel; none before the first answer. Each answer or push replaces it whole.
+    void setRollInfo(RollInfo info);
+    const RollInfo* getRollInfo() const { return _rollInfo ? &*_rollInfo : nullptr; }
+    // Rolls left; 0 before the first answer.
+    int getRollTimes() const { return _rollInfo ? _rollInfo->rollNum : 0; }
+    bool hasRollTimes() const { return getRollTimes() > 0; }
+    // The HUD's "Chongzhi" red point, lit while rolls are left.
+    void checkDiskRedPoint();
+
+    // The treasure bowl; none before the first answer.
+    void setBowlInfo(BowlInfo info);
+    const BowlInfo* getBowlInfo() const { return _bowlInfo ? &*_bowlInfo : nullptr; }
+    // Draws are left to take.
+    bool checkBowlStatus() const { return _bowlInfo && _bowlInfo->leftTimes > 0; }
+    // The HUD's "Treasure" red point.
+    void checkBowlRedPoint();
+
     // Now, on the server's clock.
     double now() const;
     // Stops the tick.
@@ -145,6 +166,8 @@ private:
     std::optional<CouponInfo> _couponInfo;
     std::vector<CouponCard> _couponCards;
     std::vector<CouponAwardState> _couponAwards;
+    std::optional<RollInfo> _rollInfo;
+    std::optional<BowlInfo> _bowlInfo;
 };
 
 }  // namespace ondavel

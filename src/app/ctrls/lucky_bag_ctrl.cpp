@@ -1,0 +1,49 @@
+#include "app/ctrls/lucky_bag_ctrl.h"
+
+#include "app/messages/m_lucky_bag.h"
+#include "engine/core/log.h"
+#include "proto/lucky_bag.pb.h"
+
+namespace ondavel {
+namespace {
+
+WinRecord recordOf(const lucky_bag::WinRecord& record) {
+    return {.nickname = record.nickname(), .goodsName = record.goods_name()};
+}
+
+std::vector<WinRecord> recordsOf(const google::protobuf::RepeatedPtrField<lucky_bag::WinRecord>& list) {
+    std::vector<WinRecord> records;
+    for (const lucky_bag::WinRecord& record : list) records.push_back(recordOf(record));
+    return records;
+}
+
+}  // namespace
+
+LuckyBagCtrl::LuckyBagCtrl() {
+    addEvent(M_LuckyBag::onSysBagOpen, [this](const ServerEvent<lucky_bag::WinRecord>& event) {
+        if (!event.data) {
+            logWarning("{} came without its win: ignored", event.name);
+            return;
+        }
+        getModel().addRecord(recordOf(*event.data));
+    });
+    addEvent(M_LuckyBag::onBagNumUpdate, [this](const ServerEvent<int32_t>& event) {
+        if (!event.data) {
+            logWarning("{} came without its count: ignored", event.name);
+            return;
+        }
+        getModel().setBagNum(*event.data);
+    });
+}
+
+void LuckyBagCtrl::getInfo() {
+    request(M_LuckyBag::getInfo, [this](const RequestResult<lucky_bag::LuckyBagInfo>& result) {
+        if (!result.ok()) return viewMgr().showErrorMsg(result.errorCode);
+        const lucky_bag::LuckyBagInfo& info = *result.data;
+        getModel().setInfo({.bagNum = info.bag_num(),
+                            .sysRecords = recordsOf(info.sys_records()),
+                            .selfRecords = recordsOf(info.self_records())});
+    });
+}
+
+}  // namespace ondavel
