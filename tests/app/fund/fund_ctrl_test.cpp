@@ -7,6 +7,7 @@
 
 #include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
+#include "app/views/component/request_overlay.h"
 #include "devserver/role_record.h"
 #include "engine/engine.h"
 #include "support/app/screen.h"
@@ -75,6 +76,16 @@ TEST_F(FundCtrlTest, ARefusalShowsItsTipAndSavesNothing) {
     EXPECT_EQ(model.getAddressInfo(), nullptr);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(tips(0.1), std::vector<std::string>{_T("INVALID_ARG")});
+}
+
+TEST_F(FundCtrlTest, AControllerDroppedBeforeTheAnswerHearsNothing) {
+    serverRole().contact = DeliveryContact{.phoneNum = "13800001111", .name = "林小鱼"};
+    fundFor(roleId);
+    ctrls().get<FundCtrl>().getAddressInfo();
+    ctrls().reset();
+    answered();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(fixture.viewMgr().getRequestView().visible());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/ctrls/activity_ctrl.h"
 #include "app/ctrls/catch_fish_ctrl.h"
+#include "app/ctrls/crazy_box_ctrl.h"
 #include "app/ctrls/game_ctrl.h"
 #include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/lucky_bag_ctrl.h"
@@ -228,7 +229,9 @@ TEST_F(GameFlowTest, RefusedFirstRequestsKeepNothingAndTipOnlyWhereTheirFeatures
           Case{[&] { activity.getRollInfo(); }, M_Activity::getRollInfo.id, SystemError::illegalOperation, true},
           Case{[&] { activity.getBowlInfo(); }, M_TreasureBowl::getInfo.id, SystemError::illegalOperation, false},
           Case{[] { ctrls().get<LuckyBagCtrl>().getInfo(); }, M_LuckyBag::getInfo.id, SystemError::illegalOperation,
-               true}}) {
+               true},
+          Case{[] { ctrls().get<CrazyBoxCtrl>().getInfo(); }, M_CrazyBox::getInfo.id, SystemError::illegalOperation,
+               false}}) {
         c.send();
         const auto requests = sent();
         ASSERT_EQ(requests.size(), 1U);
@@ -241,6 +244,7 @@ TEST_F(GameFlowTest, RefusedFirstRequestsKeepNothingAndTipOnlyWhereTheirFeatures
     EXPECT_EQ(activity.getModel().getRollInfo(), nullptr);
     EXPECT_EQ(activity.getModel().getBowlInfo(), nullptr);
     EXPECT_EQ(ctrls().get<LuckyBagCtrl>().getModel().getInfo(), nullptr);
+    EXPECT_EQ(ctrls().get<CrazyBoxCtrl>().getModel().getInfo(), nullptr);
     EXPECT_EQ(redPoints, 0);
 }
 
