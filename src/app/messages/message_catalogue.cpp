@@ -9,6 +9,7 @@
 #include "app/messages/m_disk.h"
 #include "app/messages/m_game.h"
 #include "app/messages/m_mail.h"
+#include "app/messages/m_marquee.h"
 #include "app/messages/m_misc.h"
 #include "app/messages/m_mobile.h"
 #include "app/messages/m_online_award.h"
@@ -51,6 +52,7 @@ Catalogue build() {
     addCouponMessages(catalogue);
     addCrazyBoxMessages(catalogue);
     addMailMessages(catalogue);
+    addMarqueeMessages(catalogue);
     addSevenDayMessages(catalogue);
     addErrorTables(catalogue.errors());
     return catalogue;
