@@ -57,6 +57,10 @@ protected:
 }  // namespace
 
 TEST_F(MarqueeViewTest, TheWaitingMessagesScrollInTurnAndTheBannerFadesWhenNoneIsDue) {
+    // A sea behind it, for the pictures.
+    auto& sea = fixture.root().add<Sprite>("ui/login/scene_sign.png");
+    sea.setAnchor({0, 0});
+    sea.setZOrder(-1);
     MarqueeView& view = open();
     EXPECT_FALSE(view.isPlaying());
     EXPECT_EQ(bannerOpacity(view), 0);
