@@ -8,6 +8,7 @@
 #include "devserver/marquee_board.h"
 #include "engine/scene/nine_slice.h"
 #include "engine/scene/sprite.h"
+#include "engine/ui/panel.h"
 #include "lib/rich_text/html_label.h"
 #include "proto/marquee.pb.h"
 #include "support/app/screen.h"
@@ -76,6 +77,18 @@ TEST_F(MarqueeViewTest, TheWaitingMessagesScrollInTurnAndTheBannerFadesWhenNoneI
     EXPECT_NEAR(part(view, "banner").position().y, 144, 0.01);
     advance(1.5, STEP);
     shots.shoot("marquee_special", {162, 400, 700, 80});
+    // It takes no touches: a tap on it reaches what lies below.
+    auto& below = fixture.root().add<Panel>();
+    below.setSize({1024, 60});
+    below.setAnchor({0.5F, 0.5F});
+    below.setPosition(512, 288 + 144);
+    below.setTouchEnabled(true);
+    // Below the windows, where the fishing scene lies.
+    below.setZOrder(-1);
+    int taps = 0;
+    below.onClick([&] { ++taps; });
+    tapOn(part(view, "txtMarquee"));
+    EXPECT_EQ(taps, 1);
     const float welcomeWidth = view.text()->size().width;
 
     // At its end the standing notice follows at once, in the normal frame, at the normal speed.
