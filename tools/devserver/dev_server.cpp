@@ -8,6 +8,7 @@
 #include "devserver/game_features.h"
 #include "devserver/game_routes.h"
 #include "devserver/game_server.h"
+#include "devserver/marquee_board.h"
 #include "devserver/role_record.h"
 #include "devserver/server_state.h"
 #include "devserver/web_features.h"
@@ -21,7 +22,12 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     : _options(std::move(options)),
       _state(std::make_unique<ServerState>(clock, _options.seed, _options.resourceDir)),
       _methods(std::make_unique<WebMethods>(_state->apiKey())),
-      _routes(std::make_unique<GameRoutes>(catalogue())) {
+      _routes(std::make_unique<GameRoutes>(catalogue())),
+      _marquee(std::make_unique<MarqueeBoard>([this](const std::function<void(GameClient&)>& fn) {
+          _game->forEachClient([&](GameClient& client) {
+              if (client.role()) fn(client);
+          });
+      })) {
     addLoginMethods(*_methods, *_state);
     addNoticeMethods(*_methods, *_state);
     addFundMethods(*_methods, *_state);
@@ -44,6 +50,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addRoomRequests(*_routes, *_state);
     addMailRequests(*_routes, *_state);
     addSevenDayRequests(*_routes, *_state);
+    addMarqueeRequests(*_routes, *_marquee);
     _web = std::make_unique<WebServer>(*_methods);
     _game = std::make_unique<GameServer>(*_routes);
 }

@@ -13,6 +13,7 @@ class Clock;
 class GameClient;
 class GameRoutes;
 class GameServer;
+class MarqueeBoard;
 class ServerState;
 class WebMethods;
 class WebServer;
@@ -47,6 +48,8 @@ public:
     // Calls `fn` with every connection that plays role `roleId`, so that it can push something the server did not
     // answer a request with.
     void toRole(int32_t roleId, const std::function<void(GameClient&)>& fn);
+    // The banner news it pushes to every player.
+    MarqueeBoard& marquee() { return *_marquee; }
 
 private:
     DevServerOptions _options;
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<GameRoutes> _routes;
     std::unique_ptr<WebServer> _web;
     std::unique_ptr<GameServer> _game;
+    std::unique_ptr<MarqueeBoard> _marquee;
 };
 
 }  // namespace ondavel

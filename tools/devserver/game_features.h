@@ -3,6 +3,7 @@
 namespace ondavel {
 
 class GameRoutes;
+class MarqueeBoard;
 class ServerState;
 
 // Each adds the game-server requests of one feature.
@@ -45,5 +46,7 @@ void addRoomRequests(GameRoutes& routes, ServerState& state);
 void addSevenDayRequests(GameRoutes& routes, ServerState& state);
 // The mailbox.
 void addMailRequests(GameRoutes& routes, ServerState& state);
+// The announcement banner's waiting messages.
+void addMarqueeRequests(GameRoutes& routes, const MarqueeBoard& board);
 
 }  // namespace ondavel

@@ -83,6 +83,7 @@ std::vector<std::string> Gallery::shoot(const std::string& name, GalleryPage& pa
         note(shot, found);
         page.add({shot, file, found});
     };
+    for (double waited = 0; waited < stage.firstShotAfter(); waited += FRAME_SECONDS) step();
     take(name);
     for (const auto& tab : stage.tabs()) {
         if (ViewBase* shown = view.get()) guarded("gallery tab", [&] { tab.show(*shown); });

@@ -14,6 +14,7 @@
 #include "app/messages/m_role.h"
 #include "app/startup/first_screens.h"
 #include "app/views/component/game_loading_view_name.h"
+#include "app/views/marquee/marquee_view_name.h"
 #include "app/views/view_base.h"
 #include "engine/action/actions.h"
 #include "engine/core/platform.h"
@@ -72,6 +73,8 @@ void GameCtrl::onReply(const MessageDef& message, ErrorCode) {
     if (message.id != M_Role::getRoleInfo.id) return;
     session().setRequestCallback({});
     viewMgr().close(LOGIN_VIEW_NAME);
+    if (!ctrls().get<LoginCtrl>().getModel().getFuncStatus().isOn(FuncStatus::MARQUEE))
+        viewMgr().show(MARQUEE_VIEW).setZOrder(MARQUEE_Z_ORDER);
     enterGame();
 }
 

@@ -31,6 +31,8 @@ public:
     static constexpr int MASK_Z_ORDER = 1000;
     static constexpr double MASK_FADE_SECONDS = 0.5;
     static constexpr std::string_view MASK_NAME = "gameBlackMask";
+    // The banner stays above every other window of the view layer.
+    static constexpr int MARQUEE_Z_ORDER = 10;
 
     GameCtrl();
     ~GameCtrl() override;

@@ -31,8 +31,14 @@ public:
     }
     const std::vector<Tab>& tabs() const { return _tabs; }
 
+    // For a view that shows what it is for only after a while (a banner that waits for its first second): the first
+    // picture is taken no sooner than `seconds` after it opens.
+    void setFirstShotAfter(double seconds) { _firstShotAfter = seconds; }
+    double firstShotAfter() const { return _firstShotAfter; }
+
 private:
     std::vector<Tab> _tabs;
+    double _firstShotAfter = 0;
 };
 
 }  // namespace ondavel

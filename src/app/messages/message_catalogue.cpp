@@ -10,6 +10,7 @@
 #include "app/messages/m_game.h"
 #include "app/messages/m_lucky_bag.h"
 #include "app/messages/m_mail.h"
+#include "app/messages/m_marquee.h"
 #include "app/messages/m_misc.h"
 #include "app/messages/m_mobile.h"
 #include "app/messages/m_online_award.h"
@@ -55,6 +56,7 @@ Catalogue build() {
     addLuckyBagMessages(catalogue);
     addCrazyBoxMessages(catalogue);
     addMailMessages(catalogue);
+    addMarqueeMessages(catalogue);
     addSevenDayMessages(catalogue);
     addErrorTables(catalogue.errors());
     return catalogue;

@@ -20,6 +20,9 @@
 #include "app/views/login/register_view.h"
 #include "app/views/login/register_view_name.h"
 #include "app/views/login/server_list_view.h"
+#include "app/views/marquee/marquee_sample.h"
+#include "app/views/marquee/marquee_view.h"
+#include "app/views/marquee/marquee_view_name.h"
 #include "app/views/replace_package/replace_award_view.h"
 #include "app/views/replace_package/replace_package_sample.h"
 #include "app/views/replace_package/replace_package_view.h"
@@ -58,6 +61,7 @@ void registerViews(ViewTable& table) {
     table.add<ServerListView>(SERVER_LIST_VIEW).gallery(serverListSample);
     table.add<AnnouncementView>(ANNOUNCEMENT_VIEW).gallery(announcementSample);
     table.add<ProcotolView>(PROTOCOL_VIEW);
+    table.add<MarqueeView>(MARQUEE_VIEW).gallery(marqueeSample);
     table.add<CustomerView>(CUSTOMER_VIEW).gallery(customerSample);
     table.add<ReplacePackageView>(REPLACE_PACKAGE_VIEW).gallery(replacePackageSample);
     table.add<ReplaceAwardView>(REPLACE_AWARD_VIEW);

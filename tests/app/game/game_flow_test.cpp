@@ -25,6 +25,7 @@
 #include "app/messages/m_crazy_box.h"
 #include "app/messages/m_lucky_bag.h"
 #include "app/messages/m_mail.h"
+#include "app/messages/m_marquee.h"
 #include "app/messages/m_online_award.h"
 #include "app/messages/m_role.h"
 #include "app/messages/m_seven_day.h"
@@ -35,6 +36,7 @@
 #include "app/messages/message_catalogue.h"
 #include "app/startup/first_screens.h"
 #include "app/views/component/game_loading_view.h"
+#include "app/views/marquee/marquee_view_name.h"
 #include "engine/engine.h"
 #include "engine/io/file_system.h"
 #include "engine/ui/widget.h"
@@ -258,6 +260,37 @@ TEST_F(GameFlowTest, TheLoadingIsReportedToTheFunnelOfChannelBuilds) {
     ASSERT_EQ(steps.size(), 2U);
     EXPECT_EQ(steps[0]["flag"], "enterLoading");
     EXPECT_EQ(steps[1]["flag"], "loadingComplete");
+}
+
+TEST_F(GameFlowTest, TheBannerComesUpAboveEveryWindowAfterTheRoleUnlessSwitchedOff) {
+    for (bool off : {false, true}) {
+        useSmallResourceList();
+        FuncStatus switches;
+        switches.set(std::string(FuncStatus::MARQUEE.name), off);
+        ctrls().get<LoginCtrl>().getModel().setFuncStatus(switches);
+        viewMgr().showByName(LOGIN_VIEW_NAME);
+        ctrls().get<GameCtrl>().authSuccess(7);
+        reply(M_Role::getRoleInfo, sent(), 0, test::bytesOf(role::RoleInfo()));
+        // The loading screen opens after it.
+        ASSERT_TRUE(viewMgr().isOpen(GAME_LOADING_VIEW));
+        ViewBase* banner = viewMgr().getViewByName(MARQUEE_VIEW);
+        bool asked = false;
+        for (const auto& request : sent()) asked = asked || request.id == M_Marquee::getMessage.id;
+        EXPECT_EQ(asked, !off);
+        if (off) {
+            EXPECT_EQ(banner, nullptr);
+        } else {
+            ASSERT_NE(banner, nullptr);
+            EXPECT_EQ(banner->zOrder(), GameCtrl::MARQUEE_Z_ORDER);
+            for (const auto& view : viewMgr().layer(ViewMgr::Layer::view).children())
+                if (view.get() != banner) {
+                    EXPECT_LT(view->zOrder(), banner->zOrder()) << view->name();
+                }
+        }
+        ctrls().reset();
+        viewMgr().init();
+        frame();
+    }
 }
 
 TEST_F(GameFlowTest, TheLoadingScreenShowsWholePercentsAndThenTheRoomIsAskedFor) {
