@@ -42,7 +42,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addMailRequests(*_routes, *_state);
     addSevenDayRequests(*_routes, *_state);
     _web = std::make_unique<WebServer>(*_methods);
-    _game = std::make_unique<GameServer>(*_routes);
+    _game = std::make_unique<GameServer>(*_routes, _state->faults());
 }
 
 DevServer::~DevServer() {
@@ -86,6 +86,16 @@ void DevServer::toRole(int32_t roleId, const std::function<void(GameClient&)>& f
     _game->forEachClient([&](GameClient& client) {
         if (client.role() && client.role()->id == roleId) fn(client);
     });
+}
+
+void DevServer::dropConnections() {
+    logInfo("local server: dropping every game connection");
+    _game->closeConnections();
+}
+
+void DevServer::refuseConnections(bool refusing) {
+    logInfo("local server: {} game connections", refusing ? "refusing" : "accepting");
+    _game->setRefusing(refusing);
 }
 
 const std::string& DevServer::apiKey() const {

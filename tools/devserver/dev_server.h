@@ -48,6 +48,11 @@ public:
     // answer a request with.
     void toRole(int32_t roleId, const std::function<void(GameClient&)>& fn);
 
+    // The game server drops every connection, as when it goes down for a moment.
+    void dropConnections();
+    // While refusing, the game server takes no new connection.
+    void refuseConnections(bool refusing);
+
 private:
     DevServerOptions _options;
     std::unique_ptr<ServerState> _state;
