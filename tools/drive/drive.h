@@ -12,6 +12,7 @@
 namespace ondavel {
 
 class Client;
+class DevServer;
 class ManualClock;
 class Renderer;
 class Script;
@@ -22,6 +23,9 @@ struct DriveOptions {
     std::filesystem::path dataDir;
     Platform platform = Platform::windows;
     uint64_t seed = 1;
+    // Runs the local server in this process, on the same manual clock, over loopback sockets; its settings go into
+    // the writable folder, where the client reads them.
+    bool serve = false;
 };
 
 // The real client without a display: an offscreen window, the manual clock, and frames of 1/60 s played one at a
@@ -42,15 +46,19 @@ public:
     // Draws the stage as the window would show it and writes it to `file` as a PNG.
     bool shoot(const std::string& file);
     const FrameTimes& times() const { return _times; }
+    // The local server of --serve; none without it.
+    DevServer* server() const { return _server.get(); }
     int lastDrawCalls() const { return _drawCalls; }
 
 private:
     void frame();
+    void settle();
     void draw();
 
     std::unique_ptr<Window> _window;
     std::unique_ptr<Renderer> _renderer;
     std::shared_ptr<ManualClock> _clock;
+    std::unique_ptr<DevServer> _server;
     std::unique_ptr<Client> _client;
     FrameTimes _times;
     int _drawCalls = 0;
