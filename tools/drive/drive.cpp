@@ -85,7 +85,10 @@ std::optional<std::string> Drive::play(Script script) {
 }
 
 void Drive::frame() {
-    if (_server) settle();
+    if (_server)
+        settle();
+    else
+        keepRealPace();
     _clock->advance(FRAME_SECONDS);
     const auto start = std::chrono::steady_clock::now();
     guarded("frame", [&] { engine().step(FRAME_SECONDS); });
@@ -95,6 +98,17 @@ void Drive::frame() {
         _window->swap();
     });
     _times.add(update, millisecondsSince(start));
+}
+
+// Servers elsewhere keep real time: a frame never starts before its time, so the clock never runs ahead of theirs.
+void Drive::keepRealPace() {
+    const auto now = std::chrono::steady_clock::now();
+    if (_frameDue > now)
+        std::this_thread::sleep_until(_frameDue);
+    else
+        _frameDue = now;
+    _frameDue +=
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
 }
 
 // The clock stands still while a web exchange is in flight, as the local server answers it from threads of its own,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -29,7 +30,8 @@ struct DriveOptions {
 };
 
 // The real client without a display: an offscreen window, the manual clock, and frames of 1/60 s played one at a
-// time, each stepped and drawn as the game does it.
+// time, each stepped and drawn as the game does it. With the local server in the same process they follow one
+// another at once; without it, at most at the real pace, as the servers it talks to keep real time.
 class Drive {
 public:
     static constexpr double FRAME_SECONDS = 1.0 / 60;
@@ -53,12 +55,14 @@ public:
 private:
     void frame();
     void settle();
+    void keepRealPace();
     void draw();
 
     std::unique_ptr<Window> _window;
     std::unique_ptr<Renderer> _renderer;
     std::shared_ptr<ManualClock> _clock;
     std::unique_ptr<DevServer> _server;
+    std::chrono::steady_clock::time_point _frameDue;
     std::unique_ptr<Client> _client;
     FrameTimes _times;
     int _drawCalls = 0;
