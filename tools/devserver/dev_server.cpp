@@ -52,7 +52,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addSevenDayRequests(*_routes, *_state);
     addMarqueeRequests(*_routes, *_marquee);
     _web = std::make_unique<WebServer>(*_methods);
-    _game = std::make_unique<GameServer>(*_routes);
+    _game = std::make_unique<GameServer>(*_routes, _state->faults());
 }
 
 DevServer::~DevServer() {
@@ -96,6 +96,16 @@ void DevServer::toRole(int32_t roleId, const std::function<void(GameClient&)>& f
     _game->forEachClient([&](GameClient& client) {
         if (client.role() && client.role()->id == roleId) fn(client);
     });
+}
+
+void DevServer::dropConnections() {
+    logInfo("local server: dropping every game connection");
+    _game->closeConnections();
+}
+
+void DevServer::refuseConnections(bool refusing) {
+    logInfo("local server: {} game connections", refusing ? "refusing" : "accepting");
+    _game->setRefusing(refusing);
 }
 
 const std::string& DevServer::apiKey() const {

@@ -51,6 +51,11 @@ public:
     // The banner news it pushes to every player.
     MarqueeBoard& marquee() { return *_marquee; }
 
+    // The game server drops every connection, as when it goes down for a moment.
+    void dropConnections();
+    // While refusing, the game server takes no new connection.
+    void refuseConnections(bool refusing);
+
 private:
     DevServerOptions _options;
     std::unique_ptr<ServerState> _state;

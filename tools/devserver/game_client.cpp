@@ -1,6 +1,7 @@
 #include "devserver/game_client.h"
 
 #include "devserver/game_routes.h"
+#include "devserver/server_faults.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 
@@ -24,7 +25,8 @@ void append16(Bytes& bytes, std::size_t value) {
 
 }  // namespace
 
-GameClient::GameClient(const GameRoutes& routes, Send send) : _routes(routes), _send(std::move(send)) {}
+GameClient::GameClient(const GameRoutes& routes, ServerFaults& faults, Send send)
+    : _routes(routes), _faults(faults), _send(std::move(send)) {}
 
 bool GameClient::receive(ByteView bytes) {
     _buffer.insert(_buffer.end(), bytes.begin(), bytes.end());
@@ -39,10 +41,20 @@ bool GameClient::receive(ByteView bytes) {
         Bytes frame(_buffer.begin() + static_cast<std::ptrdiff_t>(at),
                     _buffer.begin() + static_cast<std::ptrdiff_t>(at + size));
         at += size;
-        handle(frame);
+        _faults.countRequest(read16(&frame[lengthSize]));
+        _unanswered.push_back(std::move(frame));
     }
     _buffer.erase(_buffer.begin(), _buffer.begin() + static_cast<std::ptrdiff_t>(at));
+    answerWaiting();
     return true;
+}
+
+void GameClient::answerWaiting() {
+    while (!_unanswered.empty() && !_faults.stalled()) {
+        const Bytes frame = std::move(_unanswered.front());
+        _unanswered.pop_front();
+        handle(frame);
+    }
 }
 
 void GameClient::handle(const Bytes& frame) {

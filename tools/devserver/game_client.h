@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace ondavel {
 
 class GameRoutes;
+class ServerFaults;
 struct RoleRecord;
 
 // One connection to the game server, apart from its socket: cuts the incoming bytes into request frames, has
@@ -20,12 +22,14 @@ class GameClient {
 public:
     using Send = std::function<void(Bytes frame)>;
 
-    // `routes` must outlive the client; `send` writes one whole frame to the peer.
-    GameClient(const GameRoutes& routes, Send send);
+    // `routes` and `faults` must outlive the client; `send` writes one whole frame to the peer.
+    GameClient(const GameRoutes& routes, ServerFaults& faults, Send send);
 
-    // Takes bytes as they arrive and answers every whole request among them. False when they are not the
-    // protocol: the connection should then be closed.
+    // Takes bytes as they arrive and answers every whole request among them, unless the server is stalled. False
+    // when they are not the protocol: the connection should then be closed.
     bool receive(ByteView bytes);
+    // Answers, in order, the requests that a stall held back, once it is over.
+    void answerWaiting();
 
     // Frames the reply to request `requestId` of message `messageId`.
     void reply(uint16_t messageId, uint16_t requestId, ErrorCode code, ByteView body = {});
@@ -45,8 +49,10 @@ private:
     void sendPush(uint16_t messageId, Bytes body);
 
     const GameRoutes& _routes;
+    ServerFaults& _faults;
     Send _send;
     Bytes _buffer;
+    std::deque<Bytes> _unanswered;
     bool _answering = false;
     std::vector<Bytes> _waitingPushes;
     std::string _account;

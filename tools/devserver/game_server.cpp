@@ -16,17 +16,24 @@ struct GameServer::Network {
     std::vector<std::shared_ptr<GameSocket>> sockets;
 };
 
-GameServer::GameServer(const GameRoutes& routes) : _routes(routes), _network(std::make_unique<Network>()) {}
+GameServer::GameServer(const GameRoutes& routes, ServerFaults& faults)
+    : _routes(routes), _faults(faults), _network(std::make_unique<Network>()) {}
 
 GameServer::~GameServer() {
     stop();
 }
 
 void GameServer::start() {
+    listen(0);
+}
+
+void GameServer::listen(uint16_t port) {
     asio::error_code error;
     auto& acceptor = _network->acceptor;
-    const asio::ip::tcp::endpoint loopback(asio::ip::address_v4::loopback(), 0);
+    const asio::ip::tcp::endpoint loopback(asio::ip::address_v4::loopback(), port);
     acceptor.open(loopback.protocol(), error);
+    // Listening again on the port of this run, whose earlier connections may linger.
+    if (!error && port != 0) acceptor.set_option(asio::socket_base::reuse_address(true), error);
     if (!error) acceptor.bind(loopback, error);
     if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
     require(!error, "the game server cannot listen on 127.0.0.1: " + error.message());
@@ -41,7 +48,7 @@ void GameServer::accept() {
                 logWarning("the game server cannot accept: {}", error.message());
             return;
         }
-        auto connection = std::make_shared<GameSocket>(std::move(socket), _routes);
+        auto connection = std::make_shared<GameSocket>(std::move(socket), _routes, _faults);
         _network->sockets.push_back(connection);
         connection->start();
         accept();
@@ -53,11 +60,24 @@ void GameServer::poll() {
     // A poll that ran out of work leaves the context stopped; the next one must find it ready again.
     _network->io.restart();
     std::erase_if(_network->sockets, [](const auto& socket) { return socket->closed(); });
+    for (auto& socket : _network->sockets) socket->client().answerWaiting();
 }
 
 void GameServer::forEachClient(const std::function<void(GameClient&)>& fn) {
     for (auto& socket : _network->sockets)
         if (!socket->closed()) fn(socket->client());
+}
+
+void GameServer::closeConnections() {
+    for (auto& socket : _network->sockets) socket->close();
+}
+
+void GameServer::setRefusing(bool refusing) {
+    auto& acceptor = _network->acceptor;
+    if (refusing == !acceptor.is_open()) return;
+    if (!refusing) return listen(_port);
+    asio::error_code ignored;
+    acceptor.close(ignored);
 }
 
 void GameServer::stop() {

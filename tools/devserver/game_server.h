@@ -8,13 +8,14 @@ namespace ondavel {
 
 class GameClient;
 class GameRoutes;
+class ServerFaults;
 
 // The game server over TCP on 127.0.0.1 and a free port, speaking the client's framing. It does its work inside
 // poll(), on the polling thread, and never waits there.
 class GameServer {
 public:
-    // `routes` must outlive the server.
-    explicit GameServer(const GameRoutes& routes);
+    // `routes` and `faults` must outlive the server.
+    GameServer(const GameRoutes& routes, ServerFaults& faults);
     ~GameServer();
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
@@ -26,15 +27,22 @@ public:
     void poll();
     // Closes every connection and stops listening.
     void stop();
+    // Closes every connection, as a server that lost them would; it goes on listening.
+    void closeConnections();
+    // While refusing, connection attempts fail as if nothing listened on the port; afterwards it listens on the
+    // same port again.
+    void setRefusing(bool refusing);
     // Calls `fn` with every open connection.
     void forEachClient(const std::function<void(GameClient&)>& fn);
 
 private:
     struct Network;
 
+    void listen(uint16_t port);
     void accept();
 
     const GameRoutes& _routes;
+    ServerFaults& _faults;
     std::unique_ptr<Network> _network;
     uint16_t _port = 0;
 };

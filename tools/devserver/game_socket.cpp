@@ -4,8 +4,8 @@
 
 namespace ondavel {
 
-GameSocket::GameSocket(asio::ip::tcp::socket socket, const GameRoutes& routes)
-    : _socket(std::move(socket)), _client(routes, [this](Bytes frame) { write(std::move(frame)); }) {}
+GameSocket::GameSocket(asio::ip::tcp::socket socket, const GameRoutes& routes, ServerFaults& faults)
+    : _socket(std::move(socket)), _client(routes, faults, [this](Bytes frame) { write(std::move(frame)); }) {}
 
 void GameSocket::start() {
     asio::error_code ignored;

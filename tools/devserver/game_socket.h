@@ -12,12 +12,13 @@
 namespace ondavel {
 
 class GameRoutes;
+class ServerFaults;
 
 // One accepted TCP connection of the game server: reads into its client and writes what the client sends, in
 // order. Its work runs in the server's polls; it closes on a broken stream or a frame that is not the protocol.
 class GameSocket : public std::enable_shared_from_this<GameSocket> {
 public:
-    GameSocket(asio::ip::tcp::socket socket, const GameRoutes& routes);
+    GameSocket(asio::ip::tcp::socket socket, const GameRoutes& routes, ServerFaults& faults);
 
     void start();
     void close();

@@ -13,7 +13,8 @@ ServerState::ServerState(const Clock& clock, uint64_t seed, std::filesystem::pat
       _startedAt(now()),
       _resourceDir(std::move(resourceDir)),
       _random(seed),
-      _apiKey(randomKey(apiKeyLength)) {}
+      _apiKey(randomKey(apiKeyLength)),
+      _faults(clock) {}
 
 std::string ServerState::readTable(const std::string& where) const {
     std::ifstream file(_resourceDir / where, std::ios::binary);

@@ -10,6 +10,7 @@
 #include "config/config_table.h"
 #include "devserver/accounts.h"
 #include "devserver/roles.h"
+#include "devserver/server_faults.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 
@@ -46,6 +47,7 @@ public:
 
     Accounts& accounts() { return _accounts; }
     Roles& roles() { return _roles; }
+    ServerFaults& faults() { return _faults; }
 
     // Where the client reaches the web API ("http://127.0.0.1:PORT/") and the game server.
     const std::string& webBase() const { return _webBase; }
@@ -65,6 +67,7 @@ private:
     std::string _apiKey;
     Accounts _accounts;
     Roles _roles;
+    ServerFaults _faults;
     std::string _webBase;
     uint16_t _gamePort = 0;
 };

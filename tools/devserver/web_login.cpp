@@ -23,17 +23,22 @@ constexpr ServerEntry servers[] = {{1, "碧海一区"}, {2, "珊瑚二区"}};
 
 // A WeChat user is known by the code its host hands over, as an account of its own.
 constexpr std::string_view wechatAccountPrefix = "wx_";
+// A channel's user is known by the user id its SDK reports, as an account of its own.
+constexpr std::string_view channelAccountPrefix = "ch_";
 constexpr std::size_t unusedPasswordBytes = 16;
+// A server in maintenance opens again this long after the login that is told so.
+constexpr int64_t maintenanceSeconds = 3600;
 
-Json serverList(const ServerState& state) {
+Json serverList(ServerState& state) {
+    const bool maintenance = state.faults().maintenance();
     Json list = Json::array();
     for (const ServerEntry& server : servers)
         list.push_back({{"sid", server.sid},
                         {"name", server.name},
                         {"addr", "127.0.0.1"},
                         {"port", state.gamePort()},
-                        {"allowStatus", true},
-                        {"openTime", 0}});
+                        {"allowStatus", !maintenance},
+                        {"openTime", maintenance ? state.now() + maintenanceSeconds : 0}});
     return list;
 }
 
@@ -56,8 +61,20 @@ WebReply wechatLogin(ServerState& state, const WebForm& form) {
     return authInfo(state, account);
 }
 
+// The channel's SDK has vouched for its user already: there is no channel here to ask again.
+WebReply channelLogin(ServerState& state, const WebForm& form) {
+    const std::string& user = form.text(form.text("userID").empty() ? "sdkUserID" : "userID");
+    if (user.empty() || form.text("token").empty()) return WebReply::refuse(WebCode::invalidArgument);
+    std::string account = std::string(channelAccountPrefix) + user;
+    if (state.accounts().add(account, randomHex(unusedPasswordBytes)))
+        logInfo("registered the channel account {}", account);
+    logInfo("web login of {}", account);
+    return authInfo(state, account);
+}
+
 WebReply login(ServerState& state, const WebForm& form) {
     if (!form.has("accountName") && form.has("code")) return wechatLogin(state, form);
+    if (!form.has("accountName") && form.has("sdkUserID")) return channelLogin(state, form);
     const std::string& account = form.text("accountName");
     if (account.empty()) return WebReply::refuse(WebCode::invalidArgument);
     switch (state.accounts().check(account, form.text("pwd"))) {

@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
+#include "app/app.h"
 #include "app/script/script.h"
 #include "app/script/script_runner.h"
 #include "app/startup/client.h"
+#include "app/startup/search_order.h"
 #include "app/views/game_scene.h"
+#include "devserver/dev_server.h"
 #include "drive/drive_host.h"
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
@@ -15,9 +19,13 @@
 #include "engine/platform/window.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
+#include "lib/http/http_client.h"
 
 namespace ondavel {
 namespace {
+
+// The longest real time a frame waits for the local server to answer a web request on a standing clock.
+constexpr auto SETTLE_LIMIT = std::chrono::milliseconds(250);
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -38,6 +46,16 @@ Drive::Drive(DriveOptions options) {
     _window = std::make_unique<Window>(WindowOptions{.title = "ondavel-drive", .size = DESIGN_SIZE});
     _renderer = std::make_unique<Renderer>(DESIGN_SIZE);
     _clock = clockFromNow();
+    if (options.serve) {
+        _server = std::make_unique<DevServer>(
+            DevServerOptions{
+                .settingsFile = storagePath(options.dataDir) / "res" / "global.json",
+                .resourceDir = options.packageRoot / "res",
+                .seed = options.seed,
+            },
+            *_clock);
+        _server->start();
+    }
     _client = std::make_unique<Client>(ClientOptions{
         .packageRoot = std::move(options.packageRoot),
         .dataDir = std::move(options.dataDir),
@@ -50,6 +68,7 @@ Drive::Drive(DriveOptions options) {
 Drive::~Drive() {
     // The client's textures go while their GL context is still there.
     _client.reset();
+    _server.reset();
     _renderer.reset();
     _window.reset();
 }
@@ -66,6 +85,10 @@ std::optional<std::string> Drive::play(Script script) {
 }
 
 void Drive::frame() {
+    if (_server)
+        settle();
+    else
+        keepRealPace();
     _clock->advance(FRAME_SECONDS);
     const auto start = std::chrono::steady_clock::now();
     guarded("frame", [&] { engine().step(FRAME_SECONDS); });
@@ -75,6 +98,29 @@ void Drive::frame() {
         _window->swap();
     });
     _times.add(update, millisecondsSince(start));
+}
+
+// Servers elsewhere keep real time: a frame never starts before its time, so the clock never runs ahead of theirs.
+void Drive::keepRealPace() {
+    const auto now = std::chrono::steady_clock::now();
+    if (_frameDue > now)
+        std::this_thread::sleep_until(_frameDue);
+    else
+        _frameDue = now;
+    _frameDue +=
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
+}
+
+// The clock stands still while a web exchange is in flight, as the local server answers it from threads of its own,
+// which a busy machine may keep waiting; the game server's exchanges move on the frames' polls.
+void Drive::settle() {
+    const auto limit = std::chrono::steady_clock::now() + SETTLE_LIMIT;
+    _server->poll();
+    while (_client->app().http().pendingCount() > 0 && std::chrono::steady_clock::now() < limit) {
+        guarded("frame", [&] { engine().step(0); });
+        _server->poll();
+        std::this_thread::yield();
+    }
 }
 
 void Drive::draw() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,7 @@
 namespace ondavel {
 
 class Client;
+class DevServer;
 class ManualClock;
 class Renderer;
 class Script;
@@ -22,10 +24,14 @@ struct DriveOptions {
     std::filesystem::path dataDir;
     Platform platform = Platform::windows;
     uint64_t seed = 1;
+    // Runs the local server in this process, on the same manual clock, over loopback sockets; its settings go into
+    // the writable folder, where the client reads them.
+    bool serve = false;
 };
 
 // The real client without a display: an offscreen window, the manual clock, and frames of 1/60 s played one at a
-// time, each stepped and drawn as the game does it.
+// time, each stepped and drawn as the game does it. With the local server in the same process they follow one
+// another at once; without it, at most at the real pace, as the servers it talks to keep real time.
 class Drive {
 public:
     static constexpr double FRAME_SECONDS = 1.0 / 60;
@@ -42,15 +48,21 @@ public:
     // Draws the stage as the window would show it and writes it to `file` as a PNG.
     bool shoot(const std::string& file);
     const FrameTimes& times() const { return _times; }
+    // The local server of --serve; none without it.
+    DevServer* server() const { return _server.get(); }
     int lastDrawCalls() const { return _drawCalls; }
 
 private:
     void frame();
+    void settle();
+    void keepRealPace();
     void draw();
 
     std::unique_ptr<Window> _window;
     std::unique_ptr<Renderer> _renderer;
     std::shared_ptr<ManualClock> _clock;
+    std::unique_ptr<DevServer> _server;
+    std::chrono::steady_clock::time_point _frameDue;
     std::unique_ptr<Client> _client;
     FrameTimes _times;
     int _drawCalls = 0;

@@ -1,10 +1,29 @@
 #include "drive/drive_host.h"
 
 #include <cstdio>
+#include <stdexcept>
+#include <variant>
 
+#include <fmt/format.h>
+
+#include "app/messages/message_catalogue.h"
+#include "devserver/dev_server.h"
+#include "devserver/server_faults.h"
+#include "devserver/server_state.h"
 #include "drive/drive.h"
+#include "lib/session/catalogue.h"
 
 namespace ondavel {
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+}  // namespace
 
 void DriveHost::print(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
@@ -22,6 +41,30 @@ FrameFigures DriveHost::figures() const {
         .updateMsP99 = _drive.times().updateP99(),
         .frameMsP99 = _drive.times().frameP99(),
     };
+}
+
+}  // namespace ondavel
+
+namespace ondavel {
+
+void DriveHost::tellServer(const script::ServerOrder& order) {
+    DevServer* server = _drive.server();
+    if (!server) return ScriptHost::tellServer(order);
+    std::visit(Overloaded{
+                   [&](const script::ServerDrop&) { server->dropConnections(); },
+                   [&](const script::ServerRefuse& c) { server->refuseConnections(c.on); },
+                   [&](const script::ServerMaintenance& c) { server->state().faults().setMaintenance(c.on); },
+                   [&](const script::ServerStall& c) { server->state().faults().stall(c.seconds); },
+               },
+               order);
+}
+
+int DriveHost::requestsReceived(std::string_view message) const {
+    DevServer* server = _drive.server();
+    if (!server) return ScriptHost::requestsReceived(message);
+    for (const auto& [id, def] : catalogue().protos())
+        if (def.fullname == message && def.type == ProtoType::C2S) return server->state().faults().received(id);
+    throw std::runtime_error(fmt::format("the protocol has no request named {}", message));
 }
 
 }  // namespace ondavel

@@ -6,7 +6,8 @@ namespace ondavel {
 
 class Drive;
 
-// The scripted player's host: prints to the standard output and shoots the offscreen window.
+// The scripted player's host: prints to the standard output, shoots the offscreen window and tells the local server
+// of --serve what to do.
 class DriveHost final : public ScriptHost {
 public:
     explicit DriveHost(Drive& drive) : _drive(drive) {}
@@ -14,6 +15,8 @@ public:
     void print(std::string_view line) override;
     bool shot(const std::string& file) override;
     FrameFigures figures() const override;
+    void tellServer(const script::ServerOrder& order) override;
+    int requestsReceived(std::string_view message) const override;
 
 private:
     Drive& _drive;

@@ -26,7 +26,9 @@ int play(int argc, char** argv) {
     cli.add_option("--platform", platform, "The platform to behave as")
         ->check(CLI::IsMember({"windows", "mac", "android", "ios"}));
     uint64_t seed = 1;
-    cli.add_option("--seed", seed, "Seed of the client's random source");
+    cli.add_option("--seed", seed, "Seed of the client's random source and the local server's chance");
+    bool serve = false;
+    cli.add_flag("--serve", serve, "Run the local server in this process, on the same clock, over loopback sockets");
     std::string scriptFile;
     cli.add_option("SCRIPT", scriptFile, "The script to play")->required()->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
@@ -48,6 +50,7 @@ int play(int argc, char** argv) {
             .dataDir = dataDir,
             .platform = *ondavel::parsePlatform(platform),
             .seed = seed,
+            .serve = serve,
         });
         if (auto failure = drive.play(*std::move(script))) return fail(scriptFile + ": " + *failure);
     } catch (const std::exception& e) {

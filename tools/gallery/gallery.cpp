@@ -1,6 +1,8 @@
 #include "gallery/gallery.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -8,6 +10,8 @@
 #include "app/gallery/gallery_stage.h"
 #include "app/gallery/view_inspector.h"
 #include "app/startup/client.h"
+#include "app/startup/search_order.h"
+#include "devserver/dev_server.h"
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -16,6 +20,7 @@
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
 #include "gallery/gallery_page.h"
+#include "lib/http/http_client.h"
 
 namespace ondavel {
 namespace {
@@ -59,6 +64,11 @@ std::vector<std::string> Gallery::shoot(const std::string& name, GalleryPage& pa
     };
     takeErrors();
     _clock = std::make_shared<ManualClock>();
+    // Its settings lead the client to it.
+    DevServer server(
+        {.settingsFile = storagePath(_dataDir) / "res" / "global.json", .resourceDir = _packageRoot / "res"}, *_clock);
+    server.start();
+    _server = &server;
     Client client({.packageRoot = _packageRoot, .dataDir = _dataDir, .clock = _clock});
     // The view is shown alone, over the root scene, as a feature would open it.
     step();
@@ -89,6 +99,7 @@ std::vector<std::string> Gallery::shoot(const std::string& name, GalleryPage& pa
         if (ViewBase* shown = view.get()) guarded("gallery tab", [&] { tab.show(*shown); });
         take(fmt::format("{}.{}", name, tab.name));
     }
+    _server = nullptr;
     return faults;
 }
 
@@ -103,6 +114,16 @@ void Gallery::settle(ViewBase* view) {
 }
 
 void Gallery::step() {
+    if (_server) {
+        // The clock stands still while a web exchange is in flight, as the server answers from threads of its own.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(MAX_EXCHANGE_SECONDS);
+        _server->poll();
+        while (app().http().pendingCount() > 0 && std::chrono::steady_clock::now() < limit) {
+            guarded("frame", [] { engine().step(0); });
+            _server->poll();
+            std::this_thread::yield();
+        }
+    }
     _clock->advance(FRAME_SECONDS);
     guarded("frame", [] { engine().step(FRAME_SECONDS); });
 }

@@ -17,6 +17,7 @@
 #include "app/views/marquee/marquee_view_name.h"
 #include "app/views/view_base.h"
 #include "engine/action/actions.h"
+#include "engine/core/log.h"
 #include "engine/core/platform.h"
 #include "engine/engine.h"
 #include "engine/ui/panel.h"
@@ -110,6 +111,10 @@ void GameCtrl::enterRoom(const catch_fish::RoomInfo* roomInfo, bool isVipRoom, c
         fishing.getModel().setVipRoomId(isVipRoom ? std::optional<int32_t>(roomInfo->room_id()) : std::nullopt);
     }
     // The room is in the model before the scene is built.
+    if (!_V().contains(view.name)) {
+        logInfo("the room has answered, but its scene {} is not in the view table yet", view.name);
+        return;
+    }
     ViewBase* root = viewMgr().getScene();
     require(root != nullptr, "GameCtrl: the view manager has no root view");
     auto& scene = root->add(_V().create(view, {.ctrl = &fishing}), SCENE_Z_ORDER);

@@ -111,6 +111,45 @@ struct Grammar {
 
 constexpr size_t kAllWords = 8;
 
+constexpr std::string_view SERVER_USAGE =
+    "server drop | refuse on|off | maintenance on|off | stall SECONDS | await MESSAGE [SECONDS]";
+
+bool onOff(const Reader& r, size_t i) {
+    const std::string word = r.word(i);
+    if (word != "on" && word != "off") throw std::invalid_argument(fmt::format("usage: {}", SERVER_USAGE));
+    return word == "on";
+}
+
+Command readServer(const Reader& r) {
+    if (r.count() == 0) throw std::invalid_argument(fmt::format("usage: {}", SERVER_USAGE));
+    const std::string order = r.word(0);
+    const auto arguments = [&](size_t low, size_t high) {
+        if (r.count() < low + 1 || r.count() > high + 1)
+            throw std::invalid_argument(fmt::format("usage: {}", SERVER_USAGE));
+    };
+    if (order == "drop") {
+        arguments(0, 0);
+        return Server{ServerDrop{}};
+    }
+    if (order == "refuse") {
+        arguments(1, 1);
+        return Server{ServerRefuse{onOff(r, 1)}};
+    }
+    if (order == "maintenance") {
+        arguments(1, 1);
+        return Server{ServerMaintenance{onOff(r, 1)}};
+    }
+    if (order == "stall") {
+        arguments(1, 1);
+        return Server{ServerStall{r.seconds(1)}};
+    }
+    if (order == "await") {
+        arguments(1, 2);
+        return ServerAwait{r.word(1), r.count() == 3 ? r.seconds(2) : Script::DEFAULT_WAIT_SECONDS};
+    }
+    throw std::invalid_argument(fmt::format("unknown server order \"{}\"; usage: {}", order, SERVER_USAGE));
+}
+
 const std::map<std::string_view, Grammar>& grammar() {
     static const std::map<std::string_view, Grammar> table{
         {"wait",
@@ -212,6 +251,13 @@ const std::map<std::string_view, Grammar>& grammar() {
               r.expect(0, 0);
               return Time{};
           }}},
+        {"login",
+         {"login ACCOUNT", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 1);
+              return Login{r.word(0), Script::LOGIN_SECONDS};
+          }}},
+        {"server", {SERVER_USAGE, kAllWords, readServer}},
     };
     return table;
 }

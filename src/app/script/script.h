@@ -16,9 +16,15 @@ namespace ondavel {
 //     tap 512 288
 //     expect LOGIN_VIEW/txtTitle 登录
 //     shot login.png
+//     login diver01                   the login screens by taps and typing, up to the room
+//     server refuse on                the local server (the scripted player's --serve): drop, refuse on|off,
+//     server await auth.login 5           maintenance on|off, stall SECONDS, await MESSAGE [SECONDS]
+// The commands are described in script_command.h.
 class Script {
 public:
     static constexpr double DEFAULT_WAIT_SECONDS = 10;
+    // How long `login` may take from the start screen to the room.
+    static constexpr double LOGIN_SECONDS = 60;
 
     struct Line {
         int number;

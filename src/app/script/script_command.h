@@ -42,10 +42,12 @@ struct Release {};
 struct PressKey {
     Key key;
 };
-// Taps an edit box for the keyboard focus, then types the text into it.
+// Taps an edit box for the keyboard focus, then types the text into it; with `replace` (the `login` command's), it
+// first empties the box with the End and Backspace keys.
 struct Type {
     std::string node;
     std::string text;
+    bool replace = false;
 };
 // Fails unless the node shows exactly the text.
 struct Expect {
@@ -72,7 +74,41 @@ struct Stats {};
 // Prints the local date and time.
 struct Time {};
 
+// Plays the login screens as a player would, by taps and typing, from the start screen to the room: the account
+// (registered on the way, when the server does not know it) with a password made up from it, the first server,
+// a new role with the name the popup offers, and the greeting windows closed. Fails after `seconds`.
+struct Login {
+    std::string account;
+    double seconds;
+};
+
+// What the local server of the scripted player (--serve) is told to do wrong.
+// Closes every game connection.
+struct ServerDrop {};
+// Turns the refusal of new game connections on or off.
+struct ServerRefuse {
+    bool on;
+};
+// Lists every server in maintenance, or open again, from the next login on.
+struct ServerMaintenance {
+    bool on;
+};
+// Holds every game request unanswered for `seconds`.
+struct ServerStall {
+    double seconds;
+};
+using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall>;
+struct Server {
+    ServerOrder order;
+};
+// Waits until the local server has received a request of `message` (the catalogue's "module.name") that no
+// earlier wait took, failing after `seconds`.
+struct ServerAwait {
+    std::string message;
+    double seconds;
+};
+
 using Command = std::variant<Wait, Gone, Run, TapNode, TapPoint, Press, Move, Release, PressKey, Type, Expect, Open,
-                             Close, Shot, Dump, Stats, Time>;
+                             Close, Shot, Dump, Stats, Time, Login, Server, ServerAwait>;
 
 }  // namespace ondavel::script

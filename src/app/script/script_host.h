@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/script/script_command.h"
+
 namespace ondavel {
 
 // The figures of the last frames that only the program drawing them knows.
@@ -22,6 +24,13 @@ public:
     // Draws the stage now and writes it to `file` as a PNG; false, with a line that says why, when it cannot.
     virtual bool shot(const std::string& file) = 0;
     virtual FrameFigures figures() const = 0;
+
+    // Tells the local server that runs beside the client what to do wrong. Without one (the game's own window, a
+    // player without --serve) it throws a std::runtime_error that says so, and so does `requestsReceived`.
+    virtual void tellServer(const script::ServerOrder& order);
+    // How many requests of `message` ("module.name") the local server has received; a std::runtime_error for a
+    // name the catalogue does not have.
+    virtual int requestsReceived(std::string_view message) const;
 };
 
 }  // namespace ondavel

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "app/script/login_road.h"
 #include "app/script/node_lookup.h"
 #include "app/script/script_host.h"
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@
 #include "engine/engine.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/ui/edit_box.h"
 #include "engine/ui/key_dispatcher.h"
 #include "engine/ui/touch_dispatcher.h"
 #include "engine/ui/widget.h"
@@ -56,6 +58,11 @@ Vec2 middle(const Node& node) {
 
 void touch(TouchPhase phase, Vec2 at) {
     engine().touches().dispatch(TouchEvent{0, phase, at});
+}
+
+void pressKey(Key key) {
+    engine().keys().dispatch(KeyEvent{.key = key, .pressed = true});
+    engine().keys().dispatch(KeyEvent{.key = key, .pressed = false});
 }
 
 bool isWithin(const Node* node, const Node& ancestor) {
@@ -109,6 +116,10 @@ struct ScriptRunner::Playing {
     double deadline = 0;
     Vec2 at{0, 0};
     Ref<Node> target;
+    // The `login` command's player and the step of its that is playing.
+    std::optional<LoginRoad> road;
+    std::optional<Command> step;
+    std::unique_ptr<Playing> stepPlaying;
 
     // Starts waiting on the first call; true once `seconds` have passed.
     bool waited(double seconds) {
@@ -166,8 +177,7 @@ struct ScriptRunner::Playing {
     }
 
     bool operator()(const PressKey& c) {
-        engine().keys().dispatch(KeyEvent{.key = c.key, .pressed = true});
-        engine().keys().dispatch(KeyEvent{.key = c.key, .pressed = false});
+        pressKey(c.key);
         return true;
     }
 
@@ -176,8 +186,13 @@ struct ScriptRunner::Playing {
         Node* node = target.get();
         if (!node) throw Failed(fmt::format("{} left the screen before it was typed into", c.node));
         if (!tap(begun ? at : middle(*node))) return false;
-        if (!isWithin(engine().keys().focused(), *node))
+        Node* focused = engine().keys().focused();
+        if (!isWithin(focused, *node))
             throw Failed(fmt::format("{} did not take the keyboard focus when tapped", c.node));
+        if (auto* box = dynamic_cast<EditBox*>(focused); box && c.replace) {
+            pressKey(Key::end);
+            for (size_t left = box->length(); left > 0; --left) pressKey(Key::backspace);
+        }
         engine().keys().dispatch(TextInputEvent{c.text});
         return true;
     }
@@ -231,6 +246,41 @@ struct ScriptRunner::Playing {
     bool operator()(const Time&) {
         runner._host->print(localTime());
         return true;
+    }
+
+    // Plays the road's steps one after another, each through this same machinery, until it arrives.
+    bool operator()(const Login& c) {
+        if (!road) road.emplace(c.account);
+        while (true) {
+            if (!step) {
+                if (road->arrived()) return true;
+                step = road->next();
+                if (!step) break;
+                stepPlaying = std::make_unique<Playing>(Playing{runner});
+            }
+            if (!std::visit(*stepPlaying, *step)) break;
+            step.reset();
+            stepPlaying.reset();
+        }
+        if (waited(c.seconds))
+            throw Failed(
+                fmt::format("{} did not reach the room within {} ({})", c.account, seconds(c.seconds), road->where()));
+        return false;
+    }
+
+    bool operator()(const Server& c) {
+        runner._host->tellServer(c.order);
+        return true;
+    }
+    bool operator()(const ServerAwait& c) {
+        int& taken = runner._awaited[c.message];
+        if (runner._host->requestsReceived(c.message) > taken) {
+            ++taken;
+            return true;
+        }
+        if (waited(c.seconds))
+            throw Failed(fmt::format("the local server received no {} within {}", c.message, seconds(c.seconds)));
+        return false;
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,8 @@ private:
     size_t _next = 0;
     std::unique_ptr<Playing> _playing;
     std::optional<Vec2> _pressed;
+    // How many requests of each message a `server await` has taken.
+    std::map<std::string, int> _awaited;
     int _errorsBefore;
     bool _finished = false;
     std::optional<Failure> _failure;

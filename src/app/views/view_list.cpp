@@ -4,6 +4,7 @@
 #include "app/views/component/award_gun_view.h"
 #include "app/views/component/award_view.h"
 #include "app/views/component/awards_view.h"
+#include "app/views/component/game_loading_sample.h"
 #include "app/views/component/game_loading_view.h"
 #include "app/views/component/game_loading_view_name.h"
 #include "app/views/component/rule_view.h"
@@ -54,7 +55,7 @@ void registerViews(ViewTable& table) {
                 "<font color=#fffc00>夺宝卡 x1</font>。<br/>活动时间以服务器时间为准。",
         };
     });
-    table.add<GameLoadingView>(GAME_LOADING_VIEW);
+    table.add<GameLoadingView>(GAME_LOADING_VIEW).gallery(gameLoadingSample);
     table.add<LoginView>(LOGIN_VIEW).gallery(loginViewSample);
     table.add<RegisterView>(REGISTER_VIEW);
     table.add<CreateRoleView>(CREATE_ROLE_VIEW);

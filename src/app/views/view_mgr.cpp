@@ -218,7 +218,8 @@ void ViewMgr::showRequest() {
 
 void ViewMgr::hideRequest() {
     if (_requestCount > 0) --_requestCount;
-    if (_requestCount == 0) getRequestView().hide();
+    // An overlay already taken down with the stage (a controller that goes after it) has nothing left to hide.
+    if (_requestCount == 0 && _requestView) _requestView->hide();
 }
 
 void ViewMgr::showGuide(int stepId) {

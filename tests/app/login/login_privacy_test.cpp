@@ -1,8 +1,4 @@
 // The password and the tokens of a login never reach the log, and the remembered password lies sealed.
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -12,52 +8,15 @@
 #include "engine/io/secure_preferences.h"
 #include "login_fixture.h"
 #include "proto/auth.pb.h"
+#include "support/all_log_lines.h"
+#include "support/files_holding.h"
 
 namespace ondavel {
-namespace {
 
 using test::LoginTest;
 
-// Every line logged while it lives, whatever its level.
-class AllLines {
-public:
-    AllLines() : _threshold(Log::threshold()) {
-        Log::setThreshold(LogLevel::debug);
-        _previous = Log::setSink([this](LogLevel level, std::string_view line) {
-            lines.emplace_back(line);
-            if (_previous) _previous(level, line);
-        });
-    }
-    ~AllLines() {
-        Log::setSink(std::move(_previous));
-        Log::setThreshold(_threshold);
-    }
-    bool mention(const std::string& part) const {
-        for (const auto& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    LogLevel _threshold;
-    Log::Sink _previous;
-};
-
-bool anyFileHolds(const std::filesystem::path& folder, const std::string& secret) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (bytes.find(secret) != std::string::npos) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 TEST_F(LoginTest, NoPasswordOrTokenIsLoggedOrWrittenInTheClear) {
-    AllLines log;
+    test::AllLogLines log;
     // A login to the end, through the creation of a role.
     loginToRole(0);
     login().createRole({.nickname = "XYZ1000", .avatar = 1});
@@ -69,11 +28,11 @@ TEST_F(LoginTest, NoPasswordOrTokenIsLoggedOrWrittenInTheClear) {
     ASSERT_EQ(test::handedRole(), 5);
     ASSERT_TRUE(preferences().flush());
 
-    EXPECT_FALSE(log.lines.empty());
+    EXPECT_FALSE(log.lines().empty());
     for (const std::string secret : {"Secr3tPw", "tok-9f8e7d", "wxplacehold123", "pwd="})
-        EXPECT_FALSE(log.mention(secret)) << secret;
+        EXPECT_EQ(log.mentioning(secret), "") << secret;
     const auto& folder = app.engine().files().writablePath();
-    EXPECT_FALSE(anyFileHolds(folder, "Secr3tPw"));
+    EXPECT_TRUE(test::filesHolding(folder, "Secr3tPw").empty());
     // It is there all the same, for the next start.
     SecurePreferences reread(folder / App::PREFERENCES_FILE);
     EXPECT_EQ(reread.getString("pwd"), "Secr3tPw");

@@ -1,6 +1,7 @@
 #include "app/script/script_runner.h"
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -36,6 +37,17 @@ struct RecordingHost : ScriptHost {
         return true;
     }
     FrameFigures figures() const override { return {.drawCalls = 3, .updateMsP99 = 1.5, .frameMsP99 = 4.25}; }
+};
+
+// A host with a local server that takes orders and has received what the test says.
+struct ServingHost : RecordingHost {
+    std::vector<script::ServerOrder> orders;
+    std::map<std::string, int, std::less<>> received;
+    void tellServer(const script::ServerOrder& order) override { orders.push_back(order); }
+    int requestsReceived(std::string_view message) const override {
+        auto it = received.find(message);
+        return it == received.end() ? 0 : it->second;
+    }
 };
 
 class Popup : public ViewBase {};
@@ -194,6 +206,23 @@ TEST_F(Play, PrintsTheLocalTimeAndOneLineOfFigures) {
                    R"("rss_mb":[0-9.]+,"update_ms_p99":1.5,"frame_ms_p99":4.25\})")))
         << host->lines[1];
     EXPECT_THAT(host->shots, ElementsAre("room.png"));
+}
+
+TEST_F(Play, TellsTheLocalServerAndWaitsForEachRequestOnce) {
+    EXPECT_EQ(failure("server drop"),
+              "line 1: server drop: no local server runs here: the scripted player starts one with --serve");
+    auto serving = std::make_shared<ServingHost>();
+    host = serving;
+    EXPECT_EQ(failure("server refuse on\nserver stall 2"), "passed");
+    ASSERT_EQ(serving->orders.size(), 2U);
+    EXPECT_TRUE(std::get<script::ServerRefuse>(serving->orders[0]).on);
+
+    // Two logins arrive, the second half a second in: each wait takes one, and a third finds none.
+    serving->received["auth.login"] = 1;
+    root.after(0.5, [&] { serving->received["auth.login"] = 2; });
+    EXPECT_EQ(failure("server await auth.login 0\nserver await auth.login 1\nserver await auth.login 0.25"),
+              "line 3: server await auth.login 0.25: the local server received no auth.login within 0.25 s");
+    EXPECT_NEAR(frames, 45, 2);
 }
 
 TEST_F(Play, DumpsTheVisibleTree) {

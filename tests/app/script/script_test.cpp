@@ -32,6 +32,18 @@ TEST(Script, ReadsEveryCommandOfTheLanguage) {
     EXPECT_EQ(std::get<Dump>(only("dump room.json")).file, "room.json");
     EXPECT_TRUE(std::holds_alternative<Stats>(only("stats")));
     EXPECT_TRUE(std::holds_alternative<Time>(only("time")));
+    EXPECT_EQ(std::get<Login>(only("login diver01")).account, "diver01");
+}
+
+TEST(Script, ReadsTheOrdersForTheLocalServer) {
+    EXPECT_TRUE(std::holds_alternative<ServerDrop>(std::get<Server>(only("server drop")).order));
+    EXPECT_TRUE(std::get<ServerRefuse>(std::get<Server>(only("server refuse on")).order).on);
+    EXPECT_FALSE(std::get<ServerMaintenance>(std::get<Server>(only("server maintenance off")).order).on);
+    EXPECT_EQ(std::get<ServerStall>(std::get<Server>(only("server stall 2.5")).order).seconds, 2.5);
+    const auto await = std::get<ServerAwait>(only("server await catch_fish.enterRoom"));
+    EXPECT_EQ(await.message, "catch_fish.enterRoom");
+    EXPECT_EQ(await.seconds, Script::DEFAULT_WAIT_SECONDS);
+    EXPECT_EQ(std::get<ServerAwait>(only("server await auth.login 0")).seconds, 0);
 }
 
 TEST(Script, TheLastTextRunsToTheEndOfTheLineBeforeAComment) {
@@ -54,12 +66,22 @@ TEST(Script, KeepsTheNumberAndTextOfEachLine) {
 TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
     struct Case {
         std::string_view line;
-        std::string_view message;
+        std::string message;
     };
-    // Logging in and steering the local server come with them.
+    const std::string server =
+        "usage: server drop | refuse on|off | maintenance on|off | stall SECONDS | await "
+        "MESSAGE [SECONDS]";
     for (const Case& c : {
-             Case{"login player1", "unknown command \"login\""},
-             Case{"server push M_Role.gold", "unknown command \"server\""},
+             Case{"swim player1", "unknown command \"swim\""},
+             Case{"login", "usage: login ACCOUNT"},
+             Case{"login a b", "usage: login ACCOUNT"},
+             Case{"server", server},
+             Case{"server push M_Role.gold", "unknown server order \"push\"; " + server},
+             Case{"server refuse", server},
+             Case{"server maintenance yes", server},
+             Case{"server drop now", server},
+             Case{"server stall -1", "\"-1\" is not a number of seconds"},
+             Case{"server await", server},
              Case{"wait", "usage: wait VIEW [SECONDS]"},
              Case{"wait LOGIN_VIEW 1 2", "usage: wait VIEW [SECONDS]"},
              Case{"wait LOGIN_VIEW -1", "\"-1\" is not a number of seconds"},

@@ -285,7 +285,7 @@ TEST_F(Startup, F9PlaysTheDeveloperScriptOnWindowsDeveloperBuildsAlone) {
 }
 
 TEST_F(Startup, ADeveloperScriptThatDoesNotParsePlaysNothing) {
-    store("debug.drive", "time\nlogin someone\n");
+    store("debug.drive", "time\nswim someone\n");
     start();
     auto host = recordScripts();
     release(Key::f9);

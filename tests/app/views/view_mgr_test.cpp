@@ -147,6 +147,16 @@ TEST(ViewMgr, RequestCountNeverBelowZero) {
     EXPECT_EQ(s.mgr.requestCount(), 0);
 }
 
+// A controller that goes after the stage (a login still connecting when the game ends) hides what is left.
+TEST(ViewMgr, HidingTheRequestOverlayAfterTheStageWentIsNoError) {
+    Stage s;
+    s.mgr.showRequest();
+    s.root.removeFromParent();
+    s.engine.step(0);
+    s.mgr.hideRequest();
+    EXPECT_EQ(s.mgr.requestCount(), 0);
+}
+
 TEST(ViewBase, SeekChildIsDepthFirstParentFirst) {
     Engine engine;
     Node root;

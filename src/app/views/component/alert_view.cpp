@@ -35,6 +35,7 @@ AlertView::AlertView(AlertParams params) : _type(params.type), _size(params.size
                                                         .fontSize = params.fontSize,
                                                         .color = params.fontColor,
                                                         .text = std::move(params.content)}));
+        _content->setName("txtContent");
     }
     _title = &add(make<HTMLLabel>(HTMLLabelParams{
         .fontSize = params.titleFontSize, .color = params.titleFontColor, .text = std::move(params.title)}));

@@ -21,6 +21,7 @@ Tip::Tip(const TipParams& params) {
     // As wide as the screen at most: a longer text is set in rows.
     const float maxWidth = engine().designSize().width;
     if (label->size().width > maxWidth) label->setTextWidth(maxWidth);
+    label->setName("txtTip");
     const Size text = label->size();
     _label = &add(std::move(label), kLabelZ);
 

@@ -1,5 +1,6 @@
 #include "app/views/login/login_samples.h"
 
+#include <limits>
 #include <tuple>
 
 #include "app/app.h"
@@ -7,10 +8,13 @@
 #include "app/gallery/gallery_stage.h"
 #include "app/views/login/announcement_view.h"
 #include "app/views/login/login_view.h"
+#include "engine/io/preferences.h"
 
 namespace ondavel {
 
 void loginViewSample(GalleryStage& stage) {
+    // A player who has read every notice: the board does not open over the screen by itself.
+    preferences().setInt(LoginView::ANNOUNCE, std::numeric_limits<int>::max());
     stage.tab<LoginView>("form", [](LoginView& view) { view.showForm(); });
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
+#include "app/ctrls/sdk_ctrl.h"
 #include "app/platform/stand_in_host.h"
 #include "app/views/component/nickname_field.h"
 #include "app/views/customer/customer_view_name.h"
@@ -19,14 +20,19 @@
 #include "config/protocol_conf.h"
 #include "devserver/roles.h"
 #include "devserver/server_state.h"
+#include "engine/core/base64.h"
 #include "engine/engine.h"
+#include "engine/io/file_system.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/list_view.h"
+#include "lib/http/form_fields.h"
+#include "support/all_log_lines.h"
 #include "support/app/screen.h"
 #include "support/app/server_fixture.h"
 #include "support/app/shots.h"
+#include "support/files_holding.h"
 #include "support/touches.h"
 
 namespace ondavel::test {
@@ -233,6 +239,62 @@ TEST_F(LoginScreens, TheWechatButtonLogsInWithTheHostsCode) {
     EXPECT_EQ(global().LOGIN_MODE, LoginCtrl::MODE_WECHAT);
     EXPECT_NE(ctrls().get<LoginCtrl>().getModel().getAuthInfo()->accountName.find(StandInHost::WECHAT_CODE),
               std::string::npos);
+    engine().setHost(nullptr);
+}
+
+// A password typed into the screens, through the registration on the way, the login, the server and a new role,
+// is in no file of the writable folder and in no line logged (the local server's included): neither as typed, nor
+// percent-encoded as the forms carry it, nor in base64.
+TEST_F(LoginScreens, ThePasswordTypedIsInNoFileAndNoLogLine) {
+    AllLogLines log;
+    const std::string password = "tide&pearl/7+=";
+    const std::string percent = FormFields{{"p", password}}.encode().substr(2);
+    const std::string base64 = base64Encode(ByteView(password));
+    ASSERT_NE(percent, password);
+
+    LoginView& login = openLogin();
+    ASSERT_TRUE(pumpUntil([&] { return isOpen(ANNOUNCEMENT_VIEW.name); }));
+    tapOn(part(*view(ANNOUNCEMENT_VIEW.name), "btnClose"));
+    tapOn(part(login, "btnLogin"));
+    typeInto(login, "txtAccountInput", "keeper7");
+    typeInto(login, "txtPwdInput", password);
+    // The first Start registers the new account.
+    tapOn(part(login, "btnStart"));
+    ASSERT_TRUE(pumpUntil([&] { return stored().contains("pwd"); }, true));
+    tapOn(part(login, "btnStart"));
+    ASSERT_TRUE(pumpUntil([&] { return isOpen(SERVER_LIST_VIEW.name); }, true));
+    tapOn(part(*view(SERVER_LIST_VIEW.name), "btnEnterServer"));
+    ASSERT_TRUE(pumpUntil([&] { return isOpen(CREATE_ROLE_VIEW.name); }, true));
+    tapOn(part(*view(CREATE_ROLE_VIEW.name), "btnCreate"));
+    ASSERT_TRUE(pumpUntil([&] { return handedRole() != 0; }));
+    ASSERT_TRUE(stored().flush());
+    // Remembered all the same, sealed.
+    EXPECT_EQ(stored().getString("pwd"), password);
+
+    const auto& folder = fixture.engine().files().writablePath();
+    for (const std::string& form : {password, percent, base64}) {
+        EXPECT_EQ(log.mentioning(form), "") << form;
+        EXPECT_TRUE(filesHolding(folder, form).empty()) << form;
+    }
+}
+
+// On the android profile, a channel login that the stand-in host reports as its SDK would logs in on the local
+// server's web API as the channel's user, who reaches a role of its own; nothing is remembered.
+TEST_F(LoginScreens, AChannelLoginOnAndroidReachesARoleOfTheChannelsUser) {
+    engine().setPlatform(Platform::android);
+    engine().setHost(std::make_unique<StandInHost>());
+    openLogin();
+    ctrls().get<SdkCtrl>().login(std::string("WX"));
+    ASSERT_TRUE(pumpUntil([&] { return isOpen(SERVER_LIST_VIEW.name); }, true));
+    tapOn(part(*view(SERVER_LIST_VIEW.name), "btnEnterServer"));
+    ASSERT_TRUE(pumpUntil([&] { return isOpen(CREATE_ROLE_VIEW.name); }, true));
+    tapOn(part(*view(CREATE_ROLE_VIEW.name), "btnCreate"));
+    ASSERT_TRUE(pumpUntil([&] { return handedRole() != 0; }));
+    const RoleRecord* role = server.state().roles().find(handedRole());
+    ASSERT_NE(role, nullptr);
+    EXPECT_EQ(role->account, "ch_10001");
+    EXPECT_FALSE(stored().contains("account"));
+    EXPECT_FALSE(stored().contains("pwd"));
     engine().setHost(nullptr);
 }
 

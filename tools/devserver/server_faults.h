@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+namespace ondavel {
+
+class Clock;
+
+// What a script has asked the local server to get wrong, so that the client's failure roads can be played: servers
+// listed in maintenance and a game server that holds its answers for a while. It also counts the game requests
+// that have arrived, for scripts that wait on one. Touched on the polling thread only.
+class ServerFaults {
+public:
+    // `clock` must outlive the faults.
+    explicit ServerFaults(const Clock& clock) : _clock(clock) {}
+
+    // Every listed server is closed for maintenance until an hour from the login.
+    bool maintenance() const { return _maintenance; }
+    void setMaintenance(bool on) { _maintenance = on; }
+
+    // The game server holds every request, new or waiting, unanswered for `seconds` of its clock from now, then
+    // answers them in order.
+    void stall(double seconds);
+    bool stalled() const;
+
+    void countRequest(uint16_t messageId) { ++_received[messageId]; }
+    // How many requests of `messageId` the game server has received, held ones included.
+    int received(uint16_t messageId) const;
+
+private:
+    const Clock& _clock;
+    bool _maintenance = false;
+    double _stallEnd = 0;
+    std::map<uint16_t, int> _received;
+};
+
+}  // namespace ondavel
