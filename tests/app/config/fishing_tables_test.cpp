@@ -167,7 +167,7 @@ TEST(FishTable, RowsPayTheirOddsAndNameTheirPicturesAndAnimations) {
                 EXPECT_NE(animations.find(id), nullptr) << id;
             }
         // The fish drawn for these rows come with eight swim frames and six death frames.
-        if (fish.id > 14 || fish.id == 11) {
+        if (fish.id > 14 || fish.id == 11 || fish.id == 2) {
             if (fish.moveAnim > 0) {
                 const AnimationRow& swim = *animations.find(fish.moveAnim);
                 EXPECT_EQ(swim.frameName, fish.icon + "_1_%02d");
