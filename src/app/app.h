@@ -138,9 +138,10 @@ inline Preferences& preferences() {
 
 // The UI text of `key` in the settings' language, or the key itself when there is none.
 std::string _T(std::string_view key);  // NOLINT(bugprone-reserved-identifier)
-// The config table of `Row`, loaded on first use: `if (const Gun* gun = _C<Gun>().find(type)) ...`.
+// The config table of `Row`, loaded on first use: `if (const Gun* gun = _C<Gun>().find(type)) ...`; or a table
+// derived from one (`_C<GunLevelMap>()`).
 template <class Row>
-ConfigTable<Row> _C() {  // NOLINT(bugprone-reserved-identifier)
+auto _C() {  // NOLINT(bugprone-reserved-identifier)
     return app().pkgMgr().configs().get<Row>();
 }
 // The view table: every view name and how to make its view.

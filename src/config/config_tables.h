@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,15 +10,23 @@
 
 namespace ondavel {
 
+// A table built from another one (an index), with `using Source = Row;` and a constructor from that table's rows.
+template <class T>
+concept DerivedTable = requires { typename T::Source; } && std::constructible_from<T, ConfigTable<typename T::Source>>;
+
 // The config tables of this run, by row type: each is read from "config/<TABLE>.json" through the engine's search
 // paths on first use, then shared. A table that is not on the search paths, or does not parse, is a ProgramError.
 class ConfigTables {
 public:
     template <class Row>
+        requires(!DerivedTable<Row>)
     ConfigTable<Row> get() {
-        auto it = _tables.find(typeid(Row));
-        if (it == _tables.end()) it = _tables.emplace(typeid(Row), Entry{&load<Row>, load<Row>()}).first;
-        return *static_cast<const ConfigTable<Row>*>(it->second.table.get());
+        return *static_cast<const ConfigTable<Row>*>(entry<Row>().table.get());
+    }
+    // A derived table, built once from its source's file and again at each reload.
+    template <DerivedTable Index>
+    Index get() {
+        return *static_cast<const Index*>(entry<Index>().table.get());
     }
 
     // Reads every table read so far again, all or none: when one fails (ProgramError), every table stays as it was.
@@ -32,10 +41,22 @@ private:
         Loaded table;
     };
 
-    template <class Row>
+    template <class T>
+    const Entry& entry() {
+        auto it = _tables.find(typeid(T));
+        if (it == _tables.end()) it = _tables.emplace(typeid(T), Entry{&load<T>, load<T>()}).first;
+        return it->second;
+    }
+    template <class T>
     static Loaded load() {
-        const std::string where = fmt::format("config/{}.json", Row::TABLE);
-        return std::make_shared<const ConfigTable<Row>>(ConfigTable<Row>::parse(where, read(where)));
+        if constexpr (DerivedTable<T>) {
+            using Source = typename T::Source;
+            const std::string where = fmt::format("config/{}.json", Source::TABLE);
+            return std::make_shared<const T>(ConfigTable<Source>::parse(where, read(where)));
+        } else {
+            const std::string where = fmt::format("config/{}.json", T::TABLE);
+            return std::make_shared<const ConfigTable<T>>(ConfigTable<T>::parse(where, read(where)));
+        }
     }
     // The text of `name`; a ProgramError when it is not on the search paths.
     static std::string read(const std::string& name);

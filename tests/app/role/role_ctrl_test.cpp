@@ -203,8 +203,8 @@ TEST_F(RoleCtrlTest, RechargePushesCountTowardTheSevenDayRechargeAwardOfTheDay) 
 }
 
 TEST_F(RoleCtrlTest, TheNextUnlockLevelFollowsTheRechargeThresholds) {
-    const std::vector<std::pair<int64_t, int>> cases = {{0, 200},  {19, 200},   {20, 300},   {29, 300},
-                                                        {50, 800}, {599, 4000}, {999, 5000}, {1000, 0}};
+    const std::vector<std::pair<int64_t, int>> cases = {{0, 200},    {19, 200},   {20, 300},   {29, 300}, {50, 800},
+                                                        {100, 1000}, {599, 4000}, {999, 5000}, {1000, 0}};
     for (auto [charge, level] : cases) {
         model().setChargeNum(charge);
         EXPECT_EQ(model().getNextLevel(), level) << charge;

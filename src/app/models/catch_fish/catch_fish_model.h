@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 
 #include "app/models/model_base.h"
+#include "lib/curves/bezier_chain.h"
 
 namespace catch_fish {
 class RoomInfo;
@@ -28,10 +30,17 @@ public:
     void setSwitching(bool switching) { _switching = switching; }
     bool isSwitching() const { return _switching; }
 
+    // The duration of a path in seconds: the sum of its segment times; 0 for an id the path table lacks.
+    double getPathTimeLen(int pathId) const;
+    // The store of path chains, by path id, that the fish of one path in this room share; null for one not stored.
+    std::shared_ptr<BezierChain> getPathObject(int pathId) const;
+    void setPathObject(int pathId, std::shared_ptr<BezierChain> chain);
+
 private:
     std::unique_ptr<catch_fish::RoomInfo> _roomInfo;
     std::optional<int32_t> _vipRoomId;
     bool _switching = false;
+    std::map<int, std::shared_ptr<BezierChain>> _pathObjects;
 };
 
 }  // namespace ondavel
