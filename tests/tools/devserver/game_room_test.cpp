@@ -12,12 +12,14 @@
 #include "app/errors/catch_fish_error.h"
 #include "app/messages/m_auth.h"
 #include "app/messages/m_catch_fish.h"
+#include "app/models/catch_fish/catch_fish_const.h"
 #include "dev_server_fixture.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/game_client.h"
 #include "devserver/game_routes.h"
 #include "devserver/role_record.h"
 #include "devserver/roles.h"
+#include "devserver/room_catches.h"
 #include "devserver/room_path.h"
 #include "devserver/server_state.h"
 #include "proto/auth.pb.h"
@@ -56,7 +58,8 @@ std::filesystem::path roomResources() {
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(RESOURCE_DIR) / "config"))
         std::filesystem::copy_file(entry.path(), folder / "config" / entry.path().filename());
     std::ofstream(folder / "config" / "fish.json", std::ios::trunc)
-        << R"([{"type": 1, "goldDrop": 2, "aim": 0}, {"type": 2, "goldDrop": 40, "aim": 1}])";
+        << R"([{"type": 1, "goldDrop": 2, "aim": 0}, {"type": 2, "goldDrop": 40, "aim": 1},
+              {"type": 101, "goldDrop": 1, "aim": 1}])";
     std::ofstream(folder / "config" / "fish_path.json")
         << "[{\"id\": 1, \"groupId\": 1, \"path\": \"" << PATH_1 << "\"}, {\"id\": 8, \"groupId\": 1, \"path\": \""
         << PATH_8 << "\"}]";
@@ -244,6 +247,30 @@ TEST(GameRoomSeed, ASeedRepeatsTheSea) {
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(birthsOf(7), first);
     EXPECT_NE(birthsOf(8), first);
+}
+
+TEST(GameRoomCatches, ABottleTakesEveryFishOfItsKindAndPaysForEach) {
+    ManualClock clock;
+    ServerState state(clock, 3, roomResources());
+    GameRoutes routes(catalogue());
+    GameClient client(routes, [](Bytes) {});
+    const RoleRecord& role = state.roles().create("ann", "Ann", 1);
+    ASSERT_TRUE(state.rooms().enter(client, role).body());
+    FishRoom& room = *state.rooms().roomOf(role.id);
+    auto fish = [&](int32_t id, int type, std::vector<int32_t> children = {}) {
+        room.fishes()[id] = {.objectId = id, .type = type, .pathId = 1, .endTime = 1400, .children = children};
+    };
+    fish(1, CatchFishConst::SAME_FISH, {1});
+    for (int32_t id : {2, 3, 4}) fish(id, 1);
+    fish(5, 2);
+    const int64_t before = role.gold;
+    for (int tries = 0; tries < 50 && room.fishes().contains(1); ++tries)
+        RoomCatches().strike(room, *room.seatOf(role.id), 1);
+    ASSERT_FALSE(room.fishes().contains(1));
+    EXPECT_EQ(room.fishes().size(), 1U);
+    EXPECT_TRUE(room.fishes().contains(5));
+    // The bottle's own odds of 1 and three fish of 2, at level 10.
+    EXPECT_EQ(role.gold - before, (1 + 3 * 2) * role.gunLevel);
 }
 
 TEST_F(GameRoomTest, ShotsReachTheOthersOnlyAndAShotRefusedForCoolingKeepsItsNumber) {
