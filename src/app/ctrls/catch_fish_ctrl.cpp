@@ -6,6 +6,7 @@
 #include "app/messages/m_catch_fish.h"
 #include "app/views/catch_fish/catch_fish_ui_name.h"
 #include "app/views/catch_fish/fire_controls.h"
+#include "app/views/view_base.h"
 #include "engine/core/log.h"
 #include "proto/catch_fish.pb.h"
 
@@ -145,7 +146,8 @@ void CatchFishCtrl::fire(const FireInfo& fire) {
             [this](const RequestResult<NoBody>& result) {
                 if (result.ok() || result.errorCode == CatchFishError::fireCding) return;
                 if (result.errorCode == SystemError::timeout) {
-                    auto* controls = dynamic_cast<FireControls*>(viewMgr().getViewByName(CATCH_FISH_UI));
+                    ViewBase* hud = viewMgr().getViewByName(CATCH_FISH_UI);
+                    auto* controls = hud && !hud->closed() ? dynamic_cast<FireControls*>(hud) : nullptr;
                     if (!controls) return;
                     controls->stopAutoFire();
                     controls->stopAim();

@@ -55,7 +55,7 @@ PlayerInfo* CatchFishModel::getPlayerInfo(int32_t roleId) {
 }
 
 int CatchFishModel::getViewPosOfPlayer(int pos) const {
-    if (!_rotate) return pos;
+    if (!_rotate || pos < 1 || pos > SEAT_COUNT) return pos;
     // 1 <-> 3 and 2 <-> 4: the seat across the board.
     return pos <= TOP_SEAT_COUNT ? pos + TOP_SEAT_COUNT : pos - TOP_SEAT_COUNT;
 }

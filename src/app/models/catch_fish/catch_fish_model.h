@@ -82,7 +82,7 @@ public:
     bool isRotate() const { return _rotate; }
     // The own seat as drawn here: always 3 or 4 once a room is stored.
     int getSelfViewPos() const { return _selfViewPos; }
-    // Seat `pos` as drawn on this client: turned half a turn on a turned board.
+    // Seat `pos` as drawn on this client: turned half a turn on a turned board. A number that is no seat stays.
     int getViewPosOfPlayer(int pos) const;
     int getMinGunLevel() const;
 
