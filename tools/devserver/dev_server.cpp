@@ -4,6 +4,7 @@
 
 #include "app/messages/message_catalogue.h"
 #include "devserver/client_settings.h"
+#include "devserver/fish_rooms.h"
 #include "devserver/game_client.h"
 #include "devserver/game_features.h"
 #include "devserver/game_routes.h"
@@ -20,7 +21,7 @@ namespace ondavel {
 
 DevServer::DevServer(DevServerOptions options, const Clock& clock)
     : _options(std::move(options)),
-      _state(std::make_unique<ServerState>(clock, _options.seed, _options.resourceDir)),
+      _state(std::make_unique<ServerState>(clock, _options.seed, _options.resourceDir, _options.robots)),
       _methods(std::make_unique<WebMethods>(_state->apiKey())),
       _routes(std::make_unique<GameRoutes>(catalogue())),
       _marquee(std::make_unique<MarqueeBoard>([this](const std::function<void(GameClient&)>& fn) {
@@ -53,6 +54,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addMarqueeRequests(*_routes, *_marquee);
     _web = std::make_unique<WebServer>(*_methods);
     _game = std::make_unique<GameServer>(*_routes, _state->faults());
+    _state->rooms().setClients([this](const std::function<void(GameClient&)>& fn) { _game->forEachClient(fn); });
 }
 
 DevServer::~DevServer() {
@@ -66,13 +68,13 @@ void DevServer::start() {
     writeClientSettings(_options.resourceDir / "global.json", _options.settingsFile, _state->webBase(),
                         _state->apiKey());
     logInfo("local server: web API at {}, game server at 127.0.0.1:{}", _state->webBase(), _game->port());
-    if (_options.robots > 0) logInfo("--robots {}: no robots play yet", _options.robots);
     if (_options.updateDir) logInfo("--update-dir {}: no hot update is served yet", _options.updateDir->string());
 }
 
 void DevServer::poll() {
     _game->poll();
     _web->poll();
+    _state->rooms().tick();
 }
 
 void DevServer::stop() {

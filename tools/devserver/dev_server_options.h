@@ -13,7 +13,7 @@ struct DevServerOptions {
     std::filesystem::path resourceDir;
     // Seeds the server's chance.
     uint64_t seed = 1;
-    // Players the server seats beside the client's; not used yet.
+    // Robots that sit on the empty seats of every public fishing room.
     int robots = 0;
     // Where the hot update's packages are served from; not used yet.
     std::optional<std::filesystem::path> updateDir;

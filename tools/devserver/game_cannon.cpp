@@ -1,10 +1,12 @@
-// Cannon changes in the room: a role may take any cannon it owns, at a multiplier from 1 to 5000.
+// Cannon changes in the room: a role may take any cannon it owns, at a multiplier from 1 to 5000; the room hears of it.
 #include <algorithm>
 
 #include "app/messages/m_catch_fish.h"
+#include "devserver/fish_rooms.h"
 #include "devserver/game_features.h"
 #include "devserver/game_routes.h"
 #include "devserver/role_record.h"
+#include "devserver/server_state.h"
 #include "proto/catch_fish.pb.h"
 
 namespace ondavel {
@@ -23,10 +25,15 @@ Reply<NoBody> updateGun(RoleRecord& role, const catch_fish::UpdateGunInfo& chang
 
 }  // namespace
 
-void addCannonRequests(GameRoutes& routes, ServerState&) {
-    routes.forRole(M_CatchFish::updateGun, [](GameClient&, RoleRecord& role, const catch_fish::UpdateGunInfo& change) {
-        return updateGun(role, change);
-    });
+void addCannonRequests(GameRoutes& routes, ServerState& state) {
+    routes.forRole(M_CatchFish::updateGun,
+                   [&state](GameClient&, RoleRecord& role, const catch_fish::UpdateGunInfo& change) {
+                       Reply<NoBody> reply = updateGun(role, change);
+                       // The room tells everyone, the player too: his cannon changes with the push.
+                       if (reply.code() == SystemError::success)
+                           if (FishRoom* room = state.rooms().roomOf(role.id)) room->gunChanged(role);
+                       return reply;
+                   });
 }
 
 }  // namespace ondavel

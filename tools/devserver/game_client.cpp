@@ -26,7 +26,10 @@ void append16(Bytes& bytes, std::size_t value) {
 }  // namespace
 
 GameClient::GameClient(const GameRoutes& routes, ServerFaults& faults, Send send)
-    : _routes(routes), _faults(faults), _send(std::move(send)) {}
+    : _routes(routes), _faults(faults), _send(std::move(send)) {
+    static uint64_t lastId = 0;
+    _id = ++lastId;
+}
 
 bool GameClient::receive(ByteView bytes) {
     _buffer.insert(_buffer.end(), bytes.begin(), bytes.end());

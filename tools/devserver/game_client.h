@@ -37,6 +37,9 @@ public:
     template <class Body>
     void push(Push<Body> message, const Body& body = {});
 
+    // Unique among the connections of a run, so that a room can find its members again.
+    uint64_t id() const { return _id; }
+
     // The web account that logged in with its token; empty before.
     const std::string& account() const { return _account; }
     void setAccount(std::string account) { _account = std::move(account); }
@@ -51,6 +54,7 @@ private:
     const GameRoutes& _routes;
     ServerFaults& _faults;
     Send _send;
+    uint64_t _id;
     Bytes _buffer;
     std::deque<Bytes> _unanswered;
     bool _answering = false;

@@ -1,6 +1,7 @@
-// The fishing room: every role is seated alone in a public room of its own, opened when it first asks, with the
-// cannon and gold it has; no arena match is running.
+// The fishing room: public rooms of up to four players with robots on the empty seats, private rooms, and the
+// room's shots, hits, aims and skills. No arena match is running.
 #include "app/messages/m_catch_fish.h"
+#include "devserver/fish_rooms.h"
 #include "devserver/game_features.h"
 #include "devserver/game_routes.h"
 #include "devserver/role_record.h"
@@ -10,28 +11,58 @@
 namespace ondavel {
 namespace {
 
-constexpr int32_t OWN_SEAT = 1;
-constexpr int32_t MIN_GUN_LEVEL = 10;
+// Runs `act` on the room the role sits in; a role in no room is refused.
+template <class Act>
+Reply<NoBody> inRoom(ServerState& state, const RoleRecord& role, Act&& act) {
+    FishRoom* room = state.rooms().roomOf(role.id);
+    if (!room) return refuse(SystemError::illegalOperation);
+    return act(*room);
+}
 
 }  // namespace
 
 void addRoomRequests(GameRoutes& routes, ServerState& state) {
-    routes.forRole(M_CatchFish::enterRoom, [&state](GameClient&, RoleRecord& role, const NoBody&) {
-        catch_fish::RoomInfo room;
-        room.set_room_id(role.id);
-        room.set_cur_time(state.now());
-        room.set_create_time(state.now());
-        room.set_min_gun_level(MIN_GUN_LEVEL);
-        room.set_total_player_count(1);
-        auto& player = *room.add_players();
-        player.set_role_id(role.id);
-        player.set_pos(OWN_SEAT);
-        player.set_gold(role.gold);
-        player.set_gun_type(role.gun);
-        player.set_gun_level(role.gunLevel);
-        player.set_nickname(role.nickname);
-        player.set_avatar(role.avatar);
-        return Reply<catch_fish::RoomInfo>(room);
+    FishRooms& rooms = state.rooms();
+    routes.forRole(M_CatchFish::enterRoom,
+                   [&rooms](GameClient& client, RoleRecord& role, const NoBody&) { return rooms.enter(client, role); });
+    routes.forRole(M_CatchFish::createVipRoom,
+                   [&rooms](GameClient& client, RoleRecord& role, const catch_fish::CreateVipRoom& info) {
+                       return rooms.createVip(client, role, info);
+                   });
+    routes.forRole(M_CatchFish::enterVipRoom,
+                   [&rooms](GameClient& client, RoleRecord& role, const catch_fish::EnterVipRoom& info) {
+                       return rooms.enterVip(client, role, info);
+                   });
+    routes.forRole(M_CatchFish::getVipRoomList, [&rooms](GameClient&, RoleRecord&, const NoBody&) {
+        return Reply<catch_fish::VipRoomList>(rooms.vipRooms());
+    });
+    routes.forRole(M_CatchFish::fire, [&state](GameClient&, RoleRecord& role, const catch_fish::FireInfo& fire) {
+        return inRoom(state, role, [&](FishRoom& room) { return room.fire(role, fire); });
+    });
+    routes.forRole(M_CatchFish::hit, [&state](GameClient&, RoleRecord& role, const catch_fish::HitInfo& hits) {
+        return inRoom(state, role, [&](FishRoom& room) {
+            room.hit(role, hits);
+            return Reply<NoBody>(NoBody{});
+        });
+    });
+    routes.forRole(M_CatchFish::aim, [&state](GameClient&, RoleRecord& role, const catch_fish::AimInfo& aim) {
+        if (!aim.has_object_id()) return Reply<NoBody>(refuse(SystemError::argument));
+        return inRoom(state, role, [&](FishRoom& room) {
+            room.aim(role.id, aim);
+            return Reply<NoBody>(NoBody{});
+        });
+    });
+    routes.forRole(M_CatchFish::stopAim, [&state](GameClient&, RoleRecord& role, const NoBody&) {
+        return inRoom(state, role, [&](FishRoom& room) {
+            room.stopAim(role.id);
+            return Reply<NoBody>(NoBody{});
+        });
+    });
+    routes.forRole(M_CatchFish::freeze, [&state](GameClient&, RoleRecord& role, const NoBody&) {
+        return inRoom(state, role, [](FishRoom& room) { return room.freeze(); });
+    });
+    routes.forRole(M_CatchFish::crit, [&state](GameClient&, RoleRecord& role, const NoBody&) {
+        return inRoom(state, role, [&](FishRoom& room) { return room.crit(role.id); });
     });
     // No arena matches run here yet.
     routes.forRole(M_CatchFish::getDoingArena, [](GameClient&, RoleRecord&, const NoBody&) {

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     std::filesystem::path updateDir;
     app.add_option("--settings", options.settingsFile, "Where to write the client's global.json")->required();
     app.add_option("--seed", options.seed, "Seeds the server's chance, so that a run can repeat itself");
-    app.add_option("--robots", options.robots, "How many robot players join the rooms (none play yet)")
+    app.add_option("--robots", options.robots, "How many robots sit on the empty seats of each public room")
         ->check(CLI::Range(0, maxRobots));
     app.add_option("--update-dir", updateDir, "A folder of packages to serve as the hot update (not served yet)");
     CLI11_PARSE(app, argc, argv);

@@ -25,6 +25,11 @@ RoleRecord* Roles::find(int32_t id) {
     return found == _roles.end() ? nullptr : &found->second;
 }
 
+const RoleRecord* Roles::find(int32_t id) const {
+    auto found = _roles.find(id);
+    return found == _roles.end() ? nullptr : &found->second;
+}
+
 RoleRecord* Roles::ofAccount(const std::string& account) {
     auto found = _byAccount.find(account);
     return found == _byAccount.end() ? nullptr : find(found->second);

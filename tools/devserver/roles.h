@@ -25,6 +25,7 @@ public:
     // A new role for `account`, which must have none.
     RoleRecord& create(const std::string& account, std::string nickname, int32_t avatar);
     RoleRecord* find(int32_t id);
+    const RoleRecord* find(int32_t id) const;
     RoleRecord* ofAccount(const std::string& account);
 
 private:

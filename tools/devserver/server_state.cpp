@@ -3,23 +3,32 @@
 #include <fstream>
 #include <iterator>
 
+#include "devserver/fish_rooms.h"
 #include "devserver/secrets.h"
 #include "engine/core/error.h"
 
 namespace ondavel {
 
-ServerState::ServerState(const Clock& clock, uint64_t seed, std::filesystem::path resourceDir)
+ServerState::ServerState(const Clock& clock, uint64_t seed, std::filesystem::path resourceDir, int robots)
     : _clock(clock),
       _startedAt(now()),
       _resourceDir(std::move(resourceDir)),
       _random(seed),
       _apiKey(randomKey(apiKeyLength)),
-      _faults(clock) {}
+      _faults(clock),
+      _rooms(std::make_unique<FishRooms>(*this, robots)) {}
+
+ServerState::~ServerState() = default;
 
 std::string ServerState::readTable(const std::string& where) const {
     std::ifstream file(_resourceDir / where, std::ios::binary);
     require(file.good(), (_resourceDir / where).string() + " cannot be read: build the resources first");
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool ServerState::hasTable(const std::string& where) const {
+    std::error_code error;
+    return std::filesystem::is_regular_file(_resourceDir / where, error);
 }
 
 void ServerState::setAddresses(std::string webBase, uint16_t gamePort) {

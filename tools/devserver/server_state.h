@@ -16,13 +16,19 @@
 
 namespace ondavel {
 
+class FishRooms;
+
 // Everything the server knows in one run, shared by the web API and the game server. Touched on the polling
 // thread only.
 class ServerState {
 public:
     // Keeps `clock`, which must outlive the state; a fresh signing key is made at once. The client's config tables
     // are read from `resourceDir`.
-    ServerState(const Clock& clock, uint64_t seed, std::filesystem::path resourceDir = {});
+    // `robots` fill the empty seats of every public fishing room.
+    ServerState(const Clock& clock, uint64_t seed, std::filesystem::path resourceDir = {}, int robots = 0);
+    ~ServerState();
+    ServerState(const ServerState&) = delete;
+    ServerState& operator=(const ServerState&) = delete;
 
     // Seconds since the epoch on the server's clock.
     int64_t now() const { return clock().epochMillis() / 1000; }
@@ -48,16 +54,20 @@ public:
     Accounts& accounts() { return _accounts; }
     Roles& roles() { return _roles; }
     ServerFaults& faults() { return _faults; }
+    FishRooms& rooms() { return *_rooms; }
 
     // Where the client reaches the web API ("http://127.0.0.1:PORT/") and the game server.
     const std::string& webBase() const { return _webBase; }
     uint16_t gamePort() const { return _gamePort; }
     void setAddresses(std::string webBase, uint16_t gamePort);
 
+    // The text of the client's file `where` below the resources; a ProgramError when it cannot be read.
+    std::string readTable(const std::string& where) const;
+    // Whether the resources hold `where`.
+    bool hasTable(const std::string& where) const;
+
 private:
     static constexpr std::size_t apiKeyLength = 24;
-
-    std::string readTable(const std::string& where) const;
 
     const Clock& _clock;
     int64_t _startedAt = 0;
@@ -68,6 +78,7 @@ private:
     Accounts _accounts;
     Roles _roles;
     ServerFaults _faults;
+    std::unique_ptr<FishRooms> _rooms;
     std::string _webBase;
     uint16_t _gamePort = 0;
 };

@@ -4,6 +4,7 @@
 #include "app/ctrls/activity_ctrl.h"
 #include "app/ctrls/arena_ctrl.h"
 #include "app/ctrls/catch_fish_ctrl.h"
+#include "app/ctrls/catch_fish_wire.h"
 #include "app/ctrls/crazy_box_ctrl.h"
 #include "app/ctrls/fund_ctrl.h"
 #include "app/ctrls/login_ctrl.h"
@@ -106,9 +107,10 @@ void GameCtrl::removeCatchFishView() {
 void GameCtrl::enterRoom(const catch_fish::RoomInfo* roomInfo, bool isVipRoom, const ViewName<CatchSceneParams>& view) {
     removeCatchFishView();
     CatchFishCtrl& fishing = ctrls().get<CatchFishCtrl>();
-    if (roomInfo) {
-        fishing.getModel().setRoomInfo(*roomInfo);
-        fishing.getModel().setVipRoomId(isVipRoom ? std::optional<int32_t>(roomInfo->room_id()) : std::nullopt);
+    if (auto room = roomInfo ? catchFishWire::roomOf(*roomInfo) : std::nullopt) {
+        const int32_t roomId = room->roomId;
+        fishing.getModel().setRoomInfo(*std::move(room));
+        fishing.getModel().setVipRoomId(isVipRoom ? std::optional<int32_t>(roomId) : std::nullopt);
     }
     // The room is in the model before the scene is built.
     if (!_V().contains(view.name)) {

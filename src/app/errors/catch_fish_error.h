@@ -11,6 +11,11 @@ class ErrorTexts;
 namespace CatchFishError {
 // A shot refused while the cannon cools down; the room ignores it.
 inline constexpr ErrorCode fireCding = ModuleNumber::code(ModuleNumber::catchFish, 0x01);
+// The private rooms' refusals.
+inline constexpr ErrorCode vipRoomNotExist = ModuleNumber::code(ModuleNumber::catchFish, 0x02);
+inline constexpr ErrorCode vipRoomPasswordError = ModuleNumber::code(ModuleNumber::catchFish, 0x03);
+inline constexpr ErrorCode roomFull = ModuleNumber::code(ModuleNumber::catchFish, 0x04);
+inline constexpr ErrorCode gunLevelTooLow = ModuleNumber::code(ModuleNumber::catchFish, 0x05);
 }  // namespace CatchFishError
 
 void addCatchFishErrors(ErrorTexts& texts);

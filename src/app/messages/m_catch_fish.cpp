@@ -16,6 +16,27 @@ void addCatchFishMessages(Catalogue& catalogue) {
     catalogue.add(M_CatchFish::updateGun, module, "updateGun", {service, "切换炮台"});
     catalogue.add(M_CatchFish::getVipRoomList, module, "getVipRoomList", {service, "获取VIP房间列表"});
     catalogue.add(M_CatchFish::getDoingArena, module, "getDoingArena", {service, "获取进行中的竞技场"});
+    catalogue.add(M_CatchFish::stopAim, module, "stopAim", {service, "取消瞄准"});
+    catalogue.add(M_CatchFish::createVipRoom, module, "createVipRoom", {service, "创建VIP房间", ProtoLog::EC});
+    catalogue.add(M_CatchFish::enterVipRoom, module, "enterVipRoom", {service, "进入VIP房间", ProtoLog::EC});
+    catalogue.add(M_CatchFish::freeze, module, "freeze", {service, "冰冻"});
+    catalogue.add(M_CatchFish::crit, module, "crit", {service, "狂暴"});
+    catalogue.add(M_CatchFish::onPlayerEnter, module, "onPlayerEnter", {service, "玩家进入"});
+    catalogue.add(M_CatchFish::onPlayerLeave, module, "onPlayerLeave", {service, "玩家离开"});
+    catalogue.add(M_CatchFish::onFishBorn, module, "onFishBorn", {service, "鱼出生"});
+    catalogue.add(M_CatchFish::onFire, module, "onFire", {service, "玩家开炮"});
+    catalogue.add(M_CatchFish::onHit, module, "onHit", {service, "玩家击中"});
+    catalogue.add(M_CatchFish::onAim, module, "onAim", {service, "玩家瞄准"});
+    catalogue.add(M_CatchFish::onStopAim, module, "onStopAim", {service, "玩家取消瞄准"});
+    catalogue.add(M_CatchFish::onUpdateGun, module, "onUpdateGun", {service, "玩家切换炮台"});
+    catalogue.add(M_CatchFish::onDrop, module, "onDrop", {service, "捕获掉落"});
+    catalogue.add(M_CatchFish::onTotalPlayerUpdate, module, "onTotalPlayerUpdate", {service, "总人数更新"});
+    catalogue.add(M_CatchFish::onFishStrikes, module, "onFishStrikes", {service, "鱼潮来临"});
+    catalogue.add(M_CatchFish::onPlayerGoldUpdate, module, "onPlayerGoldUpdate", {service, "玩家金币更新"});
+    catalogue.add(M_CatchFish::onDropThreasure, module, "onDropThreasure", {service, "掉落夺宝卡"});
+    catalogue.add(M_CatchFish::onFreeze, module, "onFreeze", {service, "冰冻开始"});
+    catalogue.add(M_CatchFish::onUnfreeze, module, "onUnfreeze", {service, "冰冻结束"});
+    catalogue.add(M_CatchFish::onJieNeng, module, "onJieNeng", {service, "节能"});
 }
 
 }  // namespace ondavel

@@ -137,8 +137,8 @@ TEST_F(GameFlowLoopbackTest, ALoginReachesTheRoomAndLeavesItForTheLoginScreen) {
     EXPECT_EQ(ctrls().get<SevenDayCtrl>().getModel().getCurDay(), 1);
     const auto* room = ctrls().get<CatchFishCtrl>().getModel().getRoomInfo();
     ASSERT_NE(room, nullptr);
-    ASSERT_EQ(room->players_size(), 1);
-    EXPECT_EQ(room->players(0).role_id(), roleId);
+    ASSERT_EQ(room->players.size(), 1U);
+    EXPECT_EQ(room->players.begin()->first, roleId);
     EXPECT_EQ(static_cast<Scene*>(scene())->ctrl.get(), &ctrls().get<CatchFishCtrl>());
 
     ctrls().get<GameCtrl>().exitRoom();

@@ -142,6 +142,8 @@ protected:
     static catch_fish::RoomInfo room(int32_t id) {
         catch_fish::RoomInfo info;
         info.set_room_id(id);
+        info.set_cur_time(1'767'225'600);
+        info.set_create_time(1'767'225'600);
         return info;
     }
     FakeScene* scene() { return static_cast<FakeScene*>(ctrls().get<GameCtrl>().getCatchFishView()); }
@@ -327,7 +329,7 @@ TEST_F(GameFlowTest, TheRoomReplyPutsTheSceneBelowTheWindowsUnderAFadingMask) {
     EXPECT_EQ(first->zOrder(), GameCtrl::SCENE_Z_ORDER);
     CatchFishCtrl* fishing = first->ctrl.get();
     ASSERT_NE(fishing, nullptr);
-    EXPECT_EQ(fishing->getModel().getRoomInfo()->room_id(), 31);
+    EXPECT_EQ(fishing->getModel().getRoomInfo()->roomId, 31);
     EXPECT_EQ(fishing->getModel().getVipRoomId(), std::nullopt);
     ASSERT_NE(mask(), nullptr);
     auto* panel = dynamic_cast<Widget*>(mask());

@@ -42,7 +42,9 @@ public:
 // API and sessions talking to it over real loopback sockets.
 class DevServerTest : public ::testing::Test {
 protected:
-    DevServerTest() {
+    // The server reads the client's tables from `resourceDir` and seats `robots` in its public rooms.
+    explicit DevServerTest(const std::filesystem::path& resourceDir = RESOURCE_DIR, int robots = 0)
+        : server({.settingsFile = scratchDir() / "global.json", .resourceDir = resourceDir, .robots = robots}, *clock) {
         engine.files().addSearchPath(RESOURCE_DIR);
         server.start();
         api = makeApi(server.apiKey());
@@ -117,7 +119,7 @@ protected:
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     Engine engine{{.clock = clock}};
-    DevServer server{{.settingsFile = scratchDir() / "global.json", .resourceDir = RESOURCE_DIR}, *clock};
+    DevServer server;
     HttpClient http;
     Lifetime owner;
     Feedback feedback;

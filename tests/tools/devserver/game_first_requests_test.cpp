@@ -69,7 +69,7 @@ TEST_F(FirstRequestsTest, TheRoomSeatsTheRoleWithItsCannon) {
     ASSERT_EQ(room.data->players_size(), 1);
     const auto& me = room.data->players(0);
     EXPECT_EQ(me.role_id(), roleId);
-    EXPECT_EQ(me.pos(), 1);
+    EXPECT_EQ(me.pos(), 3);
     EXPECT_EQ(me.nickname(), "Mia");
     EXPECT_EQ(me.avatar(), 3);
     EXPECT_TRUE(me.has_gold());

@@ -6,11 +6,13 @@
 
 #include "app/messages/m_auth.h"
 #include "app/messages/m_catch_fish.h"
+#include "app/messages/m_game.h"
 #include "app/messages/m_role.h"
 #include "dev_server_fixture.h"
 #include "devserver/roles.h"
 #include "proto/auth.pb.h"
 #include "proto/catch_fish.pb.h"
+#include "proto/game.pb.h"
 #include "proto/role.pb.h"
 
 namespace ondavel::test {
@@ -103,7 +105,7 @@ TEST_F(DevServerTest, RefusesABadRoleAndAnswersWhatItDoesNotServe) {
     ASSERT_TRUE(ask(*session, M_Auth::login, loginOf(signUp("fay", "pass-word"))).ok());
     for (const auto& bad : {roleOf("", 1), roleOf("   ", 1), roleOf("Fay", 0), roleOf("Fay", 6)})
         EXPECT_EQ(ask(*session, M_Auth::createRole, bad).errorCode, SystemError::argument) << bad.DebugString();
-    EXPECT_EQ(ask(*session, M_CatchFish::getVipRoomList).errorCode, SystemError::notImplement);
+    EXPECT_EQ(ask(*session, M_Game::ping).errorCode, SystemError::notImplement);
 }
 
 TEST_F(DevServerTest, AConnectionThatDropsItselfInAReplyLeavesTheServerServing) {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "devserver/fish_room.h"
+#include "devserver/game_reply.h"
+
+namespace catch_fish {
+class CreateVipRoom;
+class EnterVipRoom;
+class RoomInfo;
+class VipRoomList;
+}  // namespace catch_fish
+
+namespace ondavel {
+
+class GameClient;
+class RoomTables;
+class ServerState;
+struct RoleRecord;
+
+// Every fishing room of the run: public rooms of up to four players, which robots fill to `robots` a room, and
+// private rooms with a password and a lowest cannon level. A player sits in one room at a time; a closed connection
+// leaves its seat at the next tick, and an empty room goes.
+class FishRooms {
+public:
+    using ForEachClient = std::function<void(const std::function<void(GameClient&)>&)>;
+
+    FishRooms(ServerState& state, int robots);
+    ~FishRooms();
+    FishRooms(const FishRooms&) = delete;
+    FishRooms& operator=(const FishRooms&) = delete;
+
+    // How the rooms reach the open connections.
+    void setClients(ForEachClient forEachClient) { _forEachClient = std::move(forEachClient); }
+
+    Reply<catch_fish::RoomInfo> enter(const GameClient& client, const RoleRecord& role);
+    Reply<catch_fish::RoomInfo> createVip(const GameClient& client, const RoleRecord& role,
+                                          const catch_fish::CreateVipRoom& info);
+    Reply<catch_fish::RoomInfo> enterVip(const GameClient& client, const RoleRecord& role,
+                                         const catch_fish::EnterVipRoom& info);
+    catch_fish::VipRoomList vipRooms() const;
+    // The room the role sits in, if any.
+    FishRoom* roomOf(int32_t roleId);
+    // Moves every room on, and lets go of the seats of closed connections.
+    void tick();
+
+private:
+    FishRoom& open(std::optional<FishRoom::Privacy> privacy);
+    Reply<catch_fish::RoomInfo> seatIn(FishRoom& room, const GameClient& client, const RoleRecord& role);
+    void leave(int32_t roleId);
+    void tellTotal();
+    int32_t firstRobotId(const FishRoom& room) const;
+    RoomTables& tables();
+
+    ServerState& _state;
+    int _robots;
+    ForEachClient _forEachClient;
+    std::unique_ptr<RoomTables> _tables;
+    std::map<int32_t, std::unique_ptr<FishRoom>> _rooms;
+    std::map<int32_t, int32_t> _roomOfRole;
+    int32_t _nextRoomId = 1;
+    int _toldTotal = -1;
+};
+
+}  // namespace ondavel
