@@ -11,6 +11,7 @@
 #include "devserver/marquee_board.h"
 #include "devserver/role_record.h"
 #include "devserver/server_state.h"
+#include "devserver/timed_guns.h"
 #include "devserver/web_features.h"
 #include "devserver/web_methods.h"
 #include "devserver/web_server.h"
@@ -50,6 +51,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addRoomRequests(*_routes, *_state);
     addMailRequests(*_routes, *_state);
     addSevenDayRequests(*_routes, *_state);
+    addShopRequests(*_routes, *_state);
     addMarqueeRequests(*_routes, *_marquee);
     _web = std::make_unique<WebServer>(*_methods);
     _game = std::make_unique<GameServer>(*_routes);
@@ -73,6 +75,10 @@ void DevServer::start() {
 void DevServer::poll() {
     _game->poll();
     _web->poll();
+    const int64_t now = _state->now();
+    _game->forEachClient([now](GameClient& client) {
+        if (client.role()) endTimedGuns(client, *client.role(), now);
+    });
 }
 
 void DevServer::stop() {
