@@ -41,6 +41,7 @@ public:
     int currentTab() const { return _current; }
     // Chooses the tab at `position` as a touch on it does.
     void selectTab(int position);
+    const TabStrip& tabStrip() const { return *_tabs; }
 
     struct Card {
         ShopGold row;
