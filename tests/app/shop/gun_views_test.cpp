@@ -163,6 +163,19 @@ TEST_F(GunViewsTest, TheLadderMarksTheNextLevelFromTheRechargeTotal) {
     }
 }
 
+TEST_F(GunViewsTest, TheBasicCannonGoesBackAtTheMultiplierCappedAt5000) {
+    role().setGunLevel(9900);
+    int updates = 0;
+    Lifetime listening;
+    ShopModel& shop = ctrls().get<ShopCtrl>().getModel();
+    shop.addEventListener(ShopModel::EVENT_UPDATE_SHOP_ITEM_STATE, listening, [&] { ++updates; });
+    shop.equipGun(1);
+    roundTrip();
+    EXPECT_EQ(serverRole().gunLevel, ShopModel::MAX_EQUIP_LEVEL);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(tips(1), std::vector<std::string>{_T("SHOP_EQUIP_SUCCESS")});
+}
+
 TEST_F(GunViewsTest, AShopControllerDroppedBeforeItsAnswersHearsNothing) {
     ShopCtrl& shop = ctrls().get<ShopCtrl>();
     shop.getShopInfo();

@@ -9,6 +9,7 @@
 #include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/ctrls/shop_ctrl.h"
+#include "app/errors/errmsg.h"
 #include "app/messages/m_role.h"
 #include "app/platform/stand_in_host.h"
 #include "app/views/component/award_view_name.h"
@@ -121,6 +122,18 @@ TEST_F(ShopViewTest, EveryIndexOpensTheOneTabWithTheMonthCardFirst) {
     EXPECT_EQ(card(view, 101).node, before);
     buy(view, 101);
     EXPECT_TRUE(hasTip("SHOP_BUY_SUCCESS"));
+}
+
+TEST_F(ShopViewTest, WithoutTheServerTheListStaysEmptyAndTheWindowCloses) {
+    session().close();
+    auto& view = static_cast<ShopView&>(fixture.viewMgr().show(SHOP_VIEW));
+    const auto shown = tips(1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), errmsg(SystemError::network)), 2);
+    EXPECT_TRUE(view.cards().empty());
+    EXPECT_FALSE(ctrls().get<ShopCtrl>().getModel().getShopInfo().has_value());
+    tapOn(*view.getCloseButton());
+    run(0.1);
+    EXPECT_FALSE(fixture.viewMgr().isOpen(SHOP_VIEW));
 }
 
 TEST_F(ShopViewTest, TheStoreEditionSellsOnlyItsStoreRows) {
