@@ -51,6 +51,9 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addMailRequests(*_routes, *_state);
     addSevenDayRequests(*_routes, *_state);
     addMarqueeRequests(*_routes, *_marquee);
+    addChatRequests(*_routes, *_state, [this](GameClient& member, const std::function<void(GameClient&)>& fn) {
+        forEachInRoom(member, fn);
+    });
     _web = std::make_unique<WebServer>(*_methods);
     _game = std::make_unique<GameServer>(*_routes);
 }
@@ -95,6 +98,13 @@ const std::string& DevServer::webBase() const {
 void DevServer::toRole(int32_t roleId, const std::function<void(GameClient&)>& fn) {
     _game->forEachClient([&](GameClient& client) {
         if (client.role() && client.role()->id == roleId) fn(client);
+    });
+}
+
+// Rooms are not told apart yet: everyone playing shares one.
+void DevServer::forEachInRoom(GameClient& /*member*/, const std::function<void(GameClient&)>& fn) {
+    _game->forEachClient([&](GameClient& client) {
+        if (client.role()) fn(client);
     });
 }
 

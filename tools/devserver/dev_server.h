@@ -52,6 +52,9 @@ public:
     MarqueeBoard& marquee() { return *_marquee; }
 
 private:
+    // Calls `fn` with every connection that plays in the room of `member`.
+    void forEachInRoom(GameClient& member, const std::function<void(GameClient&)>& fn);
+
     DevServerOptions _options;
     std::unique_ptr<ServerState> _state;
     std::unique_ptr<WebMethods> _methods;
