@@ -34,7 +34,9 @@ protected:
         ctrls().get<RoleCtrl>().getRoleInfo(roleId);
         ASSERT_TRUE(pumpUntil([&] { return role().hasRoleInfo(); }));
         role().addEventListener(RoleModel::EVENT_PUSH_RED_POINT, _listener, [this](const RedPointInfo& info) {
-            if (info.name == "Mail") redPoint = info.status;
+            if (info.name != "Mail") return;
+            redPoint = info.status;
+            ++redPoints;
         });
         mails().getAllMailsStatus();
         roundTrip();
@@ -83,6 +85,8 @@ protected:
     }
 
     std::optional<bool> redPoint;
+    // Every answer that changes the mailbox sets the red point again.
+    int redPoints = 0;
     Shots shots;
 
 private:
@@ -115,6 +119,10 @@ TEST_F(MailViewTest, OpensOnTheSystemPageAndReadsAMailByATap) {
     // Still unread mails and gifts elsewhere: the red point stays on.
     EXPECT_EQ(redPoint, true);
     shots.shoot("mail_read", {90, 20, 850, 540});
+    // The chosen line again: nothing is asked.
+    const int answers = redPoints;
+    read(view, "欢迎来到渔场");
+    EXPECT_EQ(redPoints, answers);
 
     // The prize page is its own list, with its own type text; the reading panel goes with the page.
     tapOn(part(view, "tabItem2"));
@@ -234,6 +242,24 @@ TEST_F(MailViewTest, ARedPointGoesOutOnlyWhenNothingIsUnreadOrUnclaimed) {
     fixture.viewMgr().close(AWARD_VIEW);
     read(view, "奖品发放通知");
     EXPECT_EQ(redPoint, false);
+}
+
+TEST_F(MailViewTest, AnAnswerThatComesAfterItsWindowOrItsControllerWentChangesOnlyWhatIsLeft) {
+    MailView& view = open();
+    tapOn(*lines(view)[0]);
+    fixture.viewMgr().close(MAIL_VIEW);
+    roundTrip();
+    EXPECT_EQ(mails().getModel().getMailList(MailModel::SYSTEM)[0].status(), MailModel::YES);
+    MailView& again = open();
+    EXPECT_EQ(again.selectedMail(), std::nullopt);
+    EXPECT_FALSE(shown(again, "btnDel"));
+
+    // A claim in flight when the login ends: the new mailbox hears nothing of it.
+    mails().recvAllAttach(MailModel::SYSTEM);
+    fixture.viewMgr().close(MAIL_VIEW);
+    ctrls().reset();
+    roundTrip();
+    EXPECT_TRUE(mails().getModel().getMailList(MailModel::SYSTEM).empty());
 }
 
 struct LeftTimeCase {
