@@ -12,10 +12,12 @@
 #include "app/views/component/rich_text_scroll.h"
 #include "app/views/component/tab_strip.h"
 #include "app/views/component/tip_params.h"
+#include "app/views/component/widget_factory.h"
 #include "app/views/view_mgr.h"
 #include "config/material.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/ui/edit_box.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
@@ -100,8 +102,19 @@ void MailView::onCreate() {
     _btnDel->onClick([this] { del(); });
     _btnExtractAll->onClick([this] { extractAll(); });
     _btnDelAll->onClick([this] { delAll(); });
-    // The copy button has no use in this edition.
+    // The copy button and its box have no use in this edition: both stay hidden.
     _btnCopy->onClick([] {});
+    auto box = WidgetFactory::newEditBox({.size = _btnCopy->size(), .handler = [this](EditBoxEvent event) {
+                                              if (!_copyBox) return;
+                                              if (event == EditBoxEvent::returned) return _copyBox->setText({});
+                                              const mail::MailInfo* shown =
+                                                  _selected ? model().findMail(_page, *_selected) : nullptr;
+                                              _copyBox->setText(shown ? shown->content() : std::string());
+                                          }});
+    box->setAnchor(_btnCopy->anchor());
+    box->setPosition(_btnCopy->position());
+    box->setVisible(false);
+    _copyBox = &_right->add(std::move(box));
 
     MailModel& mails = model();
     setModel(&mails);

@@ -14,6 +14,7 @@ class MailInfo;
 
 namespace ondavel {
 
+class EditBox;
 class ListView;
 class MailModel;
 class RichTextScroll;
@@ -79,6 +80,7 @@ private:
     Widget* _btnExtract = nullptr;
     Widget* _btnDel = nullptr;
     Widget* _btnCopy = nullptr;
+    EditBox* _copyBox = nullptr;
     Node* _right = nullptr;
     Text* _sender = nullptr;
     Text* _title = nullptr;
