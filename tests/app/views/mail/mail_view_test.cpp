@@ -262,6 +262,21 @@ TEST_F(MailViewTest, AnAnswerThatComesAfterItsWindowOrItsControllerWentChangesOn
     EXPECT_TRUE(mails().getModel().getMailList(MailModel::SYSTEM).empty());
 }
 
+TEST_F(MailViewTest, AClaimThatHandsOverNothingStillEmptiesItsMailsWithoutAPopup) {
+    MailView& view = open();
+    const int32_t gift = lines(view)[0]->tag();
+    mail::AttachResult result;
+    result.add_mail_ids(gift);
+    mails().getModel().getAttachs(MailModel::SYSTEM, result);
+    run(0.1);
+    EXPECT_FALSE(fixture.viewMgr().isOpen(AWARD_VIEW));
+    EXPECT_FALSE(fixture.viewMgr().isOpen(AWARDS_VIEW));
+    const mail::MailInfo* info = mails().getModel().findMail(MailModel::SYSTEM, gift);
+    EXPECT_EQ(info->mail_type(), MailModel::AnnexType::NO);
+    EXPECT_EQ(info->status(), MailModel::YES);
+    EXPECT_FALSE(marks(lines(view)[0], "imgExtractIcon"));
+}
+
 struct LeftTimeCase {
     int64_t left;
     std::string text;
