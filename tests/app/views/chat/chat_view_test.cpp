@@ -145,6 +145,23 @@ TEST_F(ChatViewTest, ASenderWhoHasLeftShowsAnEmptyNameAndTheListOutlivesTheRoom)
     EXPECT_EQ(textsUnder(*lines[0]), _C<ChatConfig>().find(FIRST_PHRASE)->content);
 }
 
+TEST_F(ChatViewTest, AListenerMayEndTheLoginWhileAPresetIsHeard) {
+    ChatView& view = open();
+    int heard = 0;
+    Lifetime listener;
+    model().addEventListener(ChatModel::EVENT_RECEIVE_MSG, listener, [&] {
+        ++heard;
+        fixture.viewMgr().close(view);
+        ctrls().reset();
+    });
+    otherSays(FIRST_PHRASE);
+    otherSays(FIRST_PHRASE + 1);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(isOpen());
+    // A controller made after the reset has heard nothing.
+    EXPECT_TRUE(model().getMsgList().empty());
+}
+
 TEST_F(ChatViewTest, ARefusedPresetShowsItsTipAndNothingElse) {
     ctrls().get<ChatCtrl>().speak(999);
     roundTrip();
