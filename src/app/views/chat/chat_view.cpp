@@ -136,8 +136,10 @@ void ChatView::addReceived(const ChatMsgInfo& info) {
     name->setString(sender ? "<font outline=" + std::string(NAME_OUTLINE) + ">" + HTMLLabel::escape(sender->nickname) +
                                  "</font>"
                            : std::string());
+    // A long name is drawn smaller rather than past the line's edge.
+    if (name->getContentWidth() > NAME_WIDTH) name->setScale(NAME_WIDTH / name->getContentWidth());
     auto phrase = phraseLabel(row->content);
-    const float height = phrase->size().height + name->size().height + RECEIVED_PADDING;
+    const float height = phrase->size().height + name->size().height * name->scaleY() + RECEIVED_PADDING;
     Panel& line = makeLine(*_chats, height);
     name->setAnchor({0, 1});
     name->setPosition(NAME_INSET, height - NAME_INSET);
