@@ -1,9 +1,12 @@
 #include "devserver/dev_server.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "app/messages/message_catalogue.h"
 #include "devserver/client_settings.h"
+#include "devserver/fish_room.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/game_client.h"
 #include "devserver/game_features.h"
@@ -54,6 +57,9 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addSevenDayRequests(*_routes, *_state);
     addShopRequests(*_routes, *_state);
     addMarqueeRequests(*_routes, *_marquee);
+    addChatRequests(*_routes, *_state, [this](GameClient& member, const std::function<void(GameClient&)>& fn) {
+        forEachInRoom(member, fn);
+    });
     _web = std::make_unique<WebServer>(*_methods);
     _game = std::make_unique<GameServer>(*_routes, _state->faults());
     _state->rooms().setClients([this](const std::function<void(GameClient&)>& fn) { _game->forEachClient(fn); });
@@ -114,6 +120,18 @@ void DevServer::dropConnections() {
 void DevServer::refuseConnections(bool refusing) {
     logInfo("local server: {} game connections", refusing ? "refusing" : "accepting");
     _game->setRefusing(refusing);
+}
+
+// The players seated in the member's fishing room; outside a room, everyone playing.
+void DevServer::forEachInRoom(GameClient& member, const std::function<void(GameClient&)>& fn) {
+    const FishRoom* room = member.role() ? _state->rooms().roomOf(member.role()->id) : nullptr;
+    std::set<uint64_t> seated;
+    if (room)
+        for (const auto& [pos, seat] : room->seats())
+            if (!seat.robot) seated.insert(seat.clientId);
+    _game->forEachClient([&](GameClient& client) {
+        if (room ? seated.contains(client.id()) : client.role() != nullptr) fn(client);
+    });
 }
 
 const std::string& DevServer::apiKey() const {

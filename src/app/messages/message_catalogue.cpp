@@ -4,6 +4,7 @@
 #include "app/messages/m_activity.h"
 #include "app/messages/m_auth.h"
 #include "app/messages/m_catch_fish.h"
+#include "app/messages/m_chat.h"
 #include "app/messages/m_coupon.h"
 #include "app/messages/m_crazy_box.h"
 #include "app/messages/m_disk.h"
@@ -57,6 +58,7 @@ Catalogue build() {
     addLuckyBagMessages(catalogue);
     addCrazyBoxMessages(catalogue);
     addMailMessages(catalogue);
+    addChatMessages(catalogue);
     addMarqueeMessages(catalogue);
     addSevenDayMessages(catalogue);
     addShopMessages(catalogue);

@@ -1,6 +1,8 @@
 #include "app/views/view_list.h"
 
 #include "app/gallery/gallery_stage.h"
+#include "app/views/chat/chat_sample.h"
+#include "app/views/chat/chat_view.h"
 #include "app/views/component/award_gun_view.h"
 #include "app/views/component/award_view.h"
 #include "app/views/component/awards_view.h"
@@ -21,6 +23,8 @@
 #include "app/views/login/register_view.h"
 #include "app/views/login/register_view_name.h"
 #include "app/views/login/server_list_view.h"
+#include "app/views/mail/mail_sample.h"
+#include "app/views/mail/mail_view.h"
 #include "app/views/marquee/marquee_sample.h"
 #include "app/views/marquee/marquee_view.h"
 #include "app/views/marquee/marquee_view_name.h"
@@ -75,6 +79,8 @@ void registerViews(ViewTable& table) {
     table.add<ShopView>(SHOP_VIEW).gallery(shopSample);
     table.add<GunTimeOutView>(GUN_TIME_OUT).gallery(gunTimeOutSample);
     table.add<GunUnlockView>(GUN_UNLOCK_VIEW).gallery(gunUnlockSample);
+    table.add<MailView>(MAIL_VIEW).gallery(mailSample);
+    table.add<ChatView>(CHAT_VIEW).gallery(chatSample);
 }
 
 }  // namespace ondavel

@@ -82,7 +82,7 @@ protected:
         return ids;
     }
     static std::string tabName(const ShopView& view) {
-        return dynamic_cast<Text&>(*ViewBase::seekChild(view.tabStrip().item(1), "txtTabName")).text();
+        return dynamic_cast<Text&>(*ViewBase::seekChild(view.tabStrip().item(0), "txtTabName")).text();
     }
     StandInHost& phone(Platform platform) {
         auto standIn = std::make_unique<StandInHost>();
@@ -100,9 +100,9 @@ TEST_F(ShopViewTest, EveryIndexOpensTheOneTabWithTheMonthCardFirst) {
     for (const auto& index : indices) {
         ShopView& view = open({.index = index});
         EXPECT_EQ(view.currentTab(), 1);
-        ASSERT_EQ(view.tabStrip().count(), 1);
-        EXPECT_EQ(view.tabStrip().selected(), 1);
-        EXPECT_TRUE(ViewBase::seekChild(view.tabStrip().item(1), TabStrip::SELECTED)->visible());
+        ASSERT_EQ(view.tabStrip().size(), 1U);
+        EXPECT_EQ(view.tabStrip().current(), 0U);
+        EXPECT_TRUE(ViewBase::seekChild(view.tabStrip().item(0), TabStrip::SELECTED)->visible());
         EXPECT_EQ(cardIds(view), (std::vector<int>{106, 101, 102, 103, 104, 105}));
         close();
     }
@@ -117,8 +117,8 @@ TEST_F(ShopViewTest, EveryIndexOpensTheOneTabWithTheMonthCardFirst) {
 
     // Touching the one tab rebuilds nothing, and buying still works.
     const Node* before = pack.node;
-    tapOn(*view.tabStrip().item(1));
-    EXPECT_EQ(view.tabStrip().selected(), 1);
+    tapOn(*view.tabStrip().item(0));
+    EXPECT_EQ(view.tabStrip().current(), 0U);
     EXPECT_EQ(card(view, 101).node, before);
     buy(view, 101);
     EXPECT_TRUE(hasTip("SHOP_BUY_SUCCESS"));

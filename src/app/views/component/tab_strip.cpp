@@ -8,47 +8,55 @@
 
 namespace ondavel {
 
-TabStrip::TabStrip(Node& itemTemplate, std::string labelName, float gap)
-    : _template(itemTemplate), _labelName(std::move(labelName)), _gap(gap) {
+TabStrip::TabStrip(ChangeHandler onChange) : _onChange(std::move(onChange)) {}
+
+void TabStrip::add(Widget& tab) {
+    const size_t index = _tabs.size();
+    _tabs.push_back(&tab);
+    tab.setTouchEnabled(true);
+    tab.onClick([this, index] { select(index); });
+    mark(_current.value_or(_tabs.size()));
+}
+
+void TabStrip::fill(Node& itemTemplate, std::string_view labelName, float gap, const std::vector<std::string>& labels) {
     require(dynamic_cast<Widget*>(&itemTemplate) != nullptr, "TabStrip: the tab template is no widget");
     require(itemTemplate.parent() != nullptr, "TabStrip: the tab template has no parent");
-    _template.setVisible(false);
-}
-
-void TabStrip::setTabs(const std::vector<std::string>& labels) {
-    for (Widget* item : _items) item->removeFromParent();
-    _items.clear();
-    _selected = 0;
-    Vec2 place = _template.position();
+    itemTemplate.setVisible(false);
+    for (Widget* tab : _tabs) tab->removeFromParent();
+    _tabs.clear();
+    _current.reset();
+    Vec2 place = itemTemplate.position();
     for (const std::string& label : labels) {
-        auto copy = cloneTemplate(_template);
-        auto* widget = dynamic_cast<Widget*>(copy.get());
+        auto copy = cloneTemplate(itemTemplate);
+        auto& tab = dynamic_cast<Widget&>(*copy);
         copy->setVisible(true);
         copy->setPosition(place);
-        place.x += _template.size().width + _gap;
-        if (auto* text = dynamic_cast<Text*>(ViewBase::seekChild(copy.get(), _labelName))) text->setText(label);
-        const int position = static_cast<int>(_items.size()) + 1;
-        widget->onClick([this, position] {
-            select(position);
-            if (_onTap) _onTap(position);
-        });
-        _items.push_back(widget);
-        _template.parent()->addChild(std::move(copy));
+        place.x += itemTemplate.size().width + gap;
+        if (auto* text = dynamic_cast<Text*>(ViewBase::seekChild(copy.get(), labelName))) text->setText(label);
+        itemTemplate.parent()->addChild(std::move(copy));
+        add(tab);
     }
 }
 
-void TabStrip::select(int position) {
-    _selected = item(position) ? position : 0;
-    for (int i = 1; i <= count(); ++i) {
-        Widget* tab = item(i);
-        if (Node* mark = ViewBase::seekChild(tab, SELECTED)) mark->setVisible(i == _selected);
-        if (Node* plain = ViewBase::seekChild(tab, NORMAL)) plain->setVisible(i != _selected);
-    }
+void TabStrip::select(size_t index) {
+    if (index >= _tabs.size()) return;
+    mark(index);
+    if (_current == index) return;
+    _current = index;
+    if (_onChange) _onChange(index);
 }
 
-Widget* TabStrip::item(int position) const {
-    if (position < 1 || position > count()) return nullptr;
-    return _items[static_cast<size_t>(position - 1)];
+void TabStrip::setCurrent(size_t index) {
+    if (index >= _tabs.size()) return;
+    _current = index;
+    mark(index);
+}
+
+void TabStrip::mark(size_t index) {
+    for (size_t i = 0; i < _tabs.size(); ++i) {
+        if (Node* selected = ViewBase::seekChild(_tabs[i], SELECTED)) selected->setVisible(i == index);
+        if (Node* normal = ViewBase::seekChild(_tabs[i], NORMAL)) normal->setVisible(i != index);
+    }
 }
 
 }  // namespace ondavel

@@ -49,12 +49,11 @@ void ShopView::onCreate() {
     _list = getUIChild<ListView>("listItems");
     Node* tab = getUIChild("tabItem");
     require(_list && tab, "ShopView: the layout lacks its list or its tab template");
-    _tabs = std::make_unique<TabStrip>(*tab, "txtTabName", TAB_GAP);
+    _tabs = std::make_unique<TabStrip>([this](size_t index) { selectTab(static_cast<int>(index) + 1); });
     std::vector<std::string> names;
     for (const ShopTab& entry : model().tabs()) names.push_back(entry.name);
-    _tabs->setTabs(names);
-    _tabs->select(_current);
-    _tabs->onTap([this](int position) { selectTab(position); });
+    _tabs->fill(*tab, "txtTabName", TAB_GAP, names);
+    if (_current >= 1) _tabs->setCurrent(static_cast<size_t>(_current - 1));
 
     setModel(&model());
     addModelEvent(ShopModel::EVENT_GET_SHOP_INFO, [this] { buildCards(); });
@@ -66,7 +65,7 @@ void ShopView::onCreate() {
 }
 
 void ShopView::selectTab(int position) {
-    _tabs->select(position);
+    if (position >= 1) _tabs->select(static_cast<size_t>(position - 1));
     if (position == _current || !model().tabAt(position)) return;
     _current = position;
     buildCards();
