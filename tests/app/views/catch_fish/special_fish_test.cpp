@@ -222,7 +222,22 @@ TEST_F(SpecialFishTest, PlatesCarryFishDrawnFromTheirOwnRows) {
             EXPECT_EQ(child.sprite->position(), Vec2(plates[i]->size().width / 2, plates[i]->size().height / 2));
         }
         if (hasFilter("DROP_SHADOW")) {
+            // Each plate's shadow lies right of and below it in the fish layer, the further the deeper the group.
             EXPECT_EQ(group.getShadowCount(), plates.size());
+            const float lift = 8.0F + static_cast<float>(group.getZOrder());
+            std::vector<Vec2> shadows;
+            for (const auto& node : layer.children())
+                if (node->zOrder() == -group.getZOrder()) shadows.push_back(node->position());
+            ASSERT_EQ(shadows.size(), plates.size());
+            for (size_t i = 0; i < plates.size(); ++i) {
+                EXPECT_NEAR(shadows[i].x, group.x() + c.plates[i].x + lift, 0.01);
+                EXPECT_NEAR(shadows[i].y, group.y() + c.plates[i].y - lift, 0.01);
+            }
+            group.update(20);
+            EXPECT_TRUE(group.isMovedOut());
+            EXPECT_EQ(group.getShadowCount(), 0U);
+            run(kFrame);
+            for (const auto& node : layer.children()) EXPECT_NE(node->zOrder(), -group.getZOrder());
         }
     }
 }
