@@ -607,6 +607,10 @@ TEST_F(SpecialFishTest, SpecialFishSwimTheSea) {
     run(1.1);
     board.fishes[1]->playBeHit();
     shots.shoot("special_fish_swim");
+    // Half a second into their deaths.
+    for (FishObject* fish : std::vector<FishObject*>(board.fishes)) kill(*fish);
+    run(0.5);
+    shots.shoot("special_fish_die");
 }
 
 }  // namespace
