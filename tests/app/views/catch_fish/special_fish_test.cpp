@@ -278,8 +278,12 @@ TEST_F(SpecialFishTest, SetsAlongTheHeadingOrSquareToTheBoardAreHitAsTheirShapeT
     // The square box takes its borders in.
     auto& four = born<FourFishObject>(103, {1, 3, 4, 5}, kDiagonal);
     four.update(3);
-    EXPECT_TRUE(four.checkCollison(four.getX() + 110, four.getY() - 110));
-    EXPECT_FALSE(four.checkCollison(four.getX() + 110.01, four.getY()));
+    const double w = four.getWidth() / 2;
+    const double h = four.getHeight() / 2;
+    EXPECT_TRUE(four.checkCollison(four.getX() + w, four.getY() - h));
+    EXPECT_TRUE(four.checkCollison(four.getX() - w, four.getY() + h));
+    EXPECT_FALSE(four.checkCollison(four.getX() + w + 0.01, four.getY()));
+    EXPECT_FALSE(four.checkCollison(four.getX(), four.getY() - h - 0.01));
 }
 
 TEST_F(SpecialFishTest, TheComposeWheelTurnsAsAWholeWithPlatesSpinningOnItsRim) {
