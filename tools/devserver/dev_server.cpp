@@ -12,6 +12,7 @@
 #include "devserver/marquee_board.h"
 #include "devserver/role_record.h"
 #include "devserver/server_state.h"
+#include "devserver/timed_guns.h"
 #include "devserver/web_features.h"
 #include "devserver/web_methods.h"
 #include "devserver/web_server.h"
@@ -51,6 +52,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addRoomRequests(*_routes, *_state);
     addMailRequests(*_routes, *_state);
     addSevenDayRequests(*_routes, *_state);
+    addShopRequests(*_routes, *_state);
     addMarqueeRequests(*_routes, *_marquee);
     _web = std::make_unique<WebServer>(*_methods);
     _game = std::make_unique<GameServer>(*_routes, _state->faults());
@@ -75,6 +77,10 @@ void DevServer::poll() {
     _game->poll();
     _web->poll();
     _state->rooms().tick();
+    const int64_t now = _state->now();
+    _game->forEachClient([now](GameClient& client) {
+        if (client.role()) endTimedGuns(client, *client.role(), now);
+    });
 }
 
 void DevServer::stop() {

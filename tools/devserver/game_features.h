@@ -46,6 +46,8 @@ void addRoomRequests(GameRoutes& routes, ServerState& state);
 void addSevenDayRequests(GameRoutes& routes, ServerState& state);
 // The mailbox.
 void addMailRequests(GameRoutes& routes, ServerState& state);
+// The shop's status, the month card and the test purchase.
+void addShopRequests(GameRoutes& routes, ServerState& state);
 // The announcement banner's waiting messages.
 void addMarqueeRequests(GameRoutes& routes, const MarqueeBoard& board);
 

@@ -17,6 +17,7 @@
 #include "app/messages/m_red_point.h"
 #include "app/messages/m_role.h"
 #include "app/messages/m_seven_day.h"
+#include "app/messages/m_shop.h"
 #include "app/messages/m_sign.h"
 #include "app/messages/m_sign_disk.h"
 #include "app/messages/m_task.h"
@@ -58,6 +59,7 @@ Catalogue build() {
     addMailMessages(catalogue);
     addMarqueeMessages(catalogue);
     addSevenDayMessages(catalogue);
+    addShopMessages(catalogue);
     addErrorTables(catalogue.errors());
     return catalogue;
 }

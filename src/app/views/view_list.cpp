@@ -29,6 +29,10 @@
 #include "app/views/replace_package/replace_package_view.h"
 #include "app/views/setting/setting_sample.h"
 #include "app/views/setting/setting_view.h"
+#include "app/views/shop/gun_time_out_view.h"
+#include "app/views/shop/gun_unlock_view.h"
+#include "app/views/shop/shop_samples.h"
+#include "app/views/shop/shop_view.h"
 #include "app/views/start_view/start_view.h"
 #include "app/views/start_view/start_view_name.h"
 #include "app/views/view_table.h"
@@ -68,6 +72,9 @@ void registerViews(ViewTable& table) {
     table.add<ReplaceAwardView>(REPLACE_AWARD_VIEW);
     table.add<SettingView>(SETTING_VIEW).gallery(settingSample);
     table.add<StartView>(START_VIEW);
+    table.add<ShopView>(SHOP_VIEW).gallery(shopSample);
+    table.add<GunTimeOutView>(GUN_TIME_OUT).gallery(gunTimeOutSample);
+    table.add<GunUnlockView>(GUN_UNLOCK_VIEW).gallery(gunUnlockSample);
 }
 
 }  // namespace ondavel
