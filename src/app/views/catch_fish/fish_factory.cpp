@@ -1,5 +1,7 @@
 #include "app/views/catch_fish/fish_factory.h"
 
+#include <utility>
+
 #include "app/models/catch_fish/catch_fish_const.h"
 #include "app/views/catch_fish/award_fish_object.h"
 #include "app/views/catch_fish/compose_fish_object.h"
@@ -11,16 +13,16 @@
 
 namespace ondavel {
 
-std::unique_ptr<FishObject> createFishObject(const FishObjectParams& params) {
+std::unique_ptr<FishObject> createFishObject(FishObjectParams params) {
     switch (params.type) {
-        case CatchFishConst::SAME_FISH: return SameFishObject::create(params);
-        case CatchFishConst::THREE_FISH: return ThreeFishObject::create(params);
-        case CatchFishConst::FOUR_FISH: return FourFishObject::create(params);
-        case CatchFishConst::LOCAL_BOMB: return LocalFishObject::create(params);
-        case CatchFishConst::GLOBAL_BOMB: return GlobalFishObject::create(params);
-        case CatchFishConst::COMPOSE_FISH: return ComposeFishObject::create(params);
-        case CatchFishConst::PRIZE_FISH: return AwardFishObject::create(params);
-        default: return FishObject::create(params);
+        case CatchFishConst::SAME_FISH: return SameFishObject::create(std::move(params));
+        case CatchFishConst::THREE_FISH: return ThreeFishObject::create(std::move(params));
+        case CatchFishConst::FOUR_FISH: return FourFishObject::create(std::move(params));
+        case CatchFishConst::LOCAL_BOMB: return LocalFishObject::create(std::move(params));
+        case CatchFishConst::GLOBAL_BOMB: return GlobalFishObject::create(std::move(params));
+        case CatchFishConst::COMPOSE_FISH: return ComposeFishObject::create(std::move(params));
+        case CatchFishConst::PRIZE_FISH: return AwardFishObject::create(std::move(params));
+        default: return FishObject::create(std::move(params));
     }
 }
 

@@ -192,6 +192,7 @@ void FishObject::playDie() {
         auto& effect = parent()->add(
             std::make_unique<AnimationView>(AnimationViewParams{.resId = _row->deadEffect, .autoRemove = true}),
             zOrder() + 1);
+        effect.setAnchor({0.5F, 0.5F});
         effect.setPosition(position());
         effect.play();
     }
@@ -200,6 +201,7 @@ void FishObject::playDie() {
 void FishObject::playAimEffect() {
     stopAimEffect();
     auto& aim = add<Sprite>("catch_fish_ui/fish_aim.png");
+    aim.setAnchor({0.5F, 0.5F});
     aim.setPosition(size().width * anchor().x, size().height * anchor().y);
     const float own = scaleX() != 0 ? 1 / scaleX() : 1;
     aim.setScale(own);

@@ -28,6 +28,7 @@ void GlobalFishObject::playDie() {
         auto& blast =
             layer->add(std::make_unique<AnimationView>(AnimationViewParams{.resId = effect, .autoRemove = true}),
                        zOrder() + kEffectLift);
+        blast.setAnchor({0.5F, 0.5F});
         blast.setPosition(kScreenCentre);
         blast.play();
     }

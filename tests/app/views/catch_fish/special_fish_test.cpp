@@ -82,14 +82,7 @@ private:
 class SpecialFishTest : public ::testing::Test {
 protected:
     SpecialFishTest() : layer(fixture.engine().stage().add<Node>()) {
-        // The link's own frames come with the room's effects; a stand-in of their size keeps the geometry.
-        for (int i = 1; i <= 8; ++i) {
-            const std::string name = fmt::format("light_{:02}.png", i);
-            if (fixture.engine().frames().find(name)) continue;
-            auto frame = std::make_shared<SpriteFrame>();
-            frame->originalSize = {256, 48};
-            fixture.engine().frames().add(name, frame);
-        }
+        // The aim marker's frame comes with the heads-up layer's art.
         auto aim = std::make_shared<SpriteFrame>();
         aim->originalSize = {40, 40};
         fixture.engine().frames().add("catch_fish_ui/fish_aim.png", aim);
@@ -426,11 +419,8 @@ TEST_F(SpecialFishTest, ABottleLinksToEveryBornFishOfItsKind) {
 }
 
 TEST_F(SpecialFishTest, BombsLinkToTheFishTheirBlastReaches) {
-    // The global bomb's blast over the screen: type 1's death.
-    useFishRows([](nlohmann::json& rows) {
-        for (auto& row : rows)
-            if (row["type"] == 105) row["deadEffect"] = 2;
-    });
+    const int blastRow = _C<Fish>().find(105)->deadEffect;
+    ASSERT_GT(blastRow, 0);
     const struct {
         int type;
         // Offsets of further fish from the bomb, and which of them a link reaches.
@@ -475,27 +465,32 @@ TEST_F(SpecialFishTest, BombsLinkToTheFishTheirBlastReaches) {
         EXPECT_EQ(bomb.resId(), bomb.getRow().moveAnim);
         AnimationView* blast = nullptr;
         for (const auto& child : layer.children())
-            if (auto* view = dynamic_cast<AnimationView*>(child.get()); view && view->resId() == 2) blast = view;
+            if (auto* view = dynamic_cast<AnimationView*>(child.get()); view && view->resId() == blastRow) blast = view;
         const Ref<AnimationView> effect(blast);
         if (c.type == 105) {
             ASSERT_NE(blast, nullptr);
             EXPECT_EQ(blast->position(), Vec2(512, 288));
+            EXPECT_EQ(blast->anchor(), Vec2(0.5F, 0.5F));
             EXPECT_EQ(blast->zOrder(), bomb.zOrder() + 1000);
         } else {
             EXPECT_EQ(blast, nullptr);
         }
-        run(0.95);
-        ASSERT_TRUE(alive);
-        run(0.1);
-        EXPECT_FALSE(alive);
-        // The links are gone; the blast plays its count and goes.
-        EXPECT_TRUE(links().empty());
-        if (blast) {
-            run(blast->getTotalTime() - 1.1);
-            EXPECT_TRUE(effect);
-            run(0.1);
-            EXPECT_FALSE(effect);
+        // The bomb fades out over a second, the blast plays its count; each then goes.
+        const double blastTime = blast ? blast->getTotalTime() : 0;
+        std::optional<double> bombGone;
+        std::optional<double> blastGone;
+        for (double t = kFrame; t < 2.5; t += kFrame) {
+            run(kFrame);
+            if (!alive && !bombGone) bombGone = t;
+            if (blast && !effect && !blastGone) blastGone = t;
         }
+        ASSERT_TRUE(bombGone.has_value());
+        EXPECT_NEAR(*bombGone, 1, 2 * kFrame);
+        if (blast) {
+            ASSERT_TRUE(blastGone.has_value());
+            EXPECT_NEAR(*blastGone, blastTime, 2 * kFrame);
+        }
+        EXPECT_TRUE(links().empty());
         for (FishObject* fish : board.fishes) fish->removeFromParent();
         run(kFrame);
     }
@@ -595,6 +590,10 @@ TEST_F(SpecialFishTest, SpecialFishSwimTheSea) {
         {{.type = 104}, 880, 330, 120},
         {{.type = 105}, 905, 125, 200},
         {{.type = 201, .children = {7}}, 900, 490, 0},
+        // What the bottle and the bombs take along.
+        {{.type = 6}, 560, 530, 10},
+        {{.type = 6}, 280, 535, -10},
+        {{.type = 3}, 805, 265, 60},
     };
     for (const auto& b : births) {
         const double h = b.heading / kDegrees;
@@ -611,9 +610,11 @@ TEST_F(SpecialFishTest, SpecialFishSwimTheSea) {
     run(1.1);
     board.fishes[1]->playBeHit();
     shots.shoot("special_fish_swim");
-    // Half a second into their deaths.
-    for (FishObject* fish : std::vector<FishObject*>(board.fishes)) kill(*fish);
-    run(0.5);
+    // A moment into the deaths of the special fish, with their links.
+    const std::vector<FishObject*> special(board.fishes.begin(), board.fishes.begin() + 7);
+    for (FishObject* fish : special) kill(*fish);
+    run(0.15);
+    EXPECT_FALSE(links().empty());
     shots.shoot("special_fish_die");
 }
 
