@@ -109,9 +109,8 @@ protected:
         return added;
     }
     template <class T>
-    T& born(int type, std::vector<int> children, const char* path = kRightThenUp, float bornX = 0) {
-        auto* fish =
-            dynamic_cast<T*>(&born({.type = type, .bornX = bornX, .children = std::move(children)}, curve(path)));
+    T& born(int type, std::vector<int> children, const char* path = kRightThenUp) {
+        auto* fish = dynamic_cast<T*>(&born({.type = type, .children = std::move(children)}, curve(path)));
         if (!fish) throw std::runtime_error("the factory made another class");
         return *fish;
     }
