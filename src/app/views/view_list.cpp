@@ -1,6 +1,9 @@
 #include "app/views/view_list.h"
 
 #include "app/gallery/gallery_stage.h"
+#include "app/views/catch_fish/icon_bar_sample.h"
+#include "app/views/catch_fish/icon_bar_view.h"
+#include "app/views/catch_fish/icon_bar_view_name.h"
 #include "app/views/component/award_gun_view.h"
 #include "app/views/component/award_view.h"
 #include "app/views/component/awards_view.h"
@@ -68,6 +71,7 @@ void registerViews(ViewTable& table) {
     table.add<ReplaceAwardView>(REPLACE_AWARD_VIEW);
     table.add<SettingView>(SETTING_VIEW).gallery(settingSample);
     table.add<StartView>(START_VIEW);
+    table.add<IconBarView>(ICON_BAR_VIEW).gallery(iconBarSample);
 }
 
 }  // namespace ondavel

@@ -26,9 +26,10 @@ public:
 
     bool isOpen() const { return _open; }
     bool isHelpClosed() const { return _helpClosed; }
+    // What releasing the arrow does: slides the drawer out, or back.
+    void slide();
 
 private:
-    void slide();
     void setButtonsTouch(bool on);
     void readSwitches();
 

@@ -141,6 +141,7 @@ CatchFishIcon::CatchFishIcon() {
     star.setZOrder(2);
     _menuRedPoint = &_menuButton->add<Sprite>(MainIcon::RED_POINT_FRAME);
     _menuRedPoint->setName("redPoint");
+    _menuRedPoint->setAnchor({0.5F, 0.5F});
     _menuRedPoint->setPosition(MENU_RED_POINT_POS);
     _menuRedPoint->setZOrder(2);
     _menuRedPoint->setVisible(false);
@@ -159,10 +160,12 @@ CatchFishIcon::CatchFishIcon() {
     _modeButton->onClick([this] { toggleMode(); });
     _modeCaption1 = &add<Sprite>(MODE_CAPTION1);
     _modeCaption1->setName("txtMode1");
+    _modeCaption1->setAnchor({0.5F, 0.5F});
     _modeCaption1->setPosition(MODE_CAPTION_POS);
     _modeCaption1->setZOrder(2);
     _modeCaption2 = &add<Sprite>(MODE_CAPTION2);
     _modeCaption2->setName("txtMode2");
+    _modeCaption2->setAnchor({0.5F, 0.5F});
     _modeCaption2->setPosition(MODE_CAPTION_POS);
     _modeCaption2->setZOrder(2);
     _modeCaption2->setVisible(false);

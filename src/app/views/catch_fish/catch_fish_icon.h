@@ -65,6 +65,8 @@ public:
     Button& menuButton() const { return *_menuButton; }
     Sprite& menuRedPoint() const { return *_menuRedPoint; }
     Button& modeButton() const { return *_modeButton; }
+    // What releasing the mode button does: puts the bar away, or brings it back.
+    void toggleMode();
 
 protected:
     void onExit() override;
@@ -77,7 +79,6 @@ private:
     void updateIconState();
     void onUpdate();
     void onRedPoint(const std::string& name, bool status);
-    void toggleMode();
 
     // By group (index 0 is group 1), by name.
     std::array<std::map<std::string, MainIcon*, std::less<>>, IconConfig::GROUPS> _groups;

@@ -88,6 +88,7 @@ MainIcon::MainIcon(IconConfig conf) : _conf(std::move(conf)) {
 
     _text = &add<Sprite>(frameOf(_conf.text));
     _text->setName("txt" + _conf.name);
+    _text->setAnchor({0.5F, 0.5F});
     _text->setPosition(CAPTION_POS);
     _text->setZOrder(1);
 
@@ -124,18 +125,21 @@ void MainIcon::addEffect(std::string_view name) {
         _effect = &star;
     } else if (name == "glow") {
         auto& glow = add<Sprite>(GLOW_FRAME);
+        glow.setAnchor({0.5F, 0.5F});
         glow.setPosition(CENTRE);
         glow.setScale(0.6F);
         glow.runAction(forever(rotateBy(4, 360)));
         _effect = &glow;
     } else if (name == "light") {
         auto& light = add<Sprite>(LIGHT_FRAME);
+        light.setAnchor({0.5F, 0.5F});
         light.setPosition(CENTRE);
         light.setZOrder(EFFECT_Z);
         light.runAction(forever(rotateBy(4, -360)));
         _effect = &light;
     } else if (name == "aim") {
         auto& ring = add<Sprite>(AIM_FRAME);
+        ring.setAnchor({0.5F, 0.5F});
         ring.setPosition(CENTRE);
         ring.setZOrder(EFFECT_Z);
         ring.setScale(0.7F);
@@ -145,6 +149,7 @@ void MainIcon::addEffect(std::string_view name) {
     } else if (name == "redPoint") {
         auto& point = add<Sprite>(RED_POINT_FRAME);
         point.setName("redPoint");
+        point.setAnchor({0.5F, 0.5F});
         point.setPosition(RED_POINT_POS);
         point.setZOrder(EFFECT_Z);
         point.setVisible(false);
@@ -152,12 +157,14 @@ void MainIcon::addEffect(std::string_view name) {
         _redPoint = &point;
     } else if (name == "flash") {
         auto& flash = add<AnimationView>(AnimationViewParams{.resId = FLASH_ANIMATION});
+        flash.setAnchor({0.5F, 0.5F});
         flash.setPosition(CENTRE);
         flash.setZOrder(EFFECT_Z);
         playFlash(flash);
         _effect = &flash;
     } else if (name == "arrow") {
         auto& arrow = add<Sprite>(ARROW_FRAME);
+        arrow.setAnchor({0.5F, 0.5F});
         arrow.setPosition(10, 35);
         arrow.setZOrder(EFFECT_Z);
         arrow.runAction(forever(jumpBy(1, {0, 0}, 20, 1)));

@@ -40,6 +40,12 @@ protected:
         FuncStatus status;
         for (std::string_view key : switches) status.set(std::string(key), true);
         ctrls().get<LoginCtrl>().getModel().setFuncStatus(status);
+        if (!_sea) {
+            // A sea behind it, for the pictures.
+            auto& sea = fixture.root().add<Sprite>("ui/login/scene_sign.png");
+            sea.setZOrder(-1);
+            _sea = &sea;
+        }
         auto& hud = fixture.root().add<ViewBase>();
         hud.setPosition(512, 288);
         _hud = &hud;
@@ -73,6 +79,7 @@ protected:
     }
 
     ViewBase* _hud = nullptr;
+    Sprite* _sea = nullptr;
     Shots shots;
 };
 
