@@ -30,6 +30,8 @@ void iconBarSample(GalleryStage& stage) {
         view.bar().menu().showMenu();
     });
     stage.tab<IconBarView>("drawer", [](IconBarView& view) {
+        // Shot after the menu's tab, on the same bar.
+        view.bar().menu().hideMenu();
         view.bar().toggleMode();
         view.bar().drawer().slide();
     });

@@ -13,6 +13,7 @@
 #include "app/views/catch_fish/icon_bar_place.h"
 #include "app/views/catch_fish/main_icon.h"
 #include "app/views/catch_fish/menu_view.h"
+#include "app/views/component/alert_view.h"
 #include "app/views/setting/setting_view_name.h"
 #include "config/icon_config.h"
 #include "config/online_award_config.h"
@@ -345,6 +346,30 @@ TEST_F(IconBarTest, TheOnlineIconCountsDownEverySecondAndGoesOnceEveryAwardIsCla
     EXPECT_TRUE(online.visible());
     advance(1.0, STEP);
     EXPECT_FALSE(online.visible());
+}
+
+TEST_F(IconBarTest, InAPrivateRoomLeaveEndsTheRightColumnAndAsksBeforeLeaving) {
+    CatchFishModel& room = ctrls().get<CatchFishCtrl>().getModel();
+    room.setVipRoomId(7);
+    CatchFishIcon& bar = build();
+    MainIcon& leave = icon(bar, "Leave");
+    EXPECT_EQ(leave.conf().id, MainIcon::LEAVE_ID);
+    EXPECT_EQ(leave.position(), (Vec2{974, 276}));
+    tapOn(bar.modeButton());
+    EXPECT_FALSE(leave.visible());
+    tapOn(bar.modeButton());
+    EXPECT_TRUE(leave.visible());
+
+    tapOn(leave.button());
+    AlertView* box = nullptr;
+    for (const auto& child : fixture.viewMgr().layer(ViewMgr::Layer::alert).children())
+        if (auto* alert = dynamic_cast<AlertView*>(child.get())) box = alert;
+    ASSERT_NE(box, nullptr);
+    Ref<Node> kept = box;
+    tapOn(part(*box, "btnCancel"));
+    EXPECT_FALSE(kept.get());
+    advance(0.5, STEP);
+    EXPECT_EQ(room.getVipRoomId(), 7);
 }
 
 TEST_F(IconBarTest, ABarThatGoesWithItsLayerTicksNoMore) {
