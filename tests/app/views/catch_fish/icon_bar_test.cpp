@@ -14,9 +14,12 @@
 #include "app/views/catch_fish/main_icon.h"
 #include "app/views/catch_fish/menu_view.h"
 #include "app/views/component/alert_view.h"
+#include "app/views/component/animation_view.h"
+#include "app/views/replace_package/replace_package_view_name.h"
 #include "app/views/setting/setting_view_name.h"
 #include "config/icon_config.h"
 #include "config/online_award_config.h"
+#include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -103,6 +106,22 @@ TEST_F(IconBarTest, TheTableHoldsItsTwentyEightIconsInEightGroups) {
     EXPECT_TRUE(table.find(10)->params.noBg);
     EXPECT_EQ(table.find(26)->icon, "bag");
     EXPECT_EQ(table.find(26)->text, "bag_txt");
+}
+
+TEST_F(IconBarTest, TheLastNodeDecorationOfARowIsItsIconsEffect) {
+    CatchFishIcon& bar = build();
+    // Recharge lists its glow before its star; Replace's arrow is no effect; Share has none.
+    EXPECT_NE(dynamic_cast<ParticleSystem*>(icon(bar, "Recharge").effect()), nullptr);
+    EXPECT_NE(dynamic_cast<ParticleSystem*>(icon(bar, "Replace").effect()), nullptr);
+    EXPECT_NE(dynamic_cast<AnimationView*>(icon(bar, "Fund").effect()), nullptr);
+    EXPECT_EQ(icon(bar, "Share").effect(), nullptr);
+    EXPECT_EQ(icon(bar, "Share").redPoint(), nullptr);
+    EXPECT_NE(icon(bar, "Bag").redPoint(), nullptr);
+    EXPECT_EQ(icon(bar, "Mail").leftTimePlate(), nullptr);
+    // The widget and its parts are named for the guide to find.
+    EXPECT_EQ(icon(bar, "Fund").name(), "pnlFund");
+    EXPECT_EQ(icon(bar, "Fund").button().name(), "btnFund");
+    EXPECT_EQ(icon(bar, "Fund").caption().name(), "txtFund");
 }
 
 TEST_F(IconBarTest, WithNoSwitchNoActivityAndNoNewPackageTheBarShowsItsStandingIcons) {
@@ -250,6 +269,25 @@ TEST_F(IconBarTest, AWindowThisBuildLacksOpensNothingAndTheIconStillShows) {
     tapOn(icon(bar, "Fund").button());
     EXPECT_EQ(fixture.viewMgr().getViewByName("FUND_VIEW"), nullptr);
     EXPECT_FALSE(bar.isShowMenu());
+}
+
+TEST_F(IconBarTest, WithANewPackageToAnnounceActivityAndShareOpenThePromptInstead) {
+    standIn(REPLACE_PACKAGE_VIEW);
+    standIn(SETTING_VIEW);
+    ctrls().get<LoginCtrl>().getModel().setDownType({.flag = DownType::REMIND});
+    CatchFishIcon& bar = build();
+    ASSERT_TRUE(icon(bar, "Replace").visible());
+    EXPECT_EQ(icon(bar, "Replace").position(), (Vec2{210, 446}));
+    tapOn(icon(bar, "Activity").button());
+    EXPECT_NE(opened(REPLACE_PACKAGE_VIEW), nullptr);
+    EXPECT_EQ(fixture.viewMgr().getViewByName("ACTIVITY_VIEW"), nullptr);
+    fixture.viewMgr().close(REPLACE_PACKAGE_VIEW);
+    // Every other icon opens its own window regardless.
+    tapOn(bar.menuButton());
+    advance(0.7, STEP);
+    tapOn(icon(bar, "Setting").button());
+    EXPECT_NE(opened(SETTING_VIEW), nullptr);
+    EXPECT_EQ(opened(REPLACE_PACKAGE_VIEW), nullptr);
 }
 
 TEST_F(IconBarTest, AimAndAutoToggleTheRoomsFlagsAndTheirRings) {
