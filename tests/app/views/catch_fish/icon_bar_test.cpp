@@ -15,6 +15,7 @@
 #include "app/views/catch_fish/menu_view.h"
 #include "app/views/component/alert_view.h"
 #include "app/views/component/animation_view.h"
+#include "app/views/login/login_view_name.h"
 #include "app/views/replace_package/replace_package_view_name.h"
 #include "app/views/setting/setting_view_name.h"
 #include "config/icon_config.h"
@@ -408,6 +409,20 @@ TEST_F(IconBarTest, InAPrivateRoomLeaveEndsTheRightColumnAndAsksBeforeLeaving) {
     EXPECT_FALSE(kept.get());
     advance(0.5, STEP);
     EXPECT_EQ(room.getVipRoomId(), 7);
+}
+
+TEST_F(IconBarTest, ChangeLeavesForTheLoginScreenFromInsideItsOwnTap) {
+    standIn(LOGIN_VIEW);
+    CatchFishIcon& bar = build();
+    Ref<Node> kept = &bar;
+    tapOn(bar.menuButton());
+    advance(0.7, STEP);
+    // The tap drops the room's controllers and clears the screen that holds the icon it lands on.
+    tapOn(icon(bar, "Change").button());
+    EXPECT_FALSE(kept.get());
+    EXPECT_NE(opened(LOGIN_VIEW), nullptr);
+    EXPECT_FALSE(ctrls().has<CatchFishCtrl>());
+    advance(2, STEP);
 }
 
 TEST_F(IconBarTest, ABarThatGoesWithItsLayerTicksNoMore) {
