@@ -182,9 +182,7 @@ bool MainIcon::isRedPointShown() const {
 }
 
 void MainIcon::onTouchEnded() {
-    if (Node* bubble = tip.get()) bubble->removeFromParent();
-    tip.reset();
-    // Closing the menu may not outlive this icon's own operation: the operation may leave the room.
+    // The menu closes first: the operation may leave the room and take the menu with it.
     roomModel().dispatchEvent(CatchFishModel::EVENT_HIDE_MENU);
     onRelease();
 }

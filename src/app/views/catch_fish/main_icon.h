@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "config/icon_config.h"
-#include "engine/core/lifetime.h"
 #include "engine/ui/widget.h"
 
 namespace ondavel {
@@ -50,12 +49,8 @@ public:
 
     // The icon's place in its menu row, which the menu writes.
     Vec2 menuPos;
-    // The new-player bubble the bar attached, and whether it ever had one.
-    Ref<Node> tip;
-    bool hasTips = false;
-
-    // What releasing the icon does, without closing the menu or removing a bubble: the HUD switches aim and auto
-    // fire off through these after a fire time-out.
+    // What releasing the icon does, without closing the menu: the HUD switches aim and auto fire off through these
+    // after a fire time-out.
     void onRelease();
     void toggleAim();
     void toggleAuto();
@@ -75,7 +70,6 @@ private:
     Sprite* _redPoint = nullptr;
     Node* _pnlLeftTime = nullptr;
     Text* _txtLeftTime = nullptr;
-    Lifetime _lifetime;
 };
 
 }  // namespace ondavel
