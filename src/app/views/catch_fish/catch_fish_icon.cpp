@@ -98,7 +98,7 @@ LoginModel& loginModel() {
 }  // namespace
 
 CatchFishIcon::CatchFishIcon() {
-    setName("CatchFishIcon");
+    setName(std::string(NAME));
     // Made now if not yet: building the bar is what first makes the shop's controller, which then hears purchases.
     ctrls().get<CatchFishCtrl>();
     ctrls().get<RoleCtrl>();

@@ -31,6 +31,8 @@ public:
         Direction direction;
         float spacing;
     };
+    // The bar's node name, by which the heads-up layer finds it.
+    static constexpr std::string_view NAME = "CatchFishIcon";
     static constexpr int FIRST_HUD_GROUP = 4;
     // Groups 4 to 8.
     static constexpr std::array<Cluster, 5> CLUSTERS{{

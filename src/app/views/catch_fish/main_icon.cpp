@@ -108,6 +108,16 @@ MainIcon::MainIcon(IconConfig conf) : _conf(std::move(conf)) {
         _txtLeftTime = &text;
     }
     for (const std::string& effect : _conf.params.effects) addEffect(effect);
+    // The rings follow the room's flags, whoever turns them (the heads-up layer stops them after a time-out).
+    CatchFishModel& room = roomModel();
+    if (_conf.name == "Aim")
+        room.addEventListener(CatchFishModel::EVENT_SET_AIM, lifetime(), [this](bool on) { showRing(on); });
+    else if (_conf.name == "Auto")
+        room.addEventListener(CatchFishModel::EVENT_AUTO_FIRE, lifetime(), [this](bool on) { showRing(on); });
+}
+
+void MainIcon::showRing(bool on) {
+    if (_effect) _effect->setVisible(on);
 }
 
 MainIcon::~MainIcon() = default;
@@ -190,13 +200,11 @@ void MainIcon::onTouchEnded() {
 void MainIcon::toggleAim() {
     CatchFishModel& model = roomModel();
     model.setToAim(!model.isToAim());
-    if (_effect) _effect->setVisible(model.isToAim());
 }
 
 void MainIcon::toggleAuto() {
     CatchFishModel& model = roomModel();
     model.setAutoFire(!model.isAutoFire());
-    if (_effect) _effect->setVisible(model.isAutoFire());
 }
 
 bool MainIcon::announcesPackage() {

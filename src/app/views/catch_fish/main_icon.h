@@ -57,6 +57,7 @@ public:
 
 private:
     void addEffect(std::string_view name);
+    void showRing(bool on);
     void onTouchEnded();
     void openView(std::string_view viewName);
     // Share, Activity and Chongzhi first announce a new app package, when one must be.

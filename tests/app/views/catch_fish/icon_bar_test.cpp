@@ -306,6 +306,13 @@ TEST_F(IconBarTest, AimAndAutoToggleTheRoomsFlagsAndTheirRings) {
     tapOn(icon(bar, "Auto").button());
     EXPECT_TRUE(room.isAutoFire());
     EXPECT_TRUE(icon(bar, "Auto").effect()->visible());
+    // Stopped by the room after a time-out, the ring goes too.
+    room.setAutoFire(false);
+    EXPECT_FALSE(icon(bar, "Auto").effect()->visible());
+    // The heads-up layer finds the icons and the menu through the layer it placed the bar on.
+    EXPECT_EQ(findBarIcon(*_hud, "Auto"), &icon(bar, "Auto"));
+    EXPECT_EQ(findBarIcon(*_hud, "Nobody"), nullptr);
+    EXPECT_FALSE(isBarMenuShown(*_hud));
 }
 
 TEST_F(IconBarTest, PuttingTheBarAwayShowsTheDrawerWhoseButtonsWaitForItsSlide) {
