@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "app/app.h"
 #include "app/ctrls/activity_ctrl.h"
 #include "app/ctrls/catch_fish_ctrl.h"
@@ -26,6 +28,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "lib/rich_text/html_label.h"
 
 namespace ondavel {
 namespace {
@@ -170,7 +173,7 @@ CatchFishIcon::CatchFishIcon() {
     _modeCaption2->setZOrder(2);
     _modeCaption2->setVisible(false);
 
-    _menu = &add<MenuView>(std::move(menuRows));
+    _menu = &add<MenuView>(std::move(menuRows), *this);
     _menu->setPosition(MENU_POS);
     _drawer = &add<CatchExtraPanel>();
     _drawer->setPosition(DRAWER_POS);
@@ -183,6 +186,7 @@ void CatchFishIcon::onCreate() {
     _menu->onCreate();
     _drawer->onCreate();
     updateIconState();
+    if (!_switches.isOn(FuncStatus::CARD)) addCardTip();
     engine().scheduler().every(_tick, TICK_SECONDS, [this] { onUpdate(); });
     addModelEvent(activityModel(), ActivityModel::EVENT_UPDATE_FIRST_ICON, [this] { updateIconState(); });
     addModelEvent(ctrls().get<SevenDayCtrl>().getModel(), SevenDayModel::EVENT_HIDE_ICON,
@@ -231,8 +235,62 @@ void CatchFishIcon::refreshIconPos(int group) {
         if (icon->visible()) shown.push_back(icon);
     std::sort(shown.begin(), shown.end(), [](MainIcon* a, MainIcon* b) { return a->conf().id < b->conf().id; });
     const Cluster& cluster = CLUSTERS[group - FIRST_HUD_GROUP];
-    for (size_t k = 0; k < shown.size(); ++k)
-        shown[k]->setPosition(cluster.start + step(cluster.direction, cluster.spacing * static_cast<float>(k)));
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const Vec2 pos = cluster.start + step(cluster.direction, cluster.spacing * static_cast<float>(k));
+        shown[k]->setPosition(pos);
+        offerTip(*shown[k], pos);
+    }
+}
+
+void CatchFishIcon::offerTip(MainIcon& icon, Vec2 pos) {
+    if (const auto& tip = icon.conf().params.tip) addTip(icon.tip, icon.hasTips, *tip, pos);
+    if (Node* bubble = icon.tip.get()) bubble->setVisible(true);
+}
+
+void CatchFishIcon::addTip(Ref<Node>& bubble, bool& hadOne, const IconConfig::Tip& tip, Vec2 pos) {
+    if (hadOne || !loginModel().isNewRole()) return;
+    const auto flipX = static_cast<float>(tip.flipX);
+    const auto flipY = static_cast<float>(tip.flipY);
+    auto& frame = add<Sprite>(TIP_FRAME);
+    frame.setAnchor({0.5F, 1});
+    frame.setPosition(pos + Vec2{tip.offsetX, tip.offsetY});
+    frame.setScale(flipX, flipY);
+    frame.setZOrder(TIP_Z);
+    frame.setCascadeOpacity(true);
+    const Size size = frame.size();
+    auto& text = frame.add(make<HTMLLabel>(HTMLLabelParams{
+        .textWidth = size.width - 10, .fontSize = TIP_FONT_SIZE, .color = {122, 52, 16}, .text = tip.content}));
+    text.setAnchor({0.5F, 0.5F});
+    // Mirrored again, so that it reads the right way round.
+    text.setScale(flipX, flipY);
+    text.setPosition(size.width / 2, tip.flipY == -1 ? 25 : 28);
+    bubble = &frame;
+    hadOne = true;
+    if (tip.autoRemove)
+        frame.runAction(sequence(delay(*tip.autoRemove), fadeOut(TIP_FADE_SECONDS), call([&frame, &bubble] {
+                                     frame.removeFromParent();
+                                     bubble.reset();
+                                 })));
+}
+
+void CatchFishIcon::addCardTip() {
+    const int seat = roomModel().getSelfViewPos();
+    Node* layer = parent();
+    if (seat == 0 || !layer) return;
+    Node* player = seekChild(layer, fmt::format("pnlPlayer{}", seat));
+    Node* card = player ? seekChild(player, "pnlCard") : nullptr;
+    if (!card) return;
+    const int flipX = seat == 4 ? -1 : 1;
+    const IconConfig::Tip tip{
+        .content = _T("FIGHT_CARD_TIP"),
+        .flipX = flipX,
+        .flipY = -1,
+        .offsetX = static_cast<float>(flipX) * -card->size().width,
+        .offsetY = CARD_TIP_RISE,
+        .autoRemove = CARD_TIP_SECONDS,
+    };
+    const Vec2 anchorPoint{card->size().width * card->anchor().x, card->size().height * card->anchor().y};
+    addTip(_cardTip, _cardHadTip, tip, toLocal(card->toWorld(anchorPoint)));
 }
 
 void CatchFishIcon::updateIconState() {

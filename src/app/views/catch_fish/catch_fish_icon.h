@@ -51,6 +51,12 @@ public:
     static constexpr float MODE_PUT_AWAY_ANGLE = 135;
     static constexpr Vec2 MENU_POS{512, 288};
     static constexpr Vec2 DRAWER_POS{-9, 338};
+    static constexpr std::string_view TIP_FRAME = "guide/guide_bubble.png";
+    static constexpr float TIP_FONT_SIZE = 14;
+    static constexpr int TIP_Z = 10;
+    static constexpr double TIP_FADE_SECONDS = 0.5;
+    static constexpr double CARD_TIP_SECONDS = 10;
+    static constexpr float CARD_TIP_RISE = 40;
 
     CatchFishIcon();
     ~CatchFishIcon() override;
@@ -69,6 +75,13 @@ public:
     Button& modeButton() const { return *_modeButton; }
     // What releasing the mode button does: puts the bar away, or brings it back.
     void toggleMode();
+    // Offers `icon` its row's new-player bubble at the bar point `pos` (see addTip); a bubble it has is shown again.
+    void offerTip(MainIcon& icon, Vec2 pos);
+    // Gives a widget a new-player bubble at the bar point `pos`, only for a role made in this login and only once
+    // per widget: `bubble` keeps it, `hadOne` remembers it. With `autoRemove` it fades out after so many seconds.
+    void addTip(Ref<Node>& bubble, bool& hadOne, const IconConfig::Tip& tip, Vec2 pos);
+    // The own seat's treasure-card hint, while it shows.
+    Node* cardTip() const { return _cardTip.get(); }
 
 protected:
     void onExit() override;
@@ -81,6 +94,8 @@ private:
     void updateIconState();
     void onUpdate();
     void onRedPoint(const std::string& name, bool status);
+    // The hint at the own seat's treasure-card panel of the layer the bar stands on, when it has one.
+    void addCardTip();
 
     // By group (index 0 is group 1), by name.
     std::array<std::map<std::string, MainIcon*, std::less<>>, IconConfig::GROUPS> _groups;
@@ -94,6 +109,8 @@ private:
     Sprite* _modeCaption2 = nullptr;
     MenuView* _menu = nullptr;
     CatchExtraPanel* _drawer = nullptr;
+    Ref<Node> _cardTip;
+    bool _cardHadTip = false;
     // Owns the one-second tick.
     Lifetime _tick;
 };

@@ -192,6 +192,8 @@ bool MainIcon::isRedPointShown() const {
 }
 
 void MainIcon::onTouchEnded() {
+    if (Node* bubble = tip.get()) bubble->removeFromParent();
+    tip.reset();
     // The menu closes first: the operation may leave the room and take the menu with it.
     roomModel().dispatchEvent(CatchFishModel::EVENT_HIDE_MENU);
     onRelease();

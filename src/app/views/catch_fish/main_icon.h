@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "config/icon_config.h"
+#include "engine/core/lifetime.h"
 #include "engine/ui/widget.h"
 
 namespace ondavel {
@@ -49,6 +50,9 @@ public:
 
     // The icon's place in its menu row, which the menu writes.
     Vec2 menuPos;
+    // The new-player bubble the bar gave it, and whether it ever had one: it never gets a second.
+    Ref<Node> tip;
+    bool hasTips = false;
     // What releasing the icon does, without closing the menu: the HUD switches aim and auto fire off through these
     // after a fire time-out.
     void onRelease();

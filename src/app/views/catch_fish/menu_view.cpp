@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/ctrls/catch_fish_ctrl.h"
+#include "app/views/catch_fish/catch_fish_icon.h"
 #include "app/views/catch_fish/main_icon.h"
 #include "engine/action/actions.h"
 #include "engine/ui/panel.h"
@@ -22,7 +23,7 @@ std::vector<MainIcon*> visibleById(const std::vector<MainIcon*>& icons) {
 
 }  // namespace
 
-MenuView::MenuView(Rows rows) : ViewBase(LAYOUT) {
+MenuView::MenuView(Rows rows, CatchFishIcon& bar) : ViewBase(LAYOUT), _bar(bar) {
     setName("MenuView");
     auto* menu = getUIChild<Panel>("pnlMenu");
     require(menu != nullptr, "menu_view: no pnlMenu");
@@ -94,13 +95,19 @@ void MenuView::showMenu() {
     }
 }
 
-void MenuView::onRowFaded(int /*row*/, bool last) {
+void MenuView::onRowFaded(int row, bool last) {
+    const Vec2 rowPos = _rows[row]->position();
+    for (MainIcon* icon : _icons[row])
+        if (icon->visible()) _bar.offerTip(*icon, rowPos + icon->menuPos);
     if (last) _moving = false;
 }
 
 void MenuView::hideMenu() {
     if (_moving) return;
     setVisible(false);
+    for (const auto& row : _icons)
+        for (MainIcon* icon : row)
+            if (Node* bubble = icon->tip.get()) bubble->setVisible(false);
     for (Panel* row : _rows) {
         row->stopAllActions();
         row->setVisible(false);

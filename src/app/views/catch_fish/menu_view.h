@@ -8,6 +8,7 @@
 
 namespace ondavel {
 
+class CatchFishIcon;
 class MainIcon;
 class Panel;
 
@@ -27,8 +28,8 @@ public:
     static constexpr double ROW_FADE = 0.3;
 
     using Rows = std::array<std::vector<std::unique_ptr<MainIcon>>, ROWS>;
-    // Takes the icons of each row; the menu starts hidden.
-    explicit MenuView(Rows rows);
+    // Takes the icons of each row; the menu starts hidden. `bar` gives the icons their bubbles.
+    MenuView(Rows rows, CatchFishIcon& bar);
     ~MenuView() override;
 
     // Listens for the room's menu closing until the menu leaves the stage.
@@ -49,6 +50,7 @@ public:
 private:
     void onRowFaded(int row, bool last);
 
+    CatchFishIcon& _bar;
     std::array<Panel*, ROWS> _rows{};
     std::array<std::vector<MainIcon*>, ROWS> _icons;
     std::array<bool, ROWS> _rowShown{};

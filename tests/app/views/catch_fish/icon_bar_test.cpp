@@ -1,5 +1,6 @@
 // The icon bar over a role logged in on the local server: which icons show, their red points, the menu and the
 // drawer by real taps, the online countdown on the manual clock, and the windows the icons open.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/app.h"
@@ -430,6 +431,61 @@ TEST_F(IconBarTest, ChangeLeavesForTheLoginScreenFromInsideItsOwnTap) {
     EXPECT_NE(opened(LOGIN_VIEW), nullptr);
     EXPECT_FALSE(ctrls().has<CatchFishCtrl>());
     advance(2, STEP);
+}
+
+TEST_F(IconBarTest, ARoleMadeInThisLoginSeesTheCardHintAtItsSeatForTenSeconds) {
+    CatchFishModel& room = ctrls().get<CatchFishCtrl>().getModel();
+    ctrls().get<RoleCtrl>().getModel().setRoleId(roleId);
+    room.setRoomInfo({.players = {{roleId, PlayerInfo{.roleId = roleId, .pos = 4}}}});
+    const int seat = room.getSelfViewPos();
+    ASSERT_GT(seat, 0);
+    LoginModel& login = ctrls().get<LoginCtrl>().getModel();
+    // The own seat's card panel, on the layer the bar stands on.
+    auto makeLayer = [&](bool newRole, std::initializer_list<std::string_view> switches = {}) -> CatchFishIcon& {
+        login.setNewRole(newRole);
+        FuncStatus status;
+        for (std::string_view key : switches) status.set(std::string(key), true);
+        login.setFuncStatus(status);
+        auto& hud = fixture.root().add<ViewBase>();
+        hud.setPosition(512, 288);
+        auto& player = hud.add<Node>();
+        player.setName(fmt::format("pnlPlayer{}", seat));
+        player.setPosition(-212, -288);
+        auto& card = player.add<Node>();
+        card.setName("pnlCard");
+        card.setPosition(152, 24);
+        _hud = &hud;
+        return placeIconBar(hud);
+    };
+    CatchFishIcon& bar = makeLayer(true);
+    Node* tip = bar.cardTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->scaleY(), -1);
+    EXPECT_EQ(tip->scaleX(), seat == 4 ? -1 : 1);
+    EXPECT_EQ(tip->position(), (Vec2{452, 64}));
+    advance(2, STEP);
+    shots.shoot("icon_bar_card_tip", {300, 40, 400, 140});
+    advance(CatchFishIcon::CARD_TIP_SECONDS - 2 + CatchFishIcon::TIP_FADE_SECONDS + STEP, STEP);
+    EXPECT_EQ(bar.cardTip(), nullptr);
+    _hud->removeFromParent();
+
+    EXPECT_EQ(makeLayer(false).cardTip(), nullptr);
+    _hud->removeFromParent();
+    EXPECT_EQ(makeLayer(true, {"card"}).cardTip(), nullptr);
+}
+
+TEST_F(IconBarTest, AWidgetGetsOneBubbleInItsLifeAndReleasingItsIconTakesItAway) {
+    ctrls().get<LoginCtrl>().getModel().setNewRole(true);
+    CatchFishIcon& bar = build();
+    MainIcon& aim = icon(bar, "Aim");
+    const IconConfig::Tip tip{.content = "点这里", .flipY = -1, .offsetY = 40};
+    bar.addTip(aim.tip, aim.hasTips, tip, aim.position());
+    ASSERT_NE(aim.tip.get(), nullptr);
+    Ref<Node> first = aim.tip;
+    tapOn(aim.button());
+    EXPECT_FALSE(first.get());
+    bar.addTip(aim.tip, aim.hasTips, tip, aim.position());
+    EXPECT_EQ(aim.tip.get(), nullptr);
 }
 
 TEST_F(IconBarTest, ABarThatGoesWithItsLayerTicksNoMore) {
