@@ -46,11 +46,16 @@ struct ActivityIcon {
     FuncKey key;
     int group;
 };
+namespace Ids = ActivityConst::ActivityIds;
 constexpr ActivityIcon ACTIVITY_ICONS[] = {
-    {"Chongzhi", 1, FuncStatus::CHONGZHI, 7},  {"Bag", 11, FuncStatus::LUCKY_BAG, 8},
-    {"Wishwell", 13, FuncStatus::WISHWELL, 8}, {"Treasure", 14, FuncStatus::BOWL, 7},
-    {"Coupon", 16, FuncStatus::COUPON, 7},     {"Hunt", 15, FuncStatus::HUNT, 8},
-    {"Bless", 19, FuncStatus::BLESS, 8},       {"Crazy", 18, FuncStatus::CRAZY, 7},
+    {"Chongzhi", Ids::RECHARGE_DISK, FuncStatus::CHONGZHI, 7},
+    {"Bag", Ids::LUCKY_BAG, FuncStatus::LUCKY_BAG, 8},
+    {"Wishwell", Ids::WISHWELL, FuncStatus::WISHWELL, 8},
+    {"Treasure", Ids::BOWL, FuncStatus::BOWL, 7},
+    {"Coupon", Ids::COUPON, FuncStatus::COUPON, 7},
+    {"Hunt", Ids::HUNT, FuncStatus::HUNT, 8},
+    {"Bless", Ids::BLESSING, FuncStatus::BLESS, 8},
+    {"Crazy", Ids::CRAZY_BOX, FuncStatus::CRAZY, 7},
 };
 
 // The icons each switch hides at a full refresh.
@@ -300,7 +305,7 @@ void CatchFishIcon::updateIconState() {
         autoFire->effect()->setVisible(room.isAutoFire());
     setIconVisible("Seven", false);
     setIconVisible("SuperVip", false);
-    setIconVisible("Chongzhi", activityModel().isOpen(1) && !_switches.isOn(FuncStatus::CHONGZHI));
+    setIconVisible("Chongzhi", activityModel().isOpen(Ids::RECHARGE_DISK) && !_switches.isOn(FuncStatus::CHONGZHI));
     for (std::string_view name : {"Crazy", "Bless", "Bag", "Wishwell", "Treasure", "Coupon", "Hunt"})
         setIconVisible(name, false);
     for (const SwitchedIcons& entry : switchedIcons())
