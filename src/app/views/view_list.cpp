@@ -1,6 +1,9 @@
 #include "app/views/view_list.h"
 
 #include "app/gallery/gallery_stage.h"
+#include "app/views/catch_fish/icon_bar_sample.h"
+#include "app/views/catch_fish/icon_bar_view.h"
+#include "app/views/catch_fish/icon_bar_view_name.h"
 #include "app/views/chat/chat_sample.h"
 #include "app/views/chat/chat_view.h"
 #include "app/views/component/award_gun_view.h"
@@ -81,6 +84,7 @@ void registerViews(ViewTable& table) {
     table.add<GunUnlockView>(GUN_UNLOCK_VIEW).gallery(gunUnlockSample);
     table.add<MailView>(MAIL_VIEW).gallery(mailSample);
     table.add<ChatView>(CHAT_VIEW).gallery(chatSample);
+    table.add<IconBarView>(ICON_BAR_VIEW).gallery(iconBarSample);
 }
 
 }  // namespace ondavel
