@@ -44,6 +44,10 @@ protected:
     // Moves the clock by `seconds` in steps of `step`, polling the server.
     void advance(double seconds, double step = 0.25);
 
+    // Another player: signs up `account`, logs it in on a session of its own and creates its role named
+    // `nickname`. The session polls itself on the engine's clock like the application's; null when a step fails.
+    std::unique_ptr<Session> logIn(const std::string& account, const std::string& nickname, int32_t& newRoleId);
+
     // Pushes from the server to this role.
     void toRole(const std::function<void(GameClient&)>& fn) { server.toRole(roleId, fn); }
     RoleRecord& serverRole();

@@ -86,6 +86,7 @@ void CatchFishUI::onCreate() {
     ctrls().get<ActivityCtrl>().getRedPacketStatus();
     model().setCatchType(model().isVipRoom() ? CatchFishConst::CatchType::VIP : CatchFishConst::CatchType::NORMAL);
     _pendingBand = false;
+    _filled = true;
 }
 
 void CatchFishUI::listen() {
@@ -444,7 +445,8 @@ void CatchFishUI::playFireEffect(HudSeat& seat, float degrees) {
 }
 
 void CatchFishUI::updateGold(HudSeat& seat, int64_t gold) {
-    if (model().getCatchType() == CatchFishConst::CatchType::NORMAL && seat.index == _selfPos && _selfPos != 0) {
+    // No guide starts while the seats are first filled.
+    if (_filled && model().getCatchType() == CatchFishConst::CatchType::NORMAL && seat.index == _selfPos) {
         const int band = GunLevelLadder::bandOf(gold);
         const std::string key = fmt::format("{}{}", GUIDE_BAND_PREFERENCE, band);
         if (!preferences().getBool(key, false)) {

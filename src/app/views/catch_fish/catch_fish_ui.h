@@ -31,7 +31,7 @@ struct UpdateGunInfo;
 // red-packet status at each build, and the own cannon's level changes. Its origin is the screen's centre.
 class CatchFishUI : public ViewBase, public CatchFishHud {
 public:
-    static constexpr std::string_view UI_FILE = "catch_fish_ui";
+    static constexpr std::string_view UI_FILE = "ui/catch_fish_ui.csb";
     static constexpr std::string_view SELF_ARROW = "catch_fish_ui/self_arrow.png";
     static constexpr std::string_view SWITCH_PARTICLE = "switch_gun.plist";
     static constexpr int AWARD_ANIMATION = 601;
@@ -123,6 +123,7 @@ private:
     int _currentRow = 1;
     int _minRow = 1;
     bool _pendingBand = false;
+    bool _filled = false;
     Ref<SkillIcon> _skill;
     std::unique_ptr<HudPopups> _popups;
     std::unique_ptr<HudBanners> _banners;
