@@ -8,6 +8,7 @@
 #include "app/gallery/gallery_stage.h"
 #include "app/messages/message_catalogue.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
+#include "app/views/catch_fish/hud_popups.h"
 #include "app/views/view_mgr.h"
 #include "engine/engine.h"
 #include "engine/scene/color_layer.h"
@@ -55,6 +56,11 @@ CatchFishUIParams catchFishUISample(GalleryStage& stage) {
     room.totalPlayerCount = 4;
     ctrl.getModel().setRoomInfo(std::move(room));
     viewMgr().layer(ViewMgr::Layer::scene).add<ColorLayer>(SEA, engine().designSize());
+    stage.tab<CatchFishUI>("avatar", [](CatchFishUI& hud) {
+        const PlayerInfo* captain = hud.model().getPlayerInfo(10003);
+        hud.popups().toggleAvatar(hud.getPoints()[0], *captain);
+    });
+    stage.tab<CatchFishUI>("options", [](CatchFishUI& hud) { hud.popups().toggleOption(hud.getPoints()[3]); });
     stage.tab<CatchFishUI>("empty", [](CatchFishUI& hud) {
         for (int32_t other : {10002, 10003, 10004}) hud.model().onPlayerLeave(other);
     });

@@ -7,7 +7,8 @@ namespace ondavel {
 class GalleryStage;
 
 // The heads-up layer in the gallery over a sample room of four players, the own seat at the bottom left with the
-// freeze cannon; and, as a further picture, the same room after the other three have left.
+// freeze cannon; further pictures show another player's card, the own options, and the room after the other three
+// have left.
 CatchFishUIParams catchFishUISample(GalleryStage& stage);
 
 }  // namespace ondavel

@@ -29,8 +29,6 @@ void HudPopups::build() {
     _option = &_hud.add<Node>();
     _option->setName("optionPopup");
     _option->setVisible(false);
-    auto& plate = _option->add<Sprite>(OPTION_BG);
-    plate.setAnchor({0.5F, 0.5F});
     _changeGun = &_option->add<Button>(CHANGE_GUN);
     _changeGun->setName("btnChangeGun");
     _changeGun->setAnchor({0.5F, 0.5F});

@@ -17,7 +17,6 @@ struct PlayerInfo;
 // player's card with his avatar and name. A tap on the same cannon hides its popup again; a tap in the sea hides both.
 class HudPopups {
 public:
-    static constexpr std::string_view OPTION_BG = "catch_fish_ui/opt_bg.png";
     static constexpr std::string_view CHANGE_GUN = "catch_fish_ui/opt_1.png";
     static constexpr std::string_view CHAT = "catch_fish_ui/opt_2.png";
     static constexpr std::string_view AVATAR_BOX = "common/box_11_bg.png";
