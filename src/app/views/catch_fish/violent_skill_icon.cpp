@@ -30,8 +30,9 @@ void ViolentSkillIcon::onGranted() {
     setCanAddPower(false);
     _period.renew();
     _berserk = true;
-    if (CatchFishModel* room = model()) room->dispatchEvent(CatchFishModel::EVENT_ENTER_CRIT);
+    // Timed before it is told, so a listener that takes the button away ends the period with it.
     engine().scheduler().after(_period, BERSERK_SECONDS, [this] { endBerserk(); });
+    if (CatchFishModel* room = model()) room->dispatchEvent(CatchFishModel::EVENT_ENTER_CRIT);
 }
 
 void ViolentSkillIcon::endBerserk() {

@@ -22,6 +22,7 @@
 #include "app/views/activity/red_packet_face.h"
 #include "app/views/activity/red_packet_icon_name.h"
 #include "app/views/catch_fish/catch_fish_view_name.h"
+#include "app/views/catch_fish/frozen_skill_icon.h"
 #include "app/views/catch_fish/hud_popups.h"
 #include "app/views/catch_fish/skill_icon.h"
 #include "app/views/catch_fish/violent_skill_icon.h"
@@ -374,6 +375,37 @@ TEST_F(SkillButtonTest, ACannonWithoutTheSkillTakesTheButtonAwayAndEndsTheBerser
     EXPECT_EQ(ends.size(), 1U);
     frames(6);
     EXPECT_EQ(ends.size(), 1U);
+}
+
+TEST_F(SkillButtonTest, ALayerClosedByTheBerserksOwnNewsEndsItOnceAndNothingRunsLater) {
+    enterWithBerserk();
+    shoot(1.2);
+    model().addEventListener(CatchFishModel::EVENT_ENTER_CRIT, _listening, [] { viewMgr().close(CATCH_FISH_UI); });
+    grant();
+    EXPECT_EQ(hud(), nullptr);
+    EXPECT_EQ(ends.size(), 1U);
+    frames(6);
+    EXPECT_EQ(ends.size(), 1U);
+}
+
+TEST_F(CatchFishUITest, AFreezeButtonBuiltFullShowsItAtOnceAndItsGrantEmptiesIt) {
+    guidesSeen();
+    serverRole().gun = 9;
+    serverRole().guns.push_back(9);
+    RoleInfo& role = ctrls().get<RoleCtrl>().getModel().getRoleInfo();
+    role.frozenGoldMax = 500;
+    role.frozenGoldCost = 500;
+    enterRoom();
+    SkillIcon* skill = hud()->skillButton();
+    ASSERT_NE(dynamic_cast<FrozenSkillIcon*>(skill), nullptr);
+    EXPECT_TRUE(skill->isFullShown());
+    bool frozen = false;
+    model().addEventListener(CatchFishModel::EVENT_USE_FROZEN_SUC, _listening, [&] { frozen = true; });
+    tapOn(part(*skill, "imgBg"));
+    ASSERT_TRUE(pumpUntil([&] { return frozen; }));
+    EXPECT_EQ(role.frozenGoldCost, 0);
+    EXPECT_FALSE(skill->isFullShown());
+    EXPECT_NEAR(skill->remainingCd(), SkillIcon::DEFAULT_CD_SECONDS, 1e-9);
 }
 
 TEST_F(CatchFishUITest, TheRedPacketIconFollowsTheRainsPushes) {
