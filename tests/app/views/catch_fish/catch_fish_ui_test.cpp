@@ -37,6 +37,7 @@
 #include "proto/catch_fish.pb.h"
 #include "support/app/screen.h"
 #include "support/app/server_fixture.h"
+#include "support/app/shots.h"
 #include "support/touches.h"
 
 namespace ondavel::test {
@@ -406,6 +407,26 @@ TEST_F(CatchFishUITest, AFreezeButtonBuiltFullShowsItAtOnceAndItsGrantEmptiesIt)
     EXPECT_EQ(role.frozenGoldCost, 0);
     EXPECT_FALSE(skill->isFullShown());
     EXPECT_NEAR(skill->remainingCd(), SkillIcon::DEFAULT_CD_SECONDS, 1e-9);
+}
+
+TEST_F(CatchFishUITest, TheWinWheelTheTideAndTheHalvedCostPassOverTheSeats) {
+    Shots shots;
+    guidesSeen();
+    enterRoom();
+    model().dispatchEvent(CatchFishModel::EVENT_PLAY_AWARD, PlayAwardInfo{.index = 3, .award = 36000});
+    model().dispatchEvent(CatchFishModel::EVENT_FISH_STRIKES);
+    model().dispatchEvent(CatchFishModel::EVENT_JIE_NENG);
+    frames(0.6);
+    shots.shoot("catch_fish_ui_banners");
+    EXPECT_TRUE(self().pnlAward->visible());
+    EXPECT_EQ(self().txtGoldAward->text(), "36000");
+    EXPECT_NEAR(self().pnlAward->scale(), 1, 1e-3);
+    EXPECT_NE(ViewBase::seekChild(hud(), "tideBanner"), nullptr);
+    // Five swings of the number, then the wheel goes; the tide's two wobbles are over long before.
+    frames(3);
+    EXPECT_FALSE(self().pnlAward->visible());
+    EXPECT_EQ(ViewBase::seekChild(hud(), "tideBanner"), nullptr);
+    EXPECT_EQ(ViewBase::seekChild(self().pnlGun, "halvedNotice"), nullptr);
 }
 
 TEST_F(CatchFishUITest, TheRedPacketIconFollowsTheRainsPushes) {
