@@ -46,6 +46,9 @@ constexpr float SWITCH_SQUASH = 0.5F;
 constexpr double BOSS_POLL_SECONDS = 1;
 constexpr std::string_view FROZEN_SKILL = "frozen";
 constexpr std::string_view VIOLENT_SKILL = "violent";
+// The own name stands out in gold among the others' white.
+constexpr Color3 SELF_NAME_COLOR{255, 232, 115};
+constexpr Color3 OTHER_NAME_COLOR{255, 255, 255};
 
 template <class T>
 T* find(Node* parent, std::string_view name) {
@@ -130,7 +133,7 @@ void CatchFishUI::onExit() {
 
 void CatchFishUI::initUI() {
     _title = find<Text>(getUINode(), "txtInfo");
-    for (int i = 1; i <= 4; ++i) buildSeat(i);
+    for (int i = 1; i <= CatchFishModel::SEAT_COUNT; ++i) buildSeat(i);
     _popups->build();
 }
 
@@ -251,6 +254,7 @@ void CatchFishUI::playerJoin(HudSeat& seat, const PlayerInfo& player) {
     // Another player's name is his own text: never markup.
     seat.name->setText(player.nickname);
     const bool self = model().isMe(player.roleId);
+    seat.name->setColor(self ? SELF_NAME_COLOR : OTHER_NAME_COLOR);
     if (seat.pnlCard) {
         const bool cardsOff = ctrls().get<LoginCtrl>().getModel().getFuncStatus().isOn(FuncStatus::CARD);
         seat.pnlCard->setVisible(self && !cardsOff);
@@ -279,7 +283,7 @@ void CatchFishUI::playerLeave(HudSeat& seat) {
 }
 
 HudSeat* CatchFishUI::getPlayer(int seat) {
-    if (seat < 1 || seat > 4) return nullptr;
+    if (seat < 1 || seat > CatchFishModel::SEAT_COUNT) return nullptr;
     return &_seats[static_cast<size_t>(seat - 1)];
 }
 

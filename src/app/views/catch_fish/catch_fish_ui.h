@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/models/catch_fish/catch_fish_model.h"
 #include "app/views/catch_fish/catch_fish_hud.h"
 #include "app/views/catch_fish/catch_fish_ui_name.h"
 #include "app/views/catch_fish/hud_seat.h"
@@ -15,7 +16,6 @@
 
 namespace ondavel {
 
-class CatchFishModel;
 class HudPopups;
 class HudBanners;
 class SkillIcon;
@@ -63,7 +63,7 @@ public:
     // A seat by view seat 1 to 4; null for any other number.
     HudSeat* getPlayer(int seat);
     // Each seat's point, by view seat from 1 at index 0, in this view's coordinates.
-    const std::array<Vec2, 4>& getPoints() const { return _points; }
+    const std::array<Vec2, CatchFishModel::SEAT_COUNT>& getPoints() const { return _points; }
     Widget* getIconByName(std::string_view name) const;
     bool isShowMenu() const;
     // The title: the private room's number, or the count of players in the room.
@@ -115,8 +115,8 @@ private:
     void onRedPacket(bool start, bool end, bool packet);
 
     Ref<CatchFishCtrl> _ctrl;
-    std::array<HudSeat, 4> _seats;
-    std::array<Vec2, 4> _points{};
+    std::array<HudSeat, CatchFishModel::SEAT_COUNT> _seats;
+    std::array<Vec2, CatchFishModel::SEAT_COUNT> _points{};
     Text* _title = nullptr;
     int _selfPos = 0;
     std::vector<GunLevel> _levels;
