@@ -19,7 +19,6 @@ namespace ondavel::test {
 namespace {
 
 constexpr const char* ACCOUNT = "player1";
-constexpr const char* NICKNAME = "Marlin";
 constexpr const char* PASSWORD = "sea-breeze";
 // While connecting, a frame of the manual clock waits for this much real time: the name lookup runs on a thread of
 // its own, which a connection attempt of so many polls must give time to answer.
@@ -39,13 +38,21 @@ ServerTest::ServerTest()
 }
 
 void ServerTest::SetUp() {
-    std::unique_ptr<Session> session = logIn(ACCOUNT, NICKNAME, roleId);
-    ASSERT_TRUE(session);
+    auto session = std::make_unique<Session>();
+    Session& live = *session;
     fixture.app().setSession(std::move(session));
+    roleId = logIn(live, ACCOUNT, "Marlin");
+    ASSERT_NE(roleId, 0);
 }
 
-std::unique_ptr<Session> ServerTest::logIn(const std::string& account, const std::string& nickname,
-                                           int32_t& newRoleId) {
+ServerTest::OtherPlayer ServerTest::joinOther(const std::string& account, const std::string& nickname) {
+    OtherPlayer other{.session = std::make_unique<Session>()};
+    other.roleId = logIn(*other.session, account, nickname);
+    EXPECT_NE(other.roleId, 0);
+    return other;
+}
+
+int32_t ServerTest::logIn(Session& live, const std::string& account, const std::string& nickname) {
     std::optional<ApiReply> login;
     for (const char* method : {"register", "login"}) {
         std::optional<HttpResponse> response;
@@ -57,17 +64,18 @@ std::unique_ptr<Session> ServerTest::logIn(const std::string& account, const std
         login.reset();
         if (response && response->ok()) login = ApiReply::parse(response->body);
     }
-    EXPECT_TRUE(login && login->errorCode == 0);
-    if (!login || login->errorCode != 0) return nullptr;
+    if (!login || login->errorCode != 0) {
+        ADD_FAILURE() << "the web login of " << account << " failed";
+        return 0;
+    }
 
-    auto session = std::make_unique<Session>();
-    session->registerAllProtos("pb/", catalogue());
-    Session& live = *session;
+    live.registerAllProtos("pb/", catalogue());
     std::optional<ConnectResult> connected;
     live.connect("127.0.0.1", server.gamePort(), _owner, [&](ConnectResult result) { connected = result; });
-    EXPECT_TRUE(pumpUntil([&] { return connected.has_value(); }, true));
-    EXPECT_EQ(connected, ConnectResult::connected);
-    if (connected != ConnectResult::connected) return nullptr;
+    if (!pumpUntil([&] { return connected.has_value(); }, true) || connected != ConnectResult::connected) {
+        ADD_FAILURE() << "the connection of " << account << " failed";
+        return 0;
+    }
 
     auth::LoginRequest request;
     request.set_uid(account);
@@ -80,13 +88,12 @@ std::unique_ptr<Session> ServerTest::logIn(const std::string& account, const std
     auth::CreateRoleInfo role;
     role.set_nickname(nickname);
     role.set_avatar(1);
-    newRoleId = 0;
+    int32_t created = 0;
     live.request(_owner, M_Auth::createRole, role, [&](const RequestResult<auth::LoginResponse>& result) {
-        if (result.ok()) newRoleId = result.data->role_id();
+        if (result.ok()) created = result.data->role_id();
     });
-    EXPECT_TRUE(pumpUntil([&] { return newRoleId != 0; }));
-    if (newRoleId == 0) return nullptr;
-    return session;
+    EXPECT_TRUE(pumpUntil([&] { return created != 0; }));
+    return created;
 }
 
 ServerTest::~ServerTest() {

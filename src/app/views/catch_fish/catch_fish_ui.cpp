@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/ctrls/activity_ctrl.h"
 #include "app/ctrls/catch_fish_ctrl.h"
+#include "app/ctrls/chat_ctrl.h"
 #include "app/ctrls/guide_ctrl.h"
 #include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
@@ -21,7 +22,9 @@
 #include "app/views/catch_fish/hud_popups.h"
 #include "app/views/catch_fish/icon_bar_place.h"
 #include "app/views/catch_fish/violent_skill_icon.h"
+#include "app/views/chat/chat_bubble.h"
 #include "app/views/component/animation_view.h"
+#include "app/views/shop/shop_view_name.h"
 #include "app/views/view_table.h"
 #include "config/gun.h"
 #include "engine/action/actions.h"
@@ -55,6 +58,12 @@ T* find(Node* parent, std::string_view name) {
     auto* node = dynamic_cast<T*>(ViewBase::seekChild(parent, name));
     require(node != nullptr, fmt::format("CatchFishUI: the layout lacks {}", name));
     return node;
+}
+
+// The shop on one of its tabs, unless recharges are switched off.
+void openShop(ShopConst::Tab tab) {
+    if (ctrls().get<LoginCtrl>().getModel().getFuncStatus().isOn(FuncStatus::RECHARGE)) return;
+    viewMgr().show(SHOP_VIEW, {.index = tab});
 }
 
 bool isTopSeat(int seat) {
@@ -119,6 +128,10 @@ void CatchFishUI::listen() {
     RoleModel& role = ctrls().get<RoleCtrl>().getModel();
     addModelEvent(role, RoleModel::EVENT_UPDATE_GOLD, [this] { onRoleGold(); });
     addModelEvent(role, RoleModel::EVENT_UPDATE_TREASURE, [this] { onUpdateRoleTreasure(); });
+    addModelEvent(ctrls().get<ChatCtrl>().getModel(), ChatModel::EVENT_RECEIVE_MSG, [this](const ChatMsgInfo& msg) {
+        // A sender who has no seat in this room shows nothing.
+        if (HudSeat* seat = seatOfRole(msg.sender)) ChatBubble::show(*seat->chatPoint, msg, isTopSeat(seat->index));
+    });
     ActivityModel& activity = ctrls().get<ActivityCtrl>().getModel();
     addModelEvent(activity, ActivityModel::EVENT_RED_PACKET_START, [this] { onRedPacket(true, false, false); });
     addModelEvent(activity, ActivityModel::EVENT_RED_PACKET_END, [this] { onRedPacket(false, true, false); });
@@ -134,7 +147,7 @@ void CatchFishUI::onExit() {
 void CatchFishUI::initUI() {
     _title = find<Text>(getUINode(), "txtInfo");
     for (int i = 1; i <= CatchFishModel::SEAT_COUNT; ++i) buildSeat(i);
-    _popups->build();
+    _popups->build([this] { onTouchChangeGun(); });
 }
 
 void CatchFishUI::buildSeat(int index) {
@@ -168,9 +181,7 @@ void CatchFishUI::buildSeat(int index) {
         seat.addGold = find<Button>(panel, "btnAddGold");
         seat.add->onClick([this] { onPlus(); });
         seat.reduce->onClick([this] { onMinus(); });
-        seat.addGold->onClick([] {
-            // Opens the shop's gold tab once the shop is there.
-        });
+        seat.addGold->onClick([] { openShop(ShopConst::Tab::GOLD); });
     }
     seat.wait->setText(_T("FIGHT_WAIT_JOIN"));
     seat.pnlGold->setVisible(false);
@@ -182,6 +193,9 @@ void CatchFishUI::buildSeat(int index) {
     const Size gunPanel = seat.pnlGun->size();
     _points[static_cast<size_t>(index - 1)] =
         toLocal(seat.pnlGun->toWorld({gunPanel.width / 2, gunPanel.height - SEAT_POINT_RISE}));
+    seat.chatPoint = &add<Node>();
+    seat.chatPoint->setName(fmt::format("chatPoint{}", index));
+    seat.chatPoint->setPosition(_points[static_cast<size_t>(index - 1)]);
     playerLeave(seat);
     for (auto& effect : seat.allFireEffects) {
         effect = &seat.gunEffect->add<AnimationView>();
@@ -521,7 +535,7 @@ void CatchFishUI::onSeatTouched(HudSeat& seat) {
 }
 
 void CatchFishUI::onTouchChangeGun() {
-    // Opens the shop's cannon tab once the shop is there, unless recharges are switched off.
+    openShop(ShopConst::Tab::GUN);
 }
 
 void CatchFishUI::onRedPacket(bool start, bool end, bool packet) {

@@ -5,7 +5,7 @@
 #include "app/app.h"
 #include "app/models/catch_fish/player_info.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
-#include "app/views/view_table.h"
+#include "app/views/chat/chat_view_name.h"
 #include "engine/scene/nine_slice.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
@@ -20,12 +20,10 @@ constexpr Vec2 CHAT_POS{60, 5};
 constexpr Rect AVATAR_INSETS{10, 10, 10, 10};
 constexpr Vec2 AVATAR_POS{40, 40};
 constexpr Vec2 NAME_POS{80, 70};
-// The quick-chat window, once quick chat is in the view table.
-constexpr std::string_view CHAT_VIEW = "CHAT_VIEW";
 
 }  // namespace
 
-void HudPopups::build() {
+void HudPopups::build(std::function<void()> changeGun) {
     _option = &_hud.add<Node>();
     _option->setName("optionPopup");
     _option->setVisible(false);
@@ -35,12 +33,13 @@ void HudPopups::build() {
     _changeGun->setPosition(CHANGE_GUN_POS);
     // Built hidden, and it stays hidden.
     _changeGun->setVisible(false);
+    _changeGun->onClick(std::move(changeGun));
     _chat = &_option->add<Button>(CHAT);
     _chat->setName("btnChat");
     _chat->setAnchor({0.5F, 0.5F});
     _chat->setPosition(CHAT_POS);
     _chat->onClick([this] {
-        if (app().views().contains(CHAT_VIEW)) viewMgr().showByName(CHAT_VIEW);
+        viewMgr().show(CHAT_VIEW);
         _option->setVisible(false);
     });
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/types.h"
@@ -28,8 +29,8 @@ public:
 
     explicit HudPopups(CatchFishUI& hud) : _hud(hud) {}
 
-    // Makes both popups, hidden, on the layer.
-    void build();
+    // Makes both popups, hidden, on the layer; the change-cannon button runs `changeGun`.
+    void build(std::function<void()> changeGun);
     void toggleOption(Vec2 point);
     // The card of another player, at his seat's point.
     void toggleAvatar(Vec2 point, const PlayerInfo& player);

@@ -39,6 +39,8 @@ struct HudSeat {
     Button* add = nullptr;
     Button* reduce = nullptr;
     Button* addGold = nullptr;
+    // At the seat's point, on the layer: the quick-chat bubbles stand on it.
+    Node* chatPoint = nullptr;
     Node* pnlWait = nullptr;
     Text* wait = nullptr;
     // The big-win wheel.

@@ -15,9 +15,11 @@
 
 #include "app/app.h"
 #include "app/ctrls/catch_fish_ctrl.h"
+#include "app/ctrls/chat_ctrl.h"
 #include "app/ctrls/game_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/messages/m_catch_fish.h"
+#include "app/messages/m_chat.h"
 #include "app/messages/m_red_money.h"
 #include "app/views/activity/red_packet_face.h"
 #include "app/views/activity/red_packet_icon_name.h"
@@ -35,6 +37,7 @@
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
 #include "proto/catch_fish.pb.h"
+#include "proto/chat.pb.h"
 #include "support/app/screen.h"
 #include "support/app/server_fixture.h"
 #include "support/app/shots.h"
@@ -99,8 +102,10 @@ protected:
     HudSeat& self() { return *hud()->getSelfPlayer(); }
     // A second player, on a client of his own, who enters the room: the seat he takes as this client draws it.
     HudSeat* seatOther(const std::string& nickname = "Dory", const std::function<void()>& beforeEntering = {}) {
-        _other = logIn("player2", nickname, _otherId);
-        if (!_other) return nullptr;
+        OtherPlayer joined = joinOther("player2", nickname);
+        _other = std::move(joined.session);
+        _otherId = joined.roleId;
+        if (_otherId == 0) return nullptr;
         if (beforeEntering) beforeEntering();
         _other->request(_listening, M_CatchFish::enterRoom, [](const RequestResult<catch_fish::RoomInfo>&) {});
         EXPECT_TRUE(pumpUntil([this] { return model().getPlayerInfo(_otherId) != nullptr; }));
@@ -427,6 +432,25 @@ TEST_F(CatchFishUITest, TheWinWheelTheTideAndTheHalvedCostPassOverTheSeats) {
     EXPECT_FALSE(self().pnlAward->visible());
     EXPECT_EQ(ViewBase::seekChild(hud(), "tideBanner"), nullptr);
     EXPECT_EQ(ViewBase::seekChild(self().pnlGun, "halvedNotice"), nullptr);
+}
+
+TEST_F(CatchFishUITest, APresetSaidInTheRoomStandsAtItsSpeakersSeat) {
+    guidesSeen();
+    enterRoom();
+    HudSeat* other = seatOther();
+    ASSERT_NE(other, nullptr);
+    chat::SpeakMsg phrase;
+    phrase.set_msg_id(1);
+    _other->request(_listening, M_Chat::speakToWorld, phrase, [](const RequestResult<NoBody>&) {});
+    ASSERT_TRUE(pumpUntil([&] { return other->chatPoint->childCount() == 1; }));
+    // The top seat's bubble hangs down into the board.
+    EXPECT_LT(other->chatPoint->children()[0]->scaleY(), 0);
+    EXPECT_EQ(self().chatPoint->childCount(), 0U);
+    ctrls().get<ChatCtrl>().speak(2);
+    ASSERT_TRUE(pumpUntil([&] { return self().chatPoint->childCount() == 1; }));
+    EXPECT_GT(self().chatPoint->children()[0]->scaleY(), 0);
+    frames(3);
+    EXPECT_EQ(other->chatPoint->childCount(), 0U);
 }
 
 TEST_F(CatchFishUITest, TheRedPacketIconFollowsTheRainsPushes) {
