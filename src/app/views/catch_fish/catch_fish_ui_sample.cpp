@@ -10,15 +10,14 @@
 #include "app/views/catch_fish/catch_fish_ui.h"
 #include "app/views/catch_fish/hud_popups.h"
 #include "app/views/view_mgr.h"
-#include "engine/engine.h"
-#include "engine/scene/color_layer.h"
+#include "engine/scene/sprite.h"
 
 namespace ondavel {
 namespace {
 
 constexpr int32_t SELF = 10001;
-// The sea under the layer, as the fishing scene would draw it.
-constexpr Color4 SEA{26, 110, 160, 255};
+// The sea floor under the layer, as the fishing scene would draw it.
+constexpr std::string_view SEA_FLOOR = "ui/fish/bg_01.png";
 
 PlayerInfo player(int32_t roleId, int pos, int64_t gold, int gunType, int gunLevel, std::string nickname) {
     return {.roleId = roleId,
@@ -55,7 +54,8 @@ CatchFishUIParams catchFishUISample(GalleryStage& stage) {
     room.players[10004] = player(10004, 2, 73140, 5, 1000, "蓝鲸阿宝");
     room.totalPlayerCount = 4;
     ctrl.getModel().setRoomInfo(std::move(room));
-    viewMgr().layer(ViewMgr::Layer::scene).add<ColorLayer>(SEA, engine().designSize());
+    auto& floor = viewMgr().layer(ViewMgr::Layer::scene).add<Sprite>(SEA_FLOOR);
+    floor.setAnchor({0, 0});
     stage.tab<CatchFishUI>("avatar", [](CatchFishUI& hud) {
         const PlayerInfo* captain = hud.model().getPlayerInfo(10003);
         hud.popups().toggleAvatar(hud.getPoints()[0], *captain);
