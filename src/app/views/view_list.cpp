@@ -1,6 +1,8 @@
 #include "app/views/view_list.h"
 
 #include "app/gallery/gallery_stage.h"
+#include "app/views/catch_fish/catch_fish_ui.h"
+#include "app/views/catch_fish/catch_fish_ui_sample.h"
 #include "app/views/catch_fish/icon_bar_sample.h"
 #include "app/views/catch_fish/icon_bar_view.h"
 #include "app/views/catch_fish/icon_bar_view_name.h"
@@ -66,6 +68,7 @@ void registerViews(ViewTable& table) {
                 "<font color=#fffc00>夺宝卡 x1</font>。<br/>活动时间以服务器时间为准。",
         };
     });
+    table.add<CatchFishUI>(CATCH_FISH_UI).gallery(catchFishUISample);
     table.add<GameLoadingView>(GAME_LOADING_VIEW).gallery(gameLoadingSample);
     table.add<LoginView>(LOGIN_VIEW).gallery(loginViewSample);
     table.add<RegisterView>(REGISTER_VIEW);
