@@ -1,6 +1,7 @@
 #include "app/views/view_list.h"
 
 #include "app/gallery/gallery_stage.h"
+#include "app/views/catch_fish/catch_fish_sample.h"
 #include "app/views/catch_fish/catch_fish_view.h"
 #include "app/views/component/award_gun_view.h"
 #include "app/views/component/award_view.h"
@@ -56,7 +57,7 @@ void registerViews(ViewTable& table) {
                 "<font color=#fffc00>夺宝卡 x1</font>。<br/>活动时间以服务器时间为准。",
         };
     });
-    table.add<CatchFishView>(CATCH_FISH_VIEW);
+    table.add<CatchFishView>(CATCH_FISH_VIEW).gallery(catchFishSample);
     table.add<GameLoadingView>(GAME_LOADING_VIEW).gallery(gameLoadingSample);
     table.add<LoginView>(LOGIN_VIEW).gallery(loginViewSample);
     table.add<RegisterView>(REGISTER_VIEW);

@@ -100,6 +100,9 @@ void CatchFishView::buildLayers() {
         Node& node = add<Node>();
         node.setName(std::move(name));
         node.setSize(board);
+        // Centred, so that a layer turned on its own turns about the screen's centre too.
+        node.setAnchor({0.5F, 0.5F});
+        node.setPosition(board.width / 2, board.height / 2);
         return &node;
     };
     _seaLayer = layer("seaLayer");
@@ -627,6 +630,11 @@ void CatchFishView::onClosed() {
 // --- Leaving
 
 void CatchFishView::onExit() {
+    // At the application's end the room has gone before its scene.
+    if (!App::exists() || !_ctrl) {
+        ViewBase::onExit();
+        return;
+    }
     jobSch().stop();
     if (_ui) viewMgr().close(CATCH_FISH_UI);
     for (auto& [roleId, box] : _aimBoxes) engine().scheduler().cancel(box.ticker);

@@ -1,0 +1,286 @@
+// The fishing scene in a room of the local server, entered through the game flow, on the manual clock: births where
+// the paths put the fish, taps, held and automatic fire, hits, catches and their gold, freezes, tides, the turned
+// board of a top seat and a device clock set back.
+#include "app/views/catch_fish/catch_fish_view.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "app/ctrls/catch_fish_ctrl.h"
+#include "app/ctrls/game_ctrl.h"
+#include "app/ctrls/role_ctrl.h"
+#include "app/views/catch_fish/bullet_object.h"
+#include "app/views/catch_fish/catch_fish_hud.h"
+#include "app/views/catch_fish/catch_fish_ui_name.h"
+#include "app/views/catch_fish/fish_object.h"
+#include "devserver/fish_room.h"
+#include "devserver/fish_rooms.h"
+#include "devserver/server_state.h"
+#include "lib/jobs/job_scheduler.h"
+#include "proto/catch_fish.pb.h"
+#include "support/app/server_fixture.h"
+#include "support/app/shots.h"
+#include "support/touches.h"
+
+namespace ondavel::test {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// The heads-up layer as far as the scene uses it.
+class HudStandIn : public ViewBase, public CatchFishHud {
+public:
+    explicit HudStandIn(const CatchFishUIParams&) : panel(add<Node>()) { panel.setSize(120, 160); }
+    void update(double) override { ++updates; }
+    Node* getSelfRotatePanel() override { return &panel; }
+    void stopAutoFire() override {}
+    void stopAim() override {}
+
+    Node& panel;
+    int updates = 0;
+};
+
+class CatchFishViewTest : public ServerTest {
+protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        fixture.app().views().substitute<HudStandIn>(CATCH_FISH_UI);
+        RoleModel& role = ctrls().get<RoleCtrl>().getModel();
+        role.setRoleId(roleId);
+        // The greeting windows of a first entry are another feature's.
+        role.getState().disk = role.getState().activity = role.getState().back = true;
+        ctrls().get<CatchFishCtrl>().enterRoom();
+        ASSERT_TRUE(pumpUntil([] { return ctrls().get<GameCtrl>().getCatchFishView() != nullptr; }));
+        countShots();
+    }
+    // Counts the own shots shown, in the room of now.
+    void countShots() {
+        ownShots = 0;
+        model().addEventListener(CatchFishModel::EVENT_FIRE, listening, [this](const FireInfo& fire) {
+            if (fire.roleId == roleId) ++ownShots;
+        });
+    }
+
+    CatchFishView& scene() {
+        auto* view = dynamic_cast<CatchFishView*>(ctrls().get<GameCtrl>().getCatchFishView());
+        if (!view) throw std::runtime_error("no fishing scene");
+        return *view;
+    }
+    CatchFishModel& model() { return ctrls().get<CatchFishCtrl>().getModel(); }
+    FishRoom& room() { return *server.state().rooms().roomOf(roleId); }
+    void frames(double seconds) { advance(seconds, kFrame); }
+    // A born fish inside the screen, well away from its edges.
+    FishObject* swimmer() {
+        for (FishObject* fish : scene().getViewPortFishes())
+            if (fish->getX() > 100 && fish->getX() < 924 && fish->getY() > 80 && fish->getY() < 496) return fish;
+        return nullptr;
+    }
+    // Where a fish of the server's record stands now, worked out afresh from its path.
+    Vec2 expectedNode(const FishRoom::Fish& record) {
+        auto fresh = FishObject::create(
+            {.type = record.type, .pathId = record.pathId, .bornX = record.bornX, .bornY = record.bornY});
+        fresh->update(model().getNowTime() - static_cast<double>(record.bornTime) / FishRoom::TICKS);
+        return fresh->position();
+    }
+
+    Lifetime listening;
+    int ownShots = 0;
+    Shots shots;
+};
+
+TEST_F(CatchFishViewTest, FishSwimWhereTheirPathsPutThemAndTheHeadsUpLayerStepsWithTheRoom) {
+    frames(4);
+    ASSERT_GT(scene().getViewPortFishes().size(), 0U);
+    int compared = 0;
+    for (const auto& [objectId, record] : room().fishes()) {
+        FishObject* fish = scene().fish(objectId);
+        if (!fish || !fish->isBorned()) continue;
+        const Vec2 expected = expectedNode(record);
+        EXPECT_NEAR(fish->position().x, expected.x, 3) << objectId;
+        EXPECT_NEAR(fish->position().y, expected.y, 3) << objectId;
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
+    EXPECT_EQ(scene().rotation(), 0);
+    EXPECT_GT(dynamic_cast<HudStandIn*>(scene().getUI())->updates, 200);
+    shots.shoot("catch_fish_view_sea");
+}
+
+TEST_F(CatchFishViewTest, ATapFiresABulletThatCostsItsShotAndTheGoldFollowsTheServer) {
+    frames(0.5);
+    const int64_t before = model().getSelfPlayer()->gold;
+    tap({512, 300});
+    ASSERT_EQ(ownShots, 1);
+    ASSERT_EQ(scene().bullets().size(), 1U);
+    BulletObject& bullet = *scene().bullets().front();
+    EXPECT_EQ(bullet.getOwner(), roleId);
+    // From the own cannon at the bottom right, up and to the left.
+    EXPECT_GT(bullet.getCurAngle(), std::numbers::pi / 2);
+    EXPECT_LT(bullet.getCurAngle(), std::numbers::pi);
+    // A second tap within a tenth of a second fires nothing.
+    frames(0.05);
+    tap({512, 300});
+    EXPECT_EQ(ownShots, 1);
+    frames(1);
+    roundTrip();
+    const int64_t after = model().getSelfPlayer()->gold;
+    EXPECT_LT(after, before);
+    EXPECT_EQ(after, serverRole().gold);
+    EXPECT_EQ(ctrls().get<RoleCtrl>().getModel().getGold(), serverRole().gold);
+}
+
+TEST_F(CatchFishViewTest, AHeldFingerFiresEachIntervalUntilItLiftsAndACancelledTouchFiresNothing) {
+    frames(0.5);
+    touch(TouchPhase::began, {400, 300});
+    frames(1);
+    const int held = ownShots;
+    EXPECT_GE(held, static_cast<int>(0.9 / model().getFireInterval()));
+    touch(TouchPhase::cancelled, {400, 300});
+    frames(1);
+    EXPECT_EQ(ownShots, held);
+}
+
+TEST_F(CatchFishViewTest, AutomaticFireHitsReportsAndACatchShowsCoinsAndTheServersBalance) {
+    int catches = 0;
+    int64_t caughtGold = 0;
+    model().addEventListener(CatchFishModel::EVENT_DROP, listening, [&](const DropInfo& drop) {
+        if (drop.roleId != roleId) return;
+        ++catches;
+        for (const FishDrop& one : drop.drops) caughtGold += one.gold;
+    });
+    frames(2);
+    model().setAutoFire(true);
+    for (int second = 0; second < 30 && catches == 0; ++second) frames(1);
+    ASSERT_GT(catches, 0);
+    EXPECT_GT(caughtGold, 0);
+    EXPECT_GT(scene().coinPoolSize(), 0U);
+    shots.shoot("catch_fish_view_catch");
+    model().setAutoFire(false);
+    frames(3);
+    roundTrip();
+    EXPECT_EQ(model().getSelfPlayer()->gold, serverRole().gold);
+    EXPECT_EQ(ctrls().get<RoleCtrl>().getModel().getGold(), serverRole().gold);
+}
+
+TEST_F(CatchFishViewTest, AFreezeHoldsEveryFishAndItsEndLetsThemSwimOn) {
+    frames(3);
+    FishObject* fish = swimmer();
+    ASSERT_NE(fish, nullptr);
+    const Ref<FishObject> held(fish);
+    ASSERT_EQ(room().freeze().code(), SystemError::success);
+    frames(0.2);
+    const Vec2 stood = held->position();
+    frames(2);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->position(), stood);
+    EXPECT_TRUE(held->isPaused());
+    // The room's freeze lasts ten seconds.
+    frames(9);
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(held->isPaused());
+    frames(0.5);
+    if (held) {
+        EXPECT_NE(held->position(), stood);
+    }
+}
+
+TEST_F(CatchFishViewTest, ATideSpeedsTheBornFishOffTheBoardAndDropsThePendingBirths) {
+    frames(3);
+    std::vector<Ref<FishObject>> before;
+    for (FishObject* fish : scene().getViewPortFishes()) before.emplace_back(fish);
+    ASSERT_FALSE(before.empty());
+    room().tide();
+    frames(0.2);
+    EXPECT_EQ(jobSch().jobCount(), 0U);
+    for (const auto& fish : before) EXPECT_TRUE(!fish || fish->isDead());
+    shots.shoot("catch_fish_view_tide");
+    frames(8);
+    for (const auto& fish : before) EXPECT_FALSE(fish && !fish->isDead());
+    int left = 0;
+    for (const auto& fish : before) left += fish ? 1 : 0;
+    EXPECT_EQ(left, 0);
+}
+
+TEST_F(CatchFishViewTest, ABirthOfAFishAlreadyOnTheBoardIsSkippedAndAShotWithoutAFiniteAngleIsIgnored) {
+    frames(2);
+    FishObject* fish = swimmer();
+    ASSERT_NE(fish, nullptr);
+    const Ref<FishObject> first(fish);
+    const size_t count = scene().fishCount();
+    const FishRoom::Fish& record = room().fishes().at(fish->getObjectId());
+    model().onFishBorn({FishInfo{.objectId = record.objectId,
+                                 .type = record.type,
+                                 .pathId = record.pathId,
+                                 .bornX = record.bornX,
+                                 .bornY = record.bornY,
+                                 .bornTime = record.bornTime}});
+    frames(0.1);
+    EXPECT_TRUE(first);
+    EXPECT_EQ(scene().fish(record.objectId), first.get());
+    EXPECT_GE(scene().fishCount(), count);
+
+    const size_t bullets = scene().bullets().size();
+    model().onFire(
+        {.roleId = roleId, .fireAngle = std::numeric_limits<double>::quiet_NaN(), .fireTime = model().getNowTime()});
+    EXPECT_EQ(scene().bullets().size(), bullets);
+    EXPECT_EQ(model().getNextBulletId(roleId), 1);
+}
+
+TEST_F(CatchFishViewTest, FrameTimeNeverRunsBackwardsWhenTheDeviceClockIsSetBack) {
+    frames(3);
+    FishObject* fish = swimmer();
+    ASSERT_NE(fish, nullptr);
+    const Ref<FishObject> watched(fish);
+    tap({512, 300});
+    ASSERT_EQ(scene().bullets().size(), 1U);
+    const Ref<BulletObject> bullet(scene().bullets().front());
+    const double alive = watched->getAliveTime();
+    const double bulletY = bullet->getY();
+    clock.setEpochMillis(clock.epochMillis() - 3'600'000);
+    fixture.engine().step(kFrame);
+    clock.advance(kFrame);
+    fixture.engine().step(kFrame);
+    ASSERT_TRUE(watched);
+    EXPECT_GE(watched->getAliveTime(), alive);
+    EXPECT_LE(watched->getAliveTime(), alive + 3 * kFrame);
+    ASSERT_TRUE(bullet);
+    EXPECT_LT(bullet->getY(), bulletY);
+}
+
+TEST_F(CatchFishViewTest, ATopSeatSeesTheBoardTurnedAndShootsWhereItTaps) {
+    frames(2);
+    // The room as the server would describe it to a player in seat 1.
+    catch_fish::RoomInfo described;
+    room().describe(described);
+    for (auto& player : *described.mutable_players())
+        if (player.role_id() == roleId) player.set_pos(1);
+    ctrls().get<GameCtrl>().enterRoom(&described, false, CATCH_FISH_VIEW);
+    frames(2);
+    CatchFishView& turned = scene();
+    ASSERT_TRUE(model().isRotate());
+    EXPECT_EQ(turned.rotation(), 180);
+    FishObject* fish = swimmer();
+    ASSERT_NE(fish, nullptr);
+    // Board point (x, y) shows at (1024 - x, y) on the screen.
+    const Vec2 screen = turned.fishLayer().toWorld(fish->position());
+    EXPECT_NEAR(screen.x, 1024 - fish->getX(), 0.5);
+    EXPECT_NEAR(screen.y, fish->getY(), 0.5);
+
+    countShots();
+    tap({600, 400});
+    ASSERT_EQ(ownShots, 1);
+    const Ref<BulletObject> bullet(turned.bullets().front());
+    const Vec2 from = turned.bulletLayer().toWorld(bullet->position());
+    frames(0.1);
+    ASSERT_TRUE(bullet);
+    const Vec2 to = turned.bulletLayer().toWorld(bullet->position());
+    // On the screen it leaves the own cannon (seat 1 turned: bottom right) towards the tap.
+    const Vec2 cannon{724, 0};
+    EXPECT_NEAR(std::atan2(to.y - from.y, to.x - from.x), std::atan2(400 - cannon.y, 600 - cannon.x), 0.02);
+    shots.shoot("catch_fish_view_top_seat");
+}
+
+}  // namespace
+}  // namespace ondavel::test
