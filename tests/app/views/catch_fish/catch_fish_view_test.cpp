@@ -3,8 +3,11 @@
 // board of a top seat and a device clock set back.
 #include "app/views/catch_fish/catch_fish_view.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -12,12 +15,14 @@
 #include "app/ctrls/game_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/views/catch_fish/bullet_object.h"
+#include "app/views/catch_fish/catch_award_drop.h"
 #include "app/views/catch_fish/catch_fish_hud.h"
 #include "app/views/catch_fish/catch_fish_ui_name.h"
 #include "app/views/catch_fish/fish_object.h"
 #include "devserver/fish_room.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/server_state.h"
+#include "engine/ui/text.h"
 #include "lib/jobs/job_scheduler.h"
 #include "proto/catch_fish.pb.h"
 #include "support/app/server_fixture.h"
@@ -33,13 +38,18 @@ constexpr double kFrame = 1.0 / 60;
 class HudStandIn : public ViewBase, public CatchFishHud {
 public:
     explicit HudStandIn(const CatchFishUIParams&) : panel(add<Node>()) { panel.setSize(120, 160); }
-    void update(double) override { ++updates; }
+    void update(double) override {
+        ++updates;
+        if (onUpdate) std::exchange(onUpdate, {})();
+    }
     Node* getSelfRotatePanel() override { return &panel; }
     void stopAutoFire() override {}
     void stopAim() override {}
 
     Node& panel;
     int updates = 0;
+    // Runs once, at the next step: a handler that changes the room from inside the scene's frame.
+    std::function<void()> onUpdate;
 };
 
 class CatchFishViewTest : public ServerTest {
@@ -84,6 +94,15 @@ protected:
         fresh->update(model().getNowTime() - static_cast<double>(record.bornTime) / FishRoom::TICKS);
         return fresh->position();
     }
+
+    // The coins in flight, by position.
+    std::vector<Vec2> coins() {
+        std::vector<Vec2> found;
+        for (const auto& child : scene().dropLayer().children())
+            if (child->name() == "dropGold") found.push_back(child->position());
+        return found;
+    }
+    HudStandIn& hud() { return *dynamic_cast<HudStandIn*>(scene().getUI()); }
 
     Lifetime listening;
     int ownShots = 0;
@@ -280,6 +299,121 @@ TEST_F(CatchFishViewTest, ATopSeatSeesTheBoardTurnedAndShootsWhereItTaps) {
     const Vec2 cannon{724, 0};
     EXPECT_NEAR(std::atan2(to.y - from.y, to.x - from.x), std::atan2(400 - cannon.y, 600 - cannon.x), 0.02);
     shots.shoot("catch_fish_view_top_seat");
+}
+
+TEST_F(CatchFishViewTest, ACatchShowsCoinsByTheOddsFliesThemHomeAndKillsTheFish) {
+    frames(3);
+    const struct {
+        int type;
+        size_t coins;
+    } odds[] = {{1, 2}, {5, 3}, {16, 5}, {17, 8}, {23, 10}};
+    int32_t objectId = 900000;
+    for (const auto& c : odds) {
+        // A fish of that type on the board, caught by the player.
+        model().onFishBorn({FishInfo{.objectId = ++objectId,
+                                     .type = c.type,
+                                     .pathId = 2,
+                                     .bornTime = static_cast<int64_t>(model().getNowTime() * 100) - 300}});
+        frames(0.1);
+        ASSERT_NE(scene().fish(objectId), nullptr) << c.type;
+        const Ref<FishObject> caught(scene().fish(objectId));
+        model().onDrop({.roleId = roleId, .drops = {{.fishId = objectId, .gold = 100}}});
+        EXPECT_EQ(coins().size(), c.coins) << c.type;
+        EXPECT_EQ(scene().fish(objectId), nullptr) << c.type;
+        EXPECT_TRUE(caught && caught->isDead()) << c.type;
+        // They reach the cannon and are free again.
+        frames(4);
+        EXPECT_TRUE(coins().empty()) << c.type;
+    }
+    // The pool grew to the largest shower and no further.
+    EXPECT_EQ(scene().coinPoolSize(), 10U);
+}
+
+TEST_F(CatchFishViewTest, ACatchOffTheBoardShowsTenCoinsAtTheCentreAndItsBirthNeverComes) {
+    frames(1);
+    model().onDrop({.roleId = roleId, .drops = {{.fishId = 777777, .gold = 40}}});
+    std::vector<Vec2> shown = coins();
+    ASSERT_EQ(shown.size(), 10U);
+    std::sort(shown.begin(), shown.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_NEAR(shown[i].x, 512 - 270 + 60 * static_cast<double>(i), 1e-3);
+        EXPECT_NEAR(shown[i].y, 288, 1e-3);
+    }
+    model().onFishBorn({FishInfo{
+        .objectId = 777777, .type = 1, .pathId = 2, .bornTime = static_cast<int64_t>(model().getNowTime() * 100)}});
+    frames(0.5);
+    EXPECT_EQ(scene().fish(777777), nullptr);
+}
+
+TEST_F(CatchFishViewTest, CatchesWorthThirtyShotsCallTheWheelAndOnesWithoutGoldShowNothing) {
+    frames(3);
+    std::vector<PlayAwardInfo> wheels;
+    model().addEventListener(CatchFishModel::EVENT_PLAY_AWARD, listening,
+                             [&](const PlayAwardInfo& award) { wheels.push_back(award); });
+    auto born = [&](int32_t id, int type) {
+        model().onFishBorn({FishInfo{.objectId = id,
+                                     .type = type,
+                                     .pathId = 2,
+                                     .bornTime = static_cast<int64_t>(model().getNowTime() * 100) - 300}});
+    };
+    born(800001, 16);  // odds 20
+    born(800002, 8);   // odds 10
+    born(800003, 15);  // odds 18
+    born(800004, 12);  // odds 12
+    frames(0.1);
+    // Without gold the fish swim on and nothing shows.
+    model().onDrop({.roleId = roleId, .drops = {{.fishId = 800003, .gold = 0}, {.fishId = 800004, .gold = 0}}});
+    EXPECT_TRUE(coins().empty());
+    EXPECT_NE(scene().fish(800003), nullptr);
+    EXPECT_TRUE(wheels.empty());
+    // Twenty and ten make thirty.
+    model().onDrop({.roleId = roleId, .drops = {{.fishId = 800001, .gold = 200}, {.fishId = 800002, .gold = 100}}});
+    ASSERT_EQ(wheels.size(), 1U);
+    EXPECT_EQ(wheels[0].index, model().getSelfViewPos());
+    EXPECT_EQ(wheels[0].award, 300);
+    // Eighteen and twelve make thirty as well; a crit shows its badge beside the label.
+    model().onDrop(
+        {.roleId = roleId, .drops = {{.fishId = 800003, .gold = 180, .crit = 2}, {.fishId = 800004, .gold = 1}}});
+    EXPECT_EQ(wheels.size(), 2U);
+    // A catch of someone not in the room shows nothing.
+    model().onDrop({.roleId = 424242, .drops = {{.fishId = 1, .gold = 5}}});
+    EXPECT_EQ(wheels.size(), 2U);
+    frames(0.6);
+    shots.shoot("catch_fish_view_labels");
+}
+
+TEST_F(CatchFishViewTest, TreasureCardsFlyToTheCatcherAndCountForThePlayer) {
+    frames(1);
+    RoleModel& role = ctrls().get<RoleCtrl>().getModel();
+    const int64_t before = role.getTreasure();
+    auto awards = [&] {
+        std::vector<CatchAwardDrop*> found;
+        for (const auto& child : scene().dropLayer().children())
+            if (auto* drop = dynamic_cast<CatchAwardDrop*>(child.get())) found.push_back(drop);
+        return found;
+    };
+    model().onDropThreasure({.roleId = roleId, .fishId = 1, .treasure = 1});
+    model().onDropThreasure({.roleId = roleId, .fishId = 2, .treasure = 3});
+    ASSERT_EQ(awards().size(), 2U);
+    EXPECT_EQ(awards()[0]->amountText(), nullptr);
+    ASSERT_NE(awards()[1]->amountText(), nullptr);
+    EXPECT_EQ(dynamic_cast<Text*>(awards()[1]->amountText())->text(), "x3");
+    EXPECT_EQ(role.getTreasure(), before + 4);
+    frames(4);
+    EXPECT_TRUE(awards().empty());
+}
+
+TEST_F(CatchFishViewTest, AHandlerThatChangesTheRoomInsideTheFrameLeavesNothingBehind) {
+    frames(2);
+    catch_fish::RoomInfo described;
+    room().describe(described);
+    tap({512, 300});
+    const Ref<CatchFishView> first(&scene());
+    hud().onUpdate = [&] { ctrls().get<GameCtrl>().enterRoom(&described, false, CATCH_FISH_VIEW); };
+    frames(0.1);
+    EXPECT_FALSE(first);
+    frames(1);
+    EXPECT_GT(scene().fishCount(), 0U);
 }
 
 }  // namespace
