@@ -71,6 +71,8 @@ public:
         int64_t bornTime = 0;
         int64_t endTime = 0;
         std::vector<int32_t> children;
+        // Its kill is told to everyone as a boss kill.
+        bool boss = false;
     };
     // A private room's rules; none for a public room.
     struct Privacy {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "app/messages/m_boss.h"
 #include "app/messages/m_catch_fish.h"
 #include "app/models/catch_fish/catch_fish_const.h"
 #include "config/gun.h"
 #include "devserver/room_tables.h"
 #include "engine/core/random.h"
+#include "proto/boss.pb.h"
 #include "proto/catch_fish.pb.h"
 
 namespace ondavel {
@@ -105,6 +107,12 @@ void RoomCatches::strike(FishRoom& room, FishRoom::Seat& seat, int32_t fishId) {
         pay(other, row ? row->goldDrop : 0);
     }
     room.pushAll(M_CatchFish::onDrop, drop);
+    if (fish.boss) {
+        boss::BossKillInfo kill;
+        kill.set_boss_id(fishId);
+        kill.set_role_id(seat.roleId);
+        room.pushAll(M_Boss::onKillBoss, kill);
+    }
     room.addGold(seat, total);
     room.tellGold(seat);
     // The banner takes the catches worth many shots.

@@ -3,6 +3,7 @@
 #include "app/errors/errmsg.h"
 #include "app/messages/m_activity.h"
 #include "app/messages/m_auth.h"
+#include "app/messages/m_boss.h"
 #include "app/messages/m_catch_fish.h"
 #include "app/messages/m_coupon.h"
 #include "app/messages/m_crazy_box.h"
@@ -57,6 +58,7 @@ Catalogue build() {
     addCrazyBoxMessages(catalogue);
     addMailMessages(catalogue);
     addMarqueeMessages(catalogue);
+    addBossMessages(catalogue);
     addSevenDayMessages(catalogue);
     addErrorTables(catalogue.errors());
     return catalogue;

@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/ctrls/activity_ctrl.h"
+#include "app/ctrls/boss_ctrl.h"
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
@@ -129,6 +130,8 @@ void CatchFishView::listen() {
     addModelEvent(M::EVENT_CANCEL_FROZEN, [this] { onCancelFrozen(); });
     addModelEvent(M::EVENT_ENTER_CRIT, [this] { onEnterCrit(); });
     addModelEvent(M::EVENT_CANCEL_CRIT, [this] { onCancelCrit(); });
+    addModelEvent(ctrls().get<BossCtrl>().getModel(), BossModel::EVENT_KILL_BOSS,
+                  [this](const BossKillInfo& kill) { onKillBoss(kill); });
     if (app().hasSession()) session().addEventListener(lifetime(), SessionEvent::closed, [this] { onClosed(); });
 }
 

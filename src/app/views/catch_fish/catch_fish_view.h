@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/models/boss/boss_kill_info.h"
 #include "app/models/catch_fish/catch_fish_model.h"
 #include "app/views/catch_fish/catch_fish_view_name.h"
 #include "app/views/view_base.h"
@@ -148,6 +149,7 @@ private:
     void onCancelFrozen();
     void onEnterCrit();
     void onCancelCrit();
+    void onKillBoss(const BossKillInfo& kill);
     Vec2 seatPoint(int32_t roleId) const;
     // A free member of the pool, put on `parent`; null when every member is in flight.
     Node* takePooled(std::vector<Pooled>& pool, Node& parent);

@@ -14,7 +14,9 @@
 #include "app/views/catch_fish/catch_fish_view.h"
 #include "app/views/catch_fish/fish_object.h"
 #include "app/views/catch_fish/room_animation.h"
+#include "app/views/component/show_awards_params.h"
 #include "app/views/component/widget_factory.h"
+#include "app/views/view_mgr.h"
 #include "config/gold_effect.h"
 #include "config/gun_level_map.h"
 #include "config/gun_skin.h"
@@ -356,6 +358,16 @@ void CatchFishView::onEnterCrit() {
         shown.play();
         _critOverlay = &shown;
     }
+}
+
+void CatchFishView::onKillBoss(const BossKillInfo& kill) {
+    FishObject* boss = fish(kill.bossId);
+    if (!boss) return;
+    const std::optional<std::string> icon = boss->getDropIcon();
+    _removeFish(*boss);
+    boss->playDie();
+    if (!model().isMe(kill.roleId) || !icon) return;
+    viewMgr().showAwards({.awards = {{.icon = *icon}}});
 }
 
 void CatchFishView::onCancelCrit() {

@@ -69,6 +69,8 @@ public:
     bool isMovedOut() const { return _isMovedOut; }
     bool isPaused() const { return _isPause; }
     bool canAim() const { return _row->aim > 0 && !_isDead; }
+    // The big icon of what killing it as a boss wins (a prize fish's prize), without ".png"; none for other fish.
+    virtual std::optional<std::string> getDropIcon() const { return std::nullopt; }
     // The factor of time on the fish's motion: 8 during a fish tide.
     void setSpeed(double value = 1) { _speed = value; }
     void setDead() { _isDead = true; }

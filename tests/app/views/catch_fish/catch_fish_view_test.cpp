@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ctrls/boss_ctrl.h"
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/game_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
@@ -19,12 +20,14 @@
 #include "app/views/catch_fish/catch_fish_hud.h"
 #include "app/views/catch_fish/catch_fish_ui_name.h"
 #include "app/views/catch_fish/fish_object.h"
+#include "app/views/component/awards_view_name.h"
 #include "devserver/fish_room.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/server_state.h"
 #include "engine/ui/text.h"
 #include "lib/jobs/job_scheduler.h"
 #include "proto/catch_fish.pb.h"
+#include "support/app/screen.h"
 #include "support/app/server_fixture.h"
 #include "support/app/shots.h"
 #include "support/touches.h"
@@ -414,6 +417,32 @@ TEST_F(CatchFishViewTest, AHandlerThatChangesTheRoomInsideTheFrameLeavesNothingB
     EXPECT_FALSE(first);
     frames(1);
     EXPECT_GT(scene().fishCount(), 0U);
+}
+
+TEST_F(CatchFishViewTest, ABossKilledByAnotherDiesOnTheBoardWithoutAPopup) {
+    frames(3);
+    FishObject* fish = swimmer();
+    ASSERT_NE(fish, nullptr);
+    const Ref<FishObject> boss(fish);
+    const int32_t bossId = fish->getObjectId();
+    ctrls().get<BossCtrl>().getModel().killBoss({.bossId = bossId, .roleId = 424242});
+    EXPECT_EQ(scene().fish(bossId), nullptr);
+    ASSERT_TRUE(boss);
+    EXPECT_TRUE(boss->isDead());
+    EXPECT_FALSE(fixture.viewMgr().isOpen(AWARDS_VIEW));
+    // A kill of a fish that is not on the board shows nothing.
+    ctrls().get<BossCtrl>().getModel().killBoss({.bossId = 123456, .roleId = roleId});
+    frames(3);
+    EXPECT_FALSE(boss);
+}
+
+TEST_F(CatchFishViewTest, ABossRecordTheServerRefusesShowsItsTipAndTellsNothing) {
+    bool told = false;
+    ctrls().get<BossCtrl>().getModel().addEventListener(BossModel::EVENT_KILL_INFO, listening, [&] { told = true; });
+    ctrls().get<BossCtrl>().getKillInfo();
+    roundTrip();
+    EXPECT_FALSE(told);
+    EXPECT_FALSE(tips(1).empty());
 }
 
 }  // namespace
