@@ -25,6 +25,7 @@
 #include "app/views/replace_package/replace_package_view_name.h"
 #include "app/views/view_mgr.h"
 #include "app/views/view_table.h"
+#include "engine/action/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -51,6 +52,9 @@ constexpr int kMaxStarfish = 3;
 constexpr int kStarfishMinDelay = 2;
 constexpr int kStarfishMaxDelay = 8;
 constexpr double kFrameAtSixty = 1.0 / 60;
+constexpr int kSpottedFrames = 12;
+constexpr int kStripedFrames = 13;
+constexpr double kStarfishFrameTime = 0.2;
 
 bool inside(double x, double y) {
     return x > 0 && x < CatchFishView::BOARD_WIDTH && y > 0 && y < CatchFishView::BOARD_HEIGHT;
@@ -171,19 +175,22 @@ void CatchFishView::buildSeaFloor() {
     _musicPlaying = true;
     const int starfish = random.between(0, kMaxStarfish);
     for (int i = 0; i < starfish; ++i) {
-        // The two starfish sequences are rows of their own once they are drawn.
         const bool spotted = random.between(0, 1) == 0;
-        auto view = std::make_unique<AnimationView>();
-        const std::string first = fmt::format("{}{:04d}.png", spotted ? "hhx" : "zhx", 1);
+        const int count = spotted ? kSpottedFrames : kStripedFrames;
         const float x = static_cast<float>(random.between(0, static_cast<int>(BOARD_WIDTH)));
         const float y = static_cast<float>(random.between(0, static_cast<int>(BOARD_HEIGHT)));
         const float scale = static_cast<float>(random.between(90, 150)) / 100;
         const double delay = random.between(kStarfishMinDelay, kStarfishMaxDelay);
-        if (!engine().frames().find(first)) continue;
-        view->setFrame(first);
+        std::vector<std::shared_ptr<SpriteFrame>> frames;
+        for (int number = 1; number <= count; ++number)
+            if (auto frame = engine().frames().find(fmt::format("{}{:04d}.png", spotted ? "hhx" : "zhx", number)))
+                frames.push_back(std::move(frame));
+        // The starfish come with the sea floors' pictures.
+        if (static_cast<int>(frames.size()) != count) continue;
+        auto view = std::make_unique<Sprite>(frames.front());
         view->setPosition(x, y);
         view->setScale(scale);
-        _starfish.push_back({.view = &_seaLayer->add(std::move(view)), .delay = delay});
+        _starfish.push_back({.view = &_seaLayer->add(std::move(view)), .frames = std::move(frames), .delay = delay});
     }
     if (model().isRotate()) _seaLayer->setRotation(-180);
     if (auto ripple = makeRoomAnimation(kRippleRow)) {
@@ -216,6 +223,7 @@ void CatchFishView::update(double dt) {
     for (Starfish& star : _starfish) {
         star.delay -= dt;
         if (star.delay > 0 || !star.view) continue;
+        star.view->runAction(animate(star.frames, kStarfishFrameTime));
         star.delay = engine().random().between(kStarfishMinDelay, kStarfishMaxDelay);
     }
     animationMgr().update(dt);

@@ -22,6 +22,7 @@ class CatchFishCtrl;
 class CatchFishHud;
 class FishObject;
 class Sprite;
+struct SpriteFrame;
 class Text;
 
 // The fishing scene: the board of one room under every window. It runs the room's frame loop, bears the fish that
@@ -102,7 +103,8 @@ private:
         Vec2 base;
     };
     struct Starfish {
-        Ref<AnimationView> view;
+        Ref<Sprite> view;
+        std::vector<std::shared_ptr<SpriteFrame>> frames;
         double delay = 0;
     };
     // A pooled coin or label: parked while free, on the drop layer while in flight.

@@ -30,6 +30,7 @@
 #include "support/app/screen.h"
 #include "support/app/server_fixture.h"
 #include "support/app/shots.h"
+#include "support/logged_errors.h"
 #include "support/touches.h"
 
 namespace ondavel::test {
@@ -162,6 +163,41 @@ TEST_F(CatchFishViewTest, AHeldFingerFiresEachIntervalUntilItLiftsAndACancelledT
     touch(TouchPhase::cancelled, {400, 300});
     frames(1);
     EXPECT_EQ(ownShots, held);
+}
+
+TEST_F(CatchFishViewTest, AnAimedFishTakesTheShotsUntilAimingIsSwitchedOff) {
+    frames(3);
+    FishObject* fish = nullptr;
+    for (FishObject* candidate : scene().getViewPortFishes())
+        if (candidate->canAim() && candidate->getY() < 400 && candidate->getX() > 80 && candidate->getX() < 944)
+            fish = candidate;
+    ASSERT_NE(fish, nullptr);
+    const Ref<FishObject> target(fish);
+    // The aim marker's picture is not drawn yet.
+    const ExpectLoggedErrors missingMarker;
+    model().setToAim(true);
+    const Vec2 at = scene().fishLayer().toWorld(fish->position());
+    tap(at);
+    ASSERT_EQ(scene().aimedFish(), fish);
+    EXPECT_EQ(ownShots, 0);
+    roundTrip();
+    EXPECT_EQ(room().seatOf(roleId)->aim, fish->getObjectId());
+    // The frame loop fires at it, each bullet locked on it.
+    frames(0.5);
+    EXPECT_GT(ownShots, 0);
+    for (BulletObject* bullet : scene().bullets())
+        EXPECT_TRUE(bullet->getFireFish() == nullptr || bullet->getFireFish() == target.get());
+    // Tapping it again keeps the aim.
+    ASSERT_TRUE(target);
+    tap(scene().fishLayer().toWorld(target->position()));
+    EXPECT_EQ(scene().aimedFish(), target.get());
+    // Switching aim mode off ends the aim, here and on the server.
+    model().setToAim(false);
+    EXPECT_EQ(scene().aimedFish(), nullptr);
+    roundTrip();
+    EXPECT_FALSE(room().seatOf(roleId)->aim.has_value());
+    for (const std::string& line : missingMarker.lines())
+        EXPECT_NE(line.find("fish_aim.png"), std::string::npos) << line;
 }
 
 TEST_F(CatchFishViewTest, AutomaticFireHitsReportsAndACatchShowsCoinsAndTheServersBalance) {
