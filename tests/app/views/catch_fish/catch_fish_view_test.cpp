@@ -455,6 +455,37 @@ TEST_F(CatchFishViewTest, AHandlerThatChangesTheRoomInsideTheFrameLeavesNothingB
     EXPECT_GT(scene().fishCount(), 0U);
 }
 
+TEST_F(CatchFishViewTest, AHitThatReachesFurtherFishCastsNetsOnThemAndAClosedConnectionStopsTheBullets) {
+    frames(3);
+    std::vector<FishObject*> fish = scene().getViewPortFishes();
+    ASSERT_GE(fish.size(), 2U);
+    const size_t before = scene().fishLayer().childCount();
+    model().onHit(
+        {.roleId = roleId,
+         .hits = {{.fishId = fish[0]->getObjectId(), .bulletType = 1, .extraFishes = {fish[1]->getObjectId()}}}});
+    // The further fish blushes and has a net of the shooter's cannon over it; it dies only with its catch.
+    EXPECT_NE(fish[1]->color(), colors::white);
+    EXPECT_EQ(scene().fishLayer().childCount(), before + 1);
+    EXPECT_FALSE(fish[1]->isDead());
+
+    tap({512, 300});
+    ASSERT_FALSE(scene().bullets().empty());
+    const Ref<FishObject> swimming(fish[1]);
+    const double alive = swimming->getAliveTime();
+    server.dropConnections();
+    ASSERT_TRUE(pumpUntil([&] { return scene().isStopped(); }));
+    EXPECT_TRUE(scene().bullets().empty());
+    frames(0.5);
+    ASSERT_TRUE(swimming);
+    EXPECT_GT(swimming->getAliveTime(), alive);
+    const int shots = ownShots;
+    touch(TouchPhase::began, {400, 300});
+    frames(1);
+    touch(TouchPhase::ended, {400, 300});
+    // Held fire stops for good; the closing tap still goes out, as taps check nothing.
+    EXPECT_LE(ownShots, shots + 1);
+}
+
 TEST_F(CatchFishViewTest, ABossKilledByAnotherDiesOnTheBoardWithoutAPopup) {
     frames(3);
     FishObject* fish = swimmer();
