@@ -11,17 +11,18 @@ TEST(SoundRecipe, ReadsTonesNotesAndBeats) {
     auto recipe = SoundRecipe::parse("tune.sound",
                                      "tempo 120 # half a second a beat\nlength 4\nloop\n"
                                      "defaults wave=triangle volume=-10\n"
-                                     "notes at=1 step=0.5 : A4 - C5\n");
+                                     "notes at=1 step=0.5 : A4 - C5 F#5 # the sharp is a note, this a comment\n");
     EXPECT_DOUBLE_EQ(recipe.length, 2);
     EXPECT_TRUE(recipe.loop);
     EXPECT_EQ(recipe.level, -6) << "looping music is quieter than effects";
-    ASSERT_EQ(recipe.voices.size(), 2U);
+    ASSERT_EQ(recipe.voices.size(), 3U);
     EXPECT_DOUBLE_EQ(recipe.voices[0].at, 0.5);
     EXPECT_EQ(recipe.voices[0].pitch, "440.000");
     EXPECT_DOUBLE_EQ(recipe.voices[1].at, 1);
     EXPECT_EQ(recipe.voices[1].pitch, "523.251");
     EXPECT_EQ(recipe.voices[1].wave, "triangle");
     EXPECT_EQ(recipe.voices[1].line, 5);
+    EXPECT_EQ(recipe.voices[2].pitch, "739.989");
 }
 
 TEST(SoundRecipe, RefusesFaultsAtTheirLine) {

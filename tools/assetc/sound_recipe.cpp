@@ -1,5 +1,6 @@
 #include "assetc/sound_recipe.h"
 
+#include <cctype>
 #include <cmath>
 #include <regex>
 #include <set>
@@ -107,7 +108,13 @@ public:
         std::string lineText;
         while (std::getline(lines, lineText)) {
             ++_line;
-            if (auto hash = lineText.find('#'); hash != std::string::npos) lineText.erase(hash);
+            // A comment starts at a '#' that begins a word: the one in a sharp (F#5) is part of its note.
+            for (size_t hash = lineText.find('#'); hash != std::string::npos; hash = lineText.find('#', hash + 1)) {
+                if (hash == 0 || std::isspace(static_cast<unsigned char>(lineText[hash - 1]))) {
+                    lineText.erase(hash);
+                    break;
+                }
+            }
             std::istringstream words(lineText);
             std::string keyword;
             if (!(words >> keyword)) continue;

@@ -8,7 +8,7 @@
 namespace ondavel::assetc {
 
 // A sound or a piece of music described as a few synthesised voices: a recipe (.sound) file, one statement a line,
-// `#` starting a comment.
+// a `#` that begins a word starting a comment.
 //
 //   tempo 96                      times below count beats at 96 a minute (without it, seconds)
 //   length 16                     the sound's length; sound beyond it is cut, or with `loop` folded onto the start

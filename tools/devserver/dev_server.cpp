@@ -1,9 +1,12 @@
 #include "devserver/dev_server.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "app/messages/message_catalogue.h"
 #include "devserver/client_settings.h"
+#include "devserver/fish_room.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/game_client.h"
 #include "devserver/game_features.h"
@@ -12,6 +15,7 @@
 #include "devserver/marquee_board.h"
 #include "devserver/role_record.h"
 #include "devserver/server_state.h"
+#include "devserver/timed_guns.h"
 #include "devserver/web_features.h"
 #include "devserver/web_methods.h"
 #include "devserver/web_server.h"
@@ -51,7 +55,11 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addRoomRequests(*_routes, *_state);
     addMailRequests(*_routes, *_state);
     addSevenDayRequests(*_routes, *_state);
+    addShopRequests(*_routes, *_state);
     addMarqueeRequests(*_routes, *_marquee);
+    addChatRequests(*_routes, *_state, [this](GameClient& member, const std::function<void(GameClient&)>& fn) {
+        forEachInRoom(member, fn);
+    });
     _web = std::make_unique<WebServer>(*_methods);
     _game = std::make_unique<GameServer>(*_routes, _state->faults());
     _state->rooms().setClients([this](const std::function<void(GameClient&)>& fn) { _game->forEachClient(fn); });
@@ -78,6 +86,10 @@ void DevServer::poll() {
     _game->poll();
     _web->poll();
     _state->rooms().tick();
+    const int64_t now = _state->now();
+    _game->forEachClient([now](GameClient& client) {
+        if (client.role()) endTimedGuns(client, *client.role(), now);
+    });
 }
 
 void DevServer::stop() {
@@ -111,6 +123,18 @@ void DevServer::dropConnections() {
 void DevServer::refuseConnections(bool refusing) {
     logInfo("local server: {} game connections", refusing ? "refusing" : "accepting");
     _game->setRefusing(refusing);
+}
+
+// The players seated in the member's fishing room; outside a room, everyone playing.
+void DevServer::forEachInRoom(GameClient& member, const std::function<void(GameClient&)>& fn) {
+    const FishRoom* room = member.role() ? _state->rooms().roomOf(member.role()->id) : nullptr;
+    std::set<uint64_t> seated;
+    if (room)
+        for (const auto& [pos, seat] : room->seats())
+            if (!seat.robot) seated.insert(seat.clientId);
+    _game->forEachClient([&](GameClient& client) {
+        if (room ? seated.contains(client.id()) : client.role() != nullptr) fn(client);
+    });
 }
 
 const std::string& DevServer::apiKey() const {

@@ -57,6 +57,9 @@ public:
     void refuseConnections(bool refusing);
 
 private:
+    // Calls `fn` with every connection that plays in the room of `member`.
+    void forEachInRoom(GameClient& member, const std::function<void(GameClient&)>& fn);
+
     DevServerOptions _options;
     std::unique_ptr<ServerState> _state;
     std::unique_ptr<WebMethods> _methods;

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
+
 namespace ondavel {
 
+class GameClient;
 class GameRoutes;
 class MarqueeBoard;
 class ServerState;
+
+// Calls its second argument with every connection in the room of the first.
+using RoomAudience = std::function<void(GameClient& member, const std::function<void(GameClient&)>& fn)>;
 
 // Each adds the game-server requests of one feature.
 
@@ -46,6 +52,11 @@ void addRoomRequests(GameRoutes& routes, ServerState& state);
 void addSevenDayRequests(GameRoutes& routes, ServerState& state);
 // The mailbox.
 void addMailRequests(GameRoutes& routes, ServerState& state);
+// The shop's status, the month card and the test purchase.
+void addShopRequests(GameRoutes& routes, ServerState& state);
+
+// Quick chat, said to the rooms that `roomOf` gives.
+void addChatRequests(GameRoutes& routes, ServerState& state, RoomAudience roomOf);
 // The announcement banner's waiting messages.
 void addMarqueeRequests(GameRoutes& routes, const MarqueeBoard& board);
 

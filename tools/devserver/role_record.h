@@ -56,6 +56,10 @@ struct RoleRecord {
     std::set<std::string> usedGiftCodes;
     // None until the player saves one.
     std::optional<DeliveryContact> contact;
+    // The shop rows the role has bought at least once.
+    std::set<int32_t> boughtRows;
+    // When the month card runs out, on the server's clock; 0 for never bought.
+    int64_t monthCardEnd = 0;
 };
 
 }  // namespace ondavel

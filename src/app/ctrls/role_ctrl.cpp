@@ -14,6 +14,7 @@
 #include "app/views/back_gift/back_gift_view_name.h"
 #include "app/views/replace_package/replace_award_view_name.h"
 #include "app/views/shop/gun_time_out_view_name.h"
+#include "config/shop_gun.h"
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 #include "engine/engine.h"
@@ -282,6 +283,8 @@ void RoleCtrl::onChargeNumUpdate(int64_t chargeNum) {
 void RoleCtrl::onActivityGunEnd(int gunId) {
     getModel().removeEndGun(gunId);
     ctrls().get<ShopCtrl>().getModel().equipGun(RoleModel::BASIC_GUN);
+    // The popup is about a cannon of the catalogue; any other ends without one.
+    if (!_C<ShopGun>().find(gunId)) return logWarning("cannon {} has no row in the cannon catalogue", gunId);
     viewMgr().show(GUN_TIME_OUT, {.gunId = gunId});
 }
 

@@ -27,6 +27,8 @@ void addRoleMessages(Catalogue& catalogue) {
     catalogue.add(M_Role::onGetActivityGun, module, "onGetActivityGun", {service, "获得限时炮台"});
     catalogue.add(M_Role::onActivityGunEnd, module, "onActivityGunEnd", {service, "限时炮台到期"});
     catalogue.add(M_Role::onGetGoldGun, module, "onGetGoldGun", {service, "获得黄金炮"});
+    catalogue.add(M_Role::shopTest, module, "shopTest", {service, "测试购买", ProtoLog::EC});
+    catalogue.add(M_Role::onChargeSuccess, module, "onChargeSuccess", {service, "充值成功"});
 }
 
 }  // namespace ondavel

@@ -7,6 +7,7 @@
 namespace role {
 class ChangeBagStatus;
 class ChangeRoleInfo;
+class ChargeSuccessInfo;
 class EndGun;
 class FundJoinStatus;
 class RoleInfo;
@@ -46,6 +47,11 @@ inline constexpr Push<role::EndGun> onGetActivityGun{0x0310};
 // A timed cannon, by id, has ended.
 inline constexpr Push<int32_t> onActivityGunEnd{0x0311};
 inline constexpr Push<NoBody> onGetGoldGun{0x0312};
+// A purchase for development builds, which have no payment: the body is the shop row bought. The server counts it as
+// paid and follows with the same pushes as for a real one.
+inline constexpr Request<int32_t, NoBody> shopTest{0x0313};
+// A purchase has been counted; the balance pushes come on their own.
+inline constexpr Push<role::ChargeSuccessInfo> onChargeSuccess{0x0314};
 }  // namespace M_Role
 
 void addRoleMessages(Catalogue& catalogue);

@@ -5,6 +5,7 @@
 #include "app/messages/m_auth.h"
 #include "app/messages/m_boss.h"
 #include "app/messages/m_catch_fish.h"
+#include "app/messages/m_chat.h"
 #include "app/messages/m_coupon.h"
 #include "app/messages/m_crazy_box.h"
 #include "app/messages/m_disk.h"
@@ -18,6 +19,7 @@
 #include "app/messages/m_red_point.h"
 #include "app/messages/m_role.h"
 #include "app/messages/m_seven_day.h"
+#include "app/messages/m_shop.h"
 #include "app/messages/m_sign.h"
 #include "app/messages/m_sign_disk.h"
 #include "app/messages/m_task.h"
@@ -57,9 +59,11 @@ Catalogue build() {
     addLuckyBagMessages(catalogue);
     addCrazyBoxMessages(catalogue);
     addMailMessages(catalogue);
+    addChatMessages(catalogue);
     addMarqueeMessages(catalogue);
     addBossMessages(catalogue);
     addSevenDayMessages(catalogue);
+    addShopMessages(catalogue);
     addErrorTables(catalogue.errors());
     return catalogue;
 }

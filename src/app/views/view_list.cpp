@@ -3,6 +3,8 @@
 #include "app/gallery/gallery_stage.h"
 #include "app/views/catch_fish/catch_fish_sample.h"
 #include "app/views/catch_fish/catch_fish_view.h"
+#include "app/views/chat/chat_sample.h"
+#include "app/views/chat/chat_view.h"
 #include "app/views/component/award_gun_view.h"
 #include "app/views/component/award_view.h"
 #include "app/views/component/awards_view.h"
@@ -23,6 +25,8 @@
 #include "app/views/login/register_view.h"
 #include "app/views/login/register_view_name.h"
 #include "app/views/login/server_list_view.h"
+#include "app/views/mail/mail_sample.h"
+#include "app/views/mail/mail_view.h"
 #include "app/views/marquee/marquee_sample.h"
 #include "app/views/marquee/marquee_view.h"
 #include "app/views/marquee/marquee_view_name.h"
@@ -31,6 +35,10 @@
 #include "app/views/replace_package/replace_package_view.h"
 #include "app/views/setting/setting_sample.h"
 #include "app/views/setting/setting_view.h"
+#include "app/views/shop/gun_time_out_view.h"
+#include "app/views/shop/gun_unlock_view.h"
+#include "app/views/shop/shop_samples.h"
+#include "app/views/shop/shop_view.h"
 #include "app/views/start_view/start_view.h"
 #include "app/views/start_view/start_view_name.h"
 #include "app/views/view_table.h"
@@ -71,6 +79,11 @@ void registerViews(ViewTable& table) {
     table.add<ReplaceAwardView>(REPLACE_AWARD_VIEW);
     table.add<SettingView>(SETTING_VIEW).gallery(settingSample);
     table.add<StartView>(START_VIEW);
+    table.add<ShopView>(SHOP_VIEW).gallery(shopSample);
+    table.add<GunTimeOutView>(GUN_TIME_OUT).gallery(gunTimeOutSample);
+    table.add<GunUnlockView>(GUN_UNLOCK_VIEW).gallery(gunUnlockSample);
+    table.add<MailView>(MAIL_VIEW).gallery(mailSample);
+    table.add<ChatView>(CHAT_VIEW).gallery(chatSample);
 }
 
 }  // namespace ondavel

@@ -241,7 +241,8 @@ TEST(PrizeTable, PrizesAreWorthTheirCardsAndNameNoBrand) {
         EXPECT_EQ(prize.worth, int64_t{prize.card} * 6000) << prize.id;
         EXPECT_EQ(prize.icon, fmt::format("prize_{:02d}", prize.id));
     }
-    EXPECT_EQ(prizes.find(7)->name, "5克金条");
+    EXPECT_EQ(prizes.find(1)->name, "100000 Pulsa");
+    EXPECT_EQ(prizes.find(7)->name, "Emas Murni 5 g");
 }
 
 }  // namespace ondavel

@@ -133,7 +133,7 @@ TEST_F(GameFlowLoopbackTest, ALoginReachesTheRoomAndLeavesItForTheLoginScreen) {
     ASSERT_TRUE(pumpUntil([&] { return scene() != nullptr; }));
     EXPECT_FALSE(viewMgr().isOpen(LOGIN_VIEW_NAME));
     EXPECT_FALSE(viewMgr().isOpen(GAME_LOADING_VIEW));
-    EXPECT_EQ(ctrls().get<MailCtrl>().getModel().getMailList(MailModel::SYSTEM).size(), 1U);
+    EXPECT_EQ(ctrls().get<MailCtrl>().getModel().getMailList(MailModel::SYSTEM).size(), 3U);
     EXPECT_EQ(ctrls().get<SevenDayCtrl>().getModel().getCurDay(), 1);
     const auto* room = ctrls().get<CatchFishCtrl>().getModel().getRoomInfo();
     ASSERT_NE(room, nullptr);

@@ -24,9 +24,9 @@ constexpr const char* PASSWORD = "sea-breeze";
 // its own, which a connection attempt of so many polls must give time to answer.
 constexpr auto REAL_FRAME = std::chrono::milliseconds(1);
 
-FormFields accountForm(const std::string& method) {
+FormFields accountForm(const std::string& method, const std::string& account) {
     return {{"method", method},       {"pid", "2"},     {"sign", "0"}, {"channel_id", "0"}, {"sid", "1"},
-            {"accountName", ACCOUNT}, {"pwd", PASSWORD}};
+            {"accountName", account}, {"pwd", PASSWORD}};
 }
 
 }  // namespace
@@ -38,10 +38,25 @@ ServerTest::ServerTest()
 }
 
 void ServerTest::SetUp() {
+    auto session = std::make_unique<Session>();
+    Session& live = *session;
+    fixture.app().setSession(std::move(session));
+    roleId = logIn(live, ACCOUNT, "Marlin");
+    ASSERT_NE(roleId, 0);
+}
+
+ServerTest::OtherPlayer ServerTest::joinOther(const std::string& account, const std::string& nickname) {
+    OtherPlayer other{.session = std::make_unique<Session>()};
+    other.roleId = logIn(*other.session, account, nickname);
+    EXPECT_NE(other.roleId, 0);
+    return other;
+}
+
+int32_t ServerTest::logIn(Session& live, const std::string& account, const std::string& nickname) {
     std::optional<ApiReply> login;
     for (const char* method : {"register", "login"}) {
         std::optional<HttpResponse> response;
-        _http.postForm(_owner, server.webBase() + "api.php", accountForm(method),
+        _http.postForm(_owner, server.webBase() + "api.php", accountForm(method, account),
                        [&](const HttpResponse& r) { response = r; });
         // The web server answers from its own thread: wait at a real pace, or the manual clock would run the
         // client's time limits out before a busy machine lets that thread answer.
@@ -49,32 +64,36 @@ void ServerTest::SetUp() {
         login.reset();
         if (response && response->ok()) login = ApiReply::parse(response->body);
     }
-    ASSERT_TRUE(login && login->errorCode == 0);
+    if (!login || login->errorCode != 0) {
+        ADD_FAILURE() << "the web login of " << account << " failed";
+        return 0;
+    }
 
-    auto session = std::make_unique<Session>();
-    session->registerAllProtos("pb/", catalogue());
-    Session& live = *session;
-    fixture.app().setSession(std::move(session));
+    live.registerAllProtos("pb/", catalogue());
     std::optional<ConnectResult> connected;
     live.connect("127.0.0.1", server.gamePort(), _owner, [&](ConnectResult result) { connected = result; });
-    ASSERT_TRUE(pumpUntil([&] { return connected.has_value(); }, true));
-    ASSERT_EQ(connected, ConnectResult::connected);
+    if (!pumpUntil([&] { return connected.has_value(); }, true) || connected != ConnectResult::connected) {
+        ADD_FAILURE() << "the connection of " << account << " failed";
+        return 0;
+    }
 
     auth::LoginRequest request;
-    request.set_uid(ACCOUNT);
+    request.set_uid(account);
     request.set_sign_time(login->data["time"].get<int64_t>());
     request.set_token(login->data["token"].get<std::string>());
     bool loggedIn = false;
     live.request(_owner, M_Auth::login, request,
                  [&](const RequestResult<auth::LoginResponse>& result) { loggedIn = result.ok(); });
-    ASSERT_TRUE(pumpUntil([&] { return loggedIn; }));
+    EXPECT_TRUE(pumpUntil([&] { return loggedIn; }));
     auth::CreateRoleInfo role;
-    role.set_nickname("Marlin");
+    role.set_nickname(nickname);
     role.set_avatar(1);
+    int32_t created = 0;
     live.request(_owner, M_Auth::createRole, role, [&](const RequestResult<auth::LoginResponse>& result) {
-        if (result.ok()) roleId = result.data->role_id();
+        if (result.ok()) created = result.data->role_id();
     });
-    ASSERT_TRUE(pumpUntil([&] { return roleId != 0; }));
+    EXPECT_TRUE(pumpUntil([&] { return created != 0; }));
+    return created;
 }
 
 ServerTest::~ServerTest() {

@@ -44,6 +44,14 @@ protected:
     // Moves the clock by `seconds` in steps of `step`, polling the server.
     void advance(double seconds, double step = 0.25);
 
+    // Another player on the same server, logged in on a connection of its own (not the application's) as a new
+    // role named `nickname`.
+    struct OtherPlayer {
+        std::unique_ptr<Session> session;
+        int32_t roleId = 0;
+    };
+    OtherPlayer joinOther(const std::string& account, const std::string& nickname);
+
     // Pushes from the server to this role.
     void toRole(const std::function<void(GameClient&)>& fn) { server.toRole(roleId, fn); }
     RoleRecord& serverRole();
@@ -66,6 +74,9 @@ protected:
     int32_t roleId = 0;
 
 private:
+    // Logs `account` in on `live` and creates its role; its id, or 0 after a failure.
+    int32_t logIn(Session& live, const std::string& account, const std::string& nickname);
+
     HttpClient _http;
     Lifetime _owner;
 };

@@ -38,11 +38,11 @@ protected:
 
 }  // namespace
 
-TEST_F(FirstRequestsTest, TheMailboxHoldsAnUnreadLetterOnEachPage) {
+TEST_F(FirstRequestsTest, TheMailboxHoldsUnreadLettersOnEachPage) {
     auto status = ask(*session, M_Mail::getAllMailsStatus);
     ASSERT_TRUE(status.ok());
-    ASSERT_EQ(status.data->system_size(), 1);
-    ASSERT_EQ(status.data->portal_size(), 1);
+    ASSERT_EQ(status.data->system_size(), 3);
+    ASSERT_EQ(status.data->portal_size(), 2);
     const auto& welcome = status.data->system(0);
     EXPECT_EQ(welcome.page_type(), 1);
     EXPECT_EQ(welcome.status(), 1);

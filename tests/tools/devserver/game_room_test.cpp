@@ -12,6 +12,7 @@
 #include "app/errors/catch_fish_error.h"
 #include "app/messages/m_auth.h"
 #include "app/messages/m_catch_fish.h"
+#include "app/messages/m_chat.h"
 #include "app/messages/m_marquee.h"
 #include "app/models/catch_fish/catch_fish_const.h"
 #include "dev_server_fixture.h"
@@ -26,6 +27,7 @@
 #include "devserver/server_state.h"
 #include "proto/auth.pb.h"
 #include "proto/catch_fish.pb.h"
+#include "proto/chat.pb.h"
 #include "proto/marquee.pb.h"
 
 namespace ondavel::test {
@@ -459,6 +461,38 @@ TEST_F(GameRoomTest, PrivateRoomsKeepTheirPasswordAndRobotsOut) {
     EXPECT_EQ(ask(*b.session, M_CatchFish::enterVipRoom, enterVip).data->players_size(), 2);
     create.set_password("more-than-ten");
     EXPECT_EQ(ask(*a.session, M_CatchFish::createVipRoom, create).errorCode, SystemError::argument);
+}
+
+}  // namespace
+}  // namespace ondavel::test
+
+namespace ondavel::test {
+namespace {
+
+// A preset said in quick chat reaches the players seated in the speaker's room, the speaker too, and nobody else;
+// said outside any room, it reaches everyone playing.
+TEST_F(GameRoomTest, QuickChatIsHeardInTheSpeakersRoom) {
+    Player& a = join("ann");
+    Player& b = join("ben");
+    Player& c = join("cat");
+    enter(a);
+    enter(b);
+    ASSERT_EQ(room(a).id(), room(b).id());
+    for (Player* p : {&a, &b, &c})
+        p->session->addEventListener(owner, M_Chat::onSpeakToWorld, [p](const ServerEvent<chat::ChatMsg>& e) {
+            p->heard.push_back("chat " + std::to_string(e.data->sender()));
+        });
+    chat::SpeakMsg said;
+    said.set_msg_id(1);  // a face of the chat table
+    ASSERT_TRUE(ask(*a.session, M_Chat::speakToWorld, said).ok());
+    ASSERT_TRUE(ask(*c.session, M_Chat::speakToWorld, said).ok());
+    settle();
+    const std::string fromA = "chat " + std::to_string(a.roleId);
+    const std::string fromC = "chat " + std::to_string(c.roleId);
+    EXPECT_TRUE(a.heardOf(fromA));
+    EXPECT_TRUE(b.heardOf(fromA));
+    EXPECT_FALSE(c.heardOf(fromA));
+    for (Player* p : {&a, &b, &c}) EXPECT_TRUE(p->heardOf(fromC)) << p->roleId;
 }
 
 }  // namespace

@@ -277,7 +277,8 @@ void CatchFishView::bear(const FishInfo& info) {
     }
     const double freezeLag = model().isFrozen() ? now - static_cast<double>(model().getFreezeTime()) / hundredths : 0;
     std::vector<int> children(info.children.begin(), info.children.end());
-    auto made = createFishObject({.model = &model(),
+    auto made = createFishObject({.view = this,
+                                  .model = &model(),
                                   .objectId = info.objectId,
                                   .type = info.type,
                                   .pathId = info.pathId,

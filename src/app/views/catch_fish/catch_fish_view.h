@@ -10,6 +10,7 @@
 #include "app/models/boss/boss_kill_info.h"
 #include "app/models/catch_fish/catch_fish_model.h"
 #include "app/views/catch_fish/catch_fish_view_name.h"
+#include "app/views/catch_fish/fish_board.h"
 #include "app/views/view_base.h"
 #include "engine/core/types.h"
 #include "engine/platform/input.h"
@@ -33,7 +34,7 @@ class Text;
 // Board space is 1024 x 576 with y down; a board point (x, y) is the node position (x, 576 - y) in the layers, whose
 // origin is the screen's lower-left corner. On a turned board (seats 1 and 2) the scene turns half a turn about the
 // screen's centre, so the own cannon is at the bottom.
-class CatchFishView : public ViewBase {
+class CatchFishView : public ViewBase, public FishBoard {
 public:
     static constexpr double BOARD_WIDTH = 1024;
     static constexpr double BOARD_HEIGHT = 576;
@@ -52,9 +53,9 @@ public:
 
     // The born fish of a type; those within `radius` of `fish` (itself included when born); those whose position lies
     // on the screen, edges included. For the special fish's deaths.
-    std::vector<FishObject*> getSameFishes(int type) const;
-    std::vector<FishObject*> getRangeFishes(const FishObject& fish, double radius) const;
-    std::vector<FishObject*> getViewPortFishes() const;
+    std::vector<FishObject*> getSameFishes(int type) const override;
+    std::vector<FishObject*> getRangeFishes(const FishObject& fish, double radius) const override;
+    std::vector<FishObject*> getViewPortFishes() const override;
 
     // What tests and tools look at.
     FishObject* fish(int32_t objectId) const;

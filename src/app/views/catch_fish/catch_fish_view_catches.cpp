@@ -9,6 +9,7 @@
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/utils/res_path.h"
+#include "app/views/catch_fish/award_fish_object.h"
 #include "app/views/catch_fish/catch_award_drop.h"
 #include "app/views/catch_fish/catch_fish_hud.h"
 #include "app/views/catch_fish/catch_fish_view.h"
@@ -363,11 +364,13 @@ void CatchFishView::onEnterCrit() {
 void CatchFishView::onKillBoss(const BossKillInfo& kill) {
     FishObject* boss = fish(kill.bossId);
     if (!boss) return;
-    const std::optional<std::string> icon = boss->getDropIcon();
+    // Only a prize fish wins something to show: its prize's big picture.
+    const auto* prize = dynamic_cast<const AwardFishObject*>(boss);
+    const std::string icon = prize ? prize->getDropIcon() : std::string();
     _removeFish(*boss);
     boss->playDie();
-    if (!model().isMe(kill.roleId) || !icon) return;
-    viewMgr().showAwards({.awards = {{.icon = *icon}}});
+    if (!model().isMe(kill.roleId) || icon.empty()) return;
+    viewMgr().showAwards({.awards = {{.icon = icon}}});
 }
 
 void CatchFishView::onCancelCrit() {

@@ -6,7 +6,8 @@
 
 namespace ondavel {
 
-// The fish object of a birth, of the class its type calls for; null as FishObject::create gives it.
+// The fish of a birth, of the class its type calls for: a special fish for the codes of CatchFishConst::FishType,
+// an ordinary FishObject for every other type. Null when a row is missing (with a line in the log).
 std::unique_ptr<FishObject> createFishObject(FishObjectParams params);
 
 }  // namespace ondavel

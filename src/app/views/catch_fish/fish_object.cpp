@@ -42,18 +42,24 @@ std::shared_ptr<BezierChain> buildChain(const PathCurve& path, bool cache) {
 }  // namespace
 
 std::unique_ptr<FishObject> FishObject::create(FishObjectParams params) {
-    const auto fishes = _C<Fish>();
+    auto parts = findParts(params);
+    if (!parts) return nullptr;
+    return std::unique_ptr<FishObject>(new FishObject(std::move(params), std::move(*parts)));
+}
+
+std::optional<FishObject::Parts> FishObject::findParts(const FishObjectParams& params) {
+    auto fishes = _C<Fish>();
     const Fish* row = fishes.find(params.type);
     if (row == nullptr) {
         logError("fish type[{}] has no row in the fish table", params.type);
-        return nullptr;
+        return std::nullopt;
     }
     const auto paths = _C<FishPath>();
     const FishPath* pathRow = params.pathId > 0 ? paths.find(params.pathId) : nullptr;
     const PathCurve* path = pathRow ? &pathRow->path : (params.pathConf ? &*params.pathConf : nullptr);
     if (path == nullptr || path->segments.empty()) {
         logError("the path[{}] of fish[{}] is invalid", params.pathId, params.type);
-        return nullptr;
+        return std::nullopt;
     }
     std::shared_ptr<BezierChain> chain;
     if (params.pathId > 0 && pathRow) {
@@ -65,19 +71,17 @@ std::unique_ptr<FishObject> FishObject::create(FishObjectParams params) {
     } else {
         chain = buildChain(*path, false);
     }
-    const PathPoint first = path->start;
-    return std::unique_ptr<FishObject>(new FishObject(std::move(params), fishes, *row, std::move(chain), first));
+    return Parts{.fishes = fishes, .row = row, .chain = std::move(chain), .firstPoint = path->start};
 }
 
-FishObject::FishObject(FishObjectParams params, ConfigTable<Fish> fishes, const Fish& row,
-                       std::shared_ptr<BezierChain> chain, PathPoint firstPoint)
+FishObject::FishObject(FishObjectParams params, Parts parts)
     : _params(std::move(params)),
-      _fishes(std::move(fishes)),
-      _row(&row),
-      _chain(std::move(chain)),
+      _fishes(std::move(parts.fishes)),
+      _row(parts.row),
+      _chain(std::move(parts.chain)),
       _aliveTime(_params.aliveTime),
-      _start(toVec(firstPoint)) {
-    setAnchor({static_cast<float>(row.anchorX), static_cast<float>(row.anchorY)});
+      _start(toVec(parts.firstPoint)) {
+    setAnchor({static_cast<float>(_row->anchorX), static_cast<float>(_row->anchorY)});
     setCascadeOpacity(true);
 }
 
@@ -188,6 +192,7 @@ void FishObject::playDie() {
         auto& effect = parent()->add(
             std::make_unique<AnimationView>(AnimationViewParams{.resId = _row->deadEffect, .autoRemove = true}),
             zOrder() + 1);
+        effect.setAnchor({0.5F, 0.5F});
         effect.setPosition(position());
         effect.play();
     }
@@ -196,6 +201,7 @@ void FishObject::playDie() {
 void FishObject::playAimEffect() {
     stopAimEffect();
     auto& aim = add<Sprite>("catch_fish_ui/fish_aim.png");
+    aim.setAnchor({0.5F, 0.5F});
     aim.setPosition(size().width * anchor().x, size().height * anchor().y);
     const float own = scaleX() != 0 ? 1 / scaleX() : 1;
     aim.setScale(own);

@@ -14,9 +14,12 @@
 namespace ondavel {
 
 class CatchFishModel;
+class FishBoard;
 
 // What a fish is built from; the scene fills it from the fish's birth.
 struct FishObjectParams {
+    // The fishing scene, which the special fish ask for the fish their death takes along; none links nothing.
+    FishBoard* view = nullptr;
     // The room model, whose chain store the fish of one path share; none gives the fish a chain of its own.
     CatchFishModel* model = nullptr;
     int objectId = 0;
@@ -69,8 +72,6 @@ public:
     bool isMovedOut() const { return _isMovedOut; }
     bool isPaused() const { return _isPause; }
     bool canAim() const { return _row->aim > 0 && !_isDead; }
-    // The big icon of what killing it as a boss wins (a prize fish's prize), without ".png"; none for other fish.
-    virtual std::optional<std::string> getDropIcon() const { return std::nullopt; }
     // The factor of time on the fish's motion: 8 during a fish tide.
     void setSpeed(double value = 1) { _speed = value; }
     void setDead() { _isDead = true; }
@@ -103,8 +104,22 @@ public:
     void setColor(Color3 color) override;
 
 protected:
-    FishObject(FishObjectParams params, ConfigTable<Fish> fishes, const Fish& row, std::shared_ptr<BezierChain> chain,
-               PathPoint firstPoint);
+    // What a fish stands on: its row, kept alive across a reload of the tables, and its path.
+    struct Parts {
+        ConfigTable<Fish> fishes;
+        const Fish* row = nullptr;
+        std::shared_ptr<BezierChain> chain;
+        PathPoint firstPoint;
+    };
+
+    // The rows and the chain of a fish; none when a row is missing (with a line in the log).
+    static std::optional<Parts> findParts(const FishObjectParams& params);
+
+    FishObject(FishObjectParams params, Parts parts);
+
+    const FishObjectParams& params() const { return _params; }
+    // The table the row came from, for the rows of a special fish's children.
+    const ConfigTable<Fish>& fishTable() const { return _fishes; }
 
     // Takes the shadow away (at death and when the path ends).
     virtual void removeShadow();

@@ -463,9 +463,10 @@ TEST_F(CatchFishViewTest, AHitThatReachesFurtherFishCastsNetsOnThemAndAClosedCon
     model().onHit(
         {.roleId = roleId,
          .hits = {{.fishId = fish[0]->getObjectId(), .bulletType = 1, .extraFishes = {fish[1]->getObjectId()}}}});
-    // The further fish blushes and has a net of the shooter's cannon over it; it dies only with its catch.
+    // The further fish blushes, linked to the struck one and under a net of the shooter's cannon; it dies only with
+    // its catch.
     EXPECT_NE(fish[1]->color(), colors::white);
-    EXPECT_EQ(scene().fishLayer().childCount(), before + 1);
+    EXPECT_EQ(scene().fishLayer().childCount(), before + 2);
     EXPECT_FALSE(fish[1]->isDead());
 
     tap({512, 300});

@@ -260,6 +260,8 @@ TEST_F(FishObjectTest, ADeadFishPlaysItsDeathAndRemovesItself) {
         fish.playAimEffect();
         fish.playAimEffect();
         EXPECT_EQ(fish.childCount(), 1U);
+        // Centred on the fish's anchor, so that it pulses about it.
+        EXPECT_EQ(fish.children().front()->anchor(), Vec2(0.5F, 0.5F));
         const Ref<FishObject> alive(fish);
         fish.playDie();
         EXPECT_TRUE(fish.isDead());

@@ -289,7 +289,7 @@ TEST_F(LoginScreens, AChannelLoginOnAndroidReachesARoleOfTheChannelsUser) {
     tapOn(part(*view(SERVER_LIST_VIEW.name), "btnEnterServer"));
     ASSERT_TRUE(pumpUntil([&] { return isOpen(CREATE_ROLE_VIEW.name); }, true));
     tapOn(part(*view(CREATE_ROLE_VIEW.name), "btnCreate"));
-    ASSERT_TRUE(pumpUntil([&] { return handedRole() != 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return handedRole() != 0; }, true));
     const RoleRecord* role = server.state().roles().find(handedRole());
     ASSERT_NE(role, nullptr);
     EXPECT_EQ(role->account, "ch_10001");
