@@ -325,8 +325,10 @@ void CatchFishView::onEnterFrozen() {
     }
     if (ViewBase* hud = _ui.get()) {
         if (auto overlay = makeRoomAnimation(kFreezeRow)) {
+            // Over the whole screen, wherever the heads-up layer has its origin.
             overlay->setAnchor({0.5F, 0.5F});
-            overlay->setPosition(static_cast<float>(BOARD_WIDTH / 2), static_cast<float>(BOARD_HEIGHT / 2));
+            overlay->setPosition(
+                hud->toLocal({static_cast<float>(BOARD_WIDTH / 2), static_cast<float>(BOARD_HEIGHT / 2)}));
             AnimationView& shown = hud->add(std::move(overlay), -1);
             shown.play();
             _freezeOverlay = &shown;

@@ -20,6 +20,7 @@
 #include "app/views/catch_fish/catch_fish_hud.h"
 #include "app/views/catch_fish/catch_fish_ui_name.h"
 #include "app/views/catch_fish/fish_object.h"
+#include "app/views/component/animation_view.h"
 #include "app/views/component/awards_view_name.h"
 #include "devserver/fish_room.h"
 #include "devserver/fish_rooms.h"
@@ -230,14 +231,22 @@ TEST_F(CatchFishViewTest, AFreezeHoldsEveryFishAndItsEndLetsThemSwimOn) {
     ASSERT_EQ(room().freeze().code(), SystemError::success);
     frames(0.2);
     const Vec2 stood = held->position();
+    // The frost lies over the board, under the heads-up layer's widgets; a second freeze restarts it.
+    const Ref<AnimationView> frost(scene().freezeOverlay());
+    ASSERT_TRUE(frost);
+    EXPECT_EQ(frost->parent(), &hud());
+    model().onFreeze({.freezeTime = model().getFreezeTime()});
+    EXPECT_EQ(scene().freezeOverlay(), frost.get());
     frames(2);
     ASSERT_TRUE(held);
     EXPECT_EQ(held->position(), stood);
     EXPECT_TRUE(held->isPaused());
+    shots.shoot("catch_fish_view_freeze");
     // The room's freeze lasts ten seconds.
     frames(9);
     ASSERT_TRUE(held);
     EXPECT_FALSE(held->isPaused());
+    EXPECT_EQ(scene().freezeOverlay(), nullptr);
     frames(0.5);
     if (held) {
         EXPECT_NE(held->position(), stood);
