@@ -496,6 +496,26 @@ TEST_F(CatchFishViewTest, AHitThatReachesFurtherFishCastsNetsOnThemAndAClosedCon
     EXPECT_LE(ownShots, shots + 1);
 }
 
+TEST_F(CatchFishViewTest, AnotherPlayersShotsFlyFromHisSeatUntilHeLeaves) {
+    frames(1);
+    constexpr int32_t other = 555;
+    model().onPlayerEnter({.roleId = other, .pos = 1, .gold = 1000, .gunType = 2, .gunLevel = 10});
+    model().onFire({.roleId = other, .fireAngle = 4.5, .fireTime = model().getNowTime()});
+    frames(0.1);
+    std::vector<BulletObject*> his;
+    for (BulletObject* bullet : scene().bullets())
+        if (bullet->getOwner() == other) his.push_back(bullet);
+    ASSERT_EQ(his.size(), 1U);
+    // From seat 1 at the top left of the board, downwards.
+    EXPECT_NEAR(his[0]->getX(), 300, 30);
+    EXPECT_LT(his[0]->getY(), 100);
+    EXPECT_EQ(his[0]->getType(), 2);
+    const Ref<BulletObject> flying(his[0]);
+    model().onPlayerLeave(other);
+    frames(0.1);
+    EXPECT_FALSE(flying);
+}
+
 TEST_F(CatchFishViewTest, ABossKilledByAnotherDiesOnTheBoardWithoutAPopup) {
     frames(3);
     FishObject* fish = swimmer();
