@@ -13,4 +13,11 @@ const GunLevel* GunLevelMap::find(int type, int level) const {
     return it == _data->index.end() ? nullptr : it->second;
 }
 
+const GunLevel* GunLevelMap::findAtOrBelow(int type, int level) const {
+    auto it = _data->index.upper_bound({type, level});
+    if (it == _data->index.begin()) return nullptr;
+    --it;
+    return it->first.first == type ? it->second : nullptr;
+}
+
 }  // namespace ondavel

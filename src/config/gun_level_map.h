@@ -21,6 +21,9 @@ public:
 
     // The row of cannon `type` at `level`, or nullptr: a seat's pair may be missing from the table.
     const GunLevel* find(int type, int level) const;
+    // The row of cannon `type` at `level`, else at the type's nearest lower level; nullptr when the type has no row
+    // at or below it.
+    const GunLevel* findAtOrBelow(int type, int level) const;
 
 private:
     struct Data {

@@ -64,6 +64,9 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     _web = std::make_unique<WebServer>(*_methods);
     _game = std::make_unique<GameServer>(*_routes, _state->faults());
     _state->rooms().setClients([this](const std::function<void(GameClient&)>& fn) { _game->forEachClient(fn); });
+    _state->rooms().setAnnounce([this](const std::string& nickname, const std::string& fish, int32_t multiple) {
+        _marquee->announceCatch(nickname, fish, multiple);
+    });
 }
 
 DevServer::~DevServer() {

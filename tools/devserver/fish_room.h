@@ -71,6 +71,8 @@ public:
         int64_t bornTime = 0;
         int64_t endTime = 0;
         std::vector<int32_t> children;
+        // Its kill is told to everyone as a boss kill.
+        bool boss = false;
     };
     // A private room's rules; none for a public room.
     struct Privacy {
@@ -81,6 +83,8 @@ public:
     using Deliver = std::function<void(uint64_t clientId, const std::function<void(GameClient&)>& send)>;
     // Seconds since the epoch on the server's clock, with a fraction.
     using Now = std::function<double()>;
+    // Tells every player of a catch that paid `multiple` times its shot.
+    using Announce = std::function<void(const std::string& nickname, const std::string& fish, int32_t multiple)>;
 
     FishRoom(int32_t id, std::optional<Privacy> privacy, Now now, Deliver deliver, RoomTables& tables, Roles& roles,
              Random& random);
@@ -132,6 +136,10 @@ public:
     void addGold(Seat& seat, int64_t amount);
     // Tells the seat's balance now.
     void tellGold(Seat& seat);
+    void setAnnounce(Announce announce) { _announce = std::move(announce); }
+    void announceCatch(const std::string& nickname, const std::string& fish, int32_t multiple) {
+        if (_announce) _announce(nickname, fish, multiple);
+    }
     // Gives cards to a player; robots take none.
     void addCards(Seat& seat, int cards);
     // Sends `body` to every player, or every player but `except`.
@@ -166,6 +174,7 @@ private:
     std::unique_ptr<RoomSpawner> _spawner;
     std::unique_ptr<RoomRobots> _robots;
     std::unique_ptr<RoomCatches> _catches;
+    Announce _announce;
 };
 
 }  // namespace ondavel

@@ -44,6 +44,9 @@ FishRoom& FishRooms::open(std::optional<FishRoom::Privacy> privacy) {
     auto now = [this] { return static_cast<double>(_state.clock().epochMillis()) / 1000.0; };
     auto& room = *(_rooms[id] = std::make_unique<FishRoom>(id, std::move(privacy), now, deliver, tables(),
                                                            _state.roles(), _state.random()));
+    room.setAnnounce([this](const std::string& nickname, const std::string& fish, int32_t multiple) {
+        if (_announce) _announce(nickname, fish, multiple);
+    });
     return room;
 }
 

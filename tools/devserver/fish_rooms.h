@@ -36,6 +36,8 @@ public:
 
     // How the rooms reach the open connections.
     void setClients(ForEachClient forEachClient) { _forEachClient = std::move(forEachClient); }
+    // How the rooms announce their big catches on the banner.
+    void setAnnounce(FishRoom::Announce announce) { _announce = std::move(announce); }
 
     Reply<catch_fish::RoomInfo> enter(const GameClient& client, const RoleRecord& role);
     Reply<catch_fish::RoomInfo> createVip(const GameClient& client, const RoleRecord& role,
@@ -59,6 +61,7 @@ private:
     ServerState& _state;
     int _robots;
     ForEachClient _forEachClient;
+    FishRoom::Announce _announce;
     std::unique_ptr<RoomTables> _tables;
     std::map<int32_t, std::unique_ptr<FishRoom>> _rooms;
     std::map<int32_t, int32_t> _roomOfRole;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "app/messages/m_boss.h"
 #include "app/messages/m_catch_fish.h"
 #include "app/models/catch_fish/catch_fish_const.h"
+#include "config/gun.h"
 #include "devserver/room_tables.h"
 #include "engine/core/random.h"
+#include "proto/boss.pb.h"
 #include "proto/catch_fish.pb.h"
 
 namespace ondavel {
@@ -104,8 +107,19 @@ void RoomCatches::strike(FishRoom& room, FishRoom::Seat& seat, int32_t fishId) {
         pay(other, row ? row->goldDrop : 0);
     }
     room.pushAll(M_CatchFish::onDrop, drop);
+    if (fish.boss) {
+        boss::BossKillInfo kill;
+        kill.set_boss_id(fishId);
+        kill.set_role_id(seat.roleId);
+        room.pushAll(M_Boss::onKillBoss, kill);
+    }
     room.addGold(seat, total);
     room.tellGold(seat);
+    // The banner takes the catches worth many shots.
+    const Gun* gun = room.tables().gun(seat.gunType);
+    const int64_t stake = static_cast<int64_t>(gun ? gun->cost : 1) * seat.gunLevel;
+    if (const RoomTables::Fish* row = room.tables().fish(fish.type); row && stake > 0)
+        room.announceCatch(seat.nickname, row->name, static_cast<int32_t>(total / stake));
     if (room.random().between(1, 100) > CARD_CHANCE) return;
     const int cards = room.random().between(1, MAX_CARDS);
     room.addCards(seat, cards);

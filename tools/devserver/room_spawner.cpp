@@ -148,7 +148,9 @@ void RoomSpawner::bearBoss(FishRoom& room, double at) {
     const auto& paths = room.tables().paths();
     const auto path = std::max_element(paths.begin(), paths.end(),
                                        [](const auto& a, const auto& b) { return a.duration() < b.duration(); });
-    room.bear({fishAt(room, at, boss->type, *path)});
+    FishRoom::Fish born = fishAt(room, at, boss->type, *path);
+    born.boss = true;
+    room.bear({std::move(born)});
 }
 
 void RoomSpawner::bearWave(FishRoom& room, double at) {

@@ -45,7 +45,9 @@ void RoomTables::readFish(ServerState& state) {
             logWarning("local server: a row of {} without its type and odds: skipped", FISH_TABLE);
             continue;
         }
-        const Fish fish{.type = row["type"].get<int>(), .goldDrop = std::max(1, row["goldDrop"].get<int>())};
+        const std::string name = row.contains("name") && row["name"].is_string() ? row["name"].get<std::string>() : "";
+        const Fish fish{
+            .type = row["type"].get<int>(), .goldDrop = std::max(1, row["goldDrop"].get<int>()), .name = name};
         _fish[fish.type] = fish;
         if (fish.type < FIRST_SPECIAL_TYPE) _ordinary.push_back(fish);
     }

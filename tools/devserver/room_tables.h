@@ -18,6 +18,8 @@ public:
         int type = 0;
         // The odds a catch pays, times the cannon level.
         int goldDrop = 0;
+        // The name the banner announces a big catch of it by.
+        std::string name;
     };
 
     explicit RoomTables(ServerState& state);

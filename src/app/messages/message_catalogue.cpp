@@ -3,6 +3,7 @@
 #include "app/errors/errmsg.h"
 #include "app/messages/m_activity.h"
 #include "app/messages/m_auth.h"
+#include "app/messages/m_boss.h"
 #include "app/messages/m_catch_fish.h"
 #include "app/messages/m_chat.h"
 #include "app/messages/m_coupon.h"
@@ -62,6 +63,7 @@ Catalogue build() {
     addMailMessages(catalogue);
     addChatMessages(catalogue);
     addMarqueeMessages(catalogue);
+    addBossMessages(catalogue);
     addSevenDayMessages(catalogue);
     addShopMessages(catalogue);
     addErrorTables(catalogue.errors());

@@ -9,9 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "app/ctrls/game_ctrl.h"
 #include "app/script/login_road.h"
 #include "app/script/node_lookup.h"
 #include "app/script/script_host.h"
+#include "app/views/catch_fish/bullet_object.h"
+#include "app/views/catch_fish/catch_fish_view.h"
 #include "engine/core/log.h"
 #include "engine/core/process_memory.h"
 #include "engine/core/replace_file.h"
@@ -228,12 +231,17 @@ struct ScriptRunner::Playing {
     }
     bool operator()(const Stats&) {
         const FrameFigures figures = runner._host->figures();
+        size_t fish = 0;
+        size_t bullets = 0;
+        if (auto* scene = dynamic_cast<CatchFishView*>(ctrls().get<GameCtrl>().getCatchFishView())) {
+            fish = scene->fishCount();
+            bullets = scene->bullets().size();
+        }
         const nlohmann::ordered_json line{
             {"frames", engine().frame()},
             {"nodes", countNodes(engine().stage())},
-            // The fishing room counts these once it is built.
-            {"fish", 0},
-            {"bullets", 0},
+            {"fish", fish},
+            {"bullets", bullets},
             {"draw_calls", figures.drawCalls},
             {"texture_mb", rounded(static_cast<double>(engine().textures().bytes()) / kBytesPerMb)},
             {"rss_mb", rounded(static_cast<double>(residentMemoryBytes()) / kBytesPerMb)},

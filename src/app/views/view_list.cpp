@@ -1,8 +1,10 @@
 #include "app/views/view_list.h"
 
 #include "app/gallery/gallery_stage.h"
+#include "app/views/catch_fish/catch_fish_sample.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
 #include "app/views/catch_fish/catch_fish_ui_sample.h"
+#include "app/views/catch_fish/catch_fish_view.h"
 #include "app/views/catch_fish/icon_bar_sample.h"
 #include "app/views/catch_fish/icon_bar_view.h"
 #include "app/views/catch_fish/icon_bar_view_name.h"
@@ -69,6 +71,7 @@ void registerViews(ViewTable& table) {
         };
     });
     table.add<CatchFishUI>(CATCH_FISH_UI).gallery(catchFishUISample);
+    table.add<CatchFishView>(CATCH_FISH_VIEW).gallery(catchFishSample);
     table.add<GameLoadingView>(GAME_LOADING_VIEW).gallery(gameLoadingSample);
     table.add<LoginView>(LOGIN_VIEW).gallery(loginViewSample);
     table.add<RegisterView>(REGISTER_VIEW);

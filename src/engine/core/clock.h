@@ -33,6 +33,8 @@ public:
     int utcOffsetSeconds() const override { return _offset; }
     void advance(double seconds) { _now += seconds; }
     void setUtcOffset(int seconds) { _offset = seconds; }
+    // Sets the wall clock, as a user who changes the device's date does; the monotonic clock keeps its course.
+    void setEpochMillis(int64_t epochMillis) { _epochStart = epochMillis - static_cast<int64_t>(_now * 1000.0); }
 
 private:
     double _now = 0;

@@ -55,7 +55,7 @@ catch_fish::PlayerInfo player(int32_t roleId, int seat) {
 class CatchFishCtrlTest : public test::RoomFixture {
 protected:
     CatchFishCtrlTest() {
-        fixture.app().views().add<FakeScene>(CATCH_FISH_VIEW);
+        fixture.app().views().substitute<FakeScene>(CATCH_FISH_VIEW);
         fixture.app().views().substitute<FakeHud>(CATCH_FISH_UI);
     }
 

@@ -23,7 +23,7 @@ class RoomLoopbackTest : public ServerTest {
 protected:
     void SetUp() override {
         ServerTest::SetUp();
-        fixture.app().views().add<SceneStandIn>(CATCH_FISH_VIEW);
+        fixture.app().views().substitute<SceneStandIn>(CATCH_FISH_VIEW);
         ctrls().get<RoleCtrl>().getModel().setRoleId(roleId);
         ctrls().get<CatchFishCtrl>().enterRoom();
         ASSERT_TRUE(pumpUntil([] { return ctrls().get<GameCtrl>().getCatchFishView() != nullptr; }));

@@ -46,7 +46,7 @@ class GameFlowLoopbackTest : public ::testing::Test {
 protected:
     GameFlowLoopbackTest() {
         fixture.app().views().substitute<PlainView>(ViewName<>{LOGIN_VIEW_NAME});
-        fixture.app().views().add<Scene>(CATCH_FISH_VIEW);
+        fixture.app().views().substitute<Scene>(CATCH_FISH_VIEW);
         // A short resource list of what the build has.
         const auto folder = test::scratchDir();
         std::filesystem::create_directories(folder / "config");

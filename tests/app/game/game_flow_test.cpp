@@ -75,7 +75,7 @@ protected:
         auto& views = fixture.app().views();
         views.substitute<PlainView>(ViewName<>{LOGIN_VIEW_NAME});
         views.substitute<PlainView>(ViewName<>{UPDATE_VIEW_NAME});
-        views.add<FakeScene>(CATCH_FISH_VIEW);
+        views.substitute<FakeScene>(CATCH_FISH_VIEW);
         views.add<FakeScene>(ARENA_CATCH_VIEW);
         global().SHOP_URL = web.shopUrl();
         global().AUTH_URL = web.authUrl();

@@ -13,6 +13,7 @@
 #include "app/messages/m_auth.h"
 #include "app/messages/m_catch_fish.h"
 #include "app/messages/m_chat.h"
+#include "app/messages/m_marquee.h"
 #include "app/models/catch_fish/catch_fish_const.h"
 #include "dev_server_fixture.h"
 #include "devserver/fish_rooms.h"
@@ -22,10 +23,12 @@
 #include "devserver/roles.h"
 #include "devserver/room_catches.h"
 #include "devserver/room_path.h"
+#include "devserver/room_tables.h"
 #include "devserver/server_state.h"
 #include "proto/auth.pb.h"
 #include "proto/catch_fish.pb.h"
 #include "proto/chat.pb.h"
+#include "proto/marquee.pb.h"
 
 namespace ondavel::test {
 namespace {
@@ -52,7 +55,7 @@ TEST(RoomPath, ReadsThePathTextAndRunsItsCurvesInTheirTimes) {
         EXPECT_FALSE(RoomPath::parse(1, bad)) << bad;
 }
 
-// The client's tables as the build made them, with two fish and two paths of their own.
+// The client's tables as the build made them, with fish and two paths of their own.
 std::filesystem::path roomResources() {
     const auto folder = scratchDir() / "res";
     std::filesystem::create_directories(folder / "config");
@@ -61,7 +64,7 @@ std::filesystem::path roomResources() {
         std::filesystem::copy_file(entry.path(), folder / "config" / entry.path().filename());
     std::ofstream(folder / "config" / "fish.json", std::ios::trunc)
         << R"([{"type": 1, "goldDrop": 2, "aim": 0}, {"type": 2, "goldDrop": 40, "aim": 1},
-              {"type": 101, "goldDrop": 1, "aim": 1}])";
+              {"type": 101, "goldDrop": 1, "aim": 1}, {"type": 24, "goldDrop": 100, "aim": 1, "name": "Kraken"}])";
     std::ofstream(folder / "config" / "fish_path.json")
         << "[{\"id\": 1, \"groupId\": 1, \"path\": \"" << PATH_1 << "\"}, {\"id\": 8, \"groupId\": 1, \"path\": \""
         << PATH_8 << "\"}]";
@@ -127,6 +130,11 @@ protected:
         s.addEventListener(owner, M_CatchFish::onUnfreeze, [line](const auto&) { line("thaw"); });
         s.addEventListener(owner, M_CatchFish::onDrop,
                            [line](const auto& e) { line("drop " + std::to_string(e.data->role_id())); });
+        s.addEventListener(owner, M_Marquee::onSendMsgByKeyWord, [line](const ServerEvent<marquee::KeyWordMsg>& e) {
+            std::string text = "banner";
+            for (const auto& word : e.data->words()) text += " " + word;
+            line(std::move(text));
+        });
         s.addEventListener(owner, M_CatchFish::onFishBorn, [&p](const ServerEvent<catch_fish::FishBornInfo>& e) {
             p.heard.push_back("born");
             p.born.insert(p.born.end(), e.data->fishes().begin(), e.data->fishes().end());
@@ -349,6 +357,34 @@ TEST_F(GameRoomTest, CatchesPayTheOddsTimesTheLevelAndTheBalanceIsTheServers) {
     again.add_hits()->set_bullet_id(room(a).seatOf(a.roleId)->lastBullet);
     EXPECT_TRUE(ask(*a.session, M_CatchFish::hit, again).ok());
     EXPECT_EQ(role.gold, Roles::startGold - hits * Roles::startGunLevel + 2 * Roles::startGunLevel);
+}
+
+TEST_F(GameRoomTest, ACatchOfAHundredShotsOrMoreIsOnTheBanner) {
+    Player& a = join("ann");
+    enter(a);
+    run(1);
+    settle();
+    const std::string caught = "drop " + std::to_string(a.roleId);
+    const auto lasts = static_cast<int64_t>(room(a).tables().path(1)->duration() * FishRoom::TICKS);
+    // Fish of odds 100, one after another, each struck by every shot until the player catches one.
+    int32_t big = 0;
+    for (int hits = 0; a.count(caught) == 0 && hits < 3000; ++hits) {
+        if (room(a).fishes().count(big) == 0) {
+            room(a).bear({{.type = 24, .pathId = 1, .bornTime = room(a).ticks(), .endTime = room(a).ticks() + lasts}});
+            big = room(a).fishes().rbegin()->first;
+        }
+        run(0.1);
+        ASSERT_EQ(fire(a), 0);
+        catch_fish::HitInfo hit;
+        auto& one = *hit.add_hits();
+        one.set_bullet_id(room(a).seatOf(a.roleId)->lastBullet);
+        one.set_fish_id(big);
+        ASSERT_TRUE(ask(*a.session, M_CatchFish::hit, hit).ok());
+    }
+    ASSERT_GT(a.count(caught), 0);
+    settle();
+    EXPECT_EQ(a.count("banner ann"), 1);
+    EXPECT_TRUE(a.heardOf("banner ann Kraken(100倍)"));
 }
 
 TEST_F(GameRoomTest, AFreezeHoldsTheFishAndItsEndShiftsTheirBirthTimes) {

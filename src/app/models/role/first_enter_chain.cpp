@@ -10,6 +10,8 @@
 #include "app/utils/local_time.h"
 #include "app/views/activity/activity_view_name.h"
 #include "app/views/back_gift/back_gift_view_name.h"
+#include "app/views/disk/disk_view_name.h"
+#include "app/views/view_table.h"
 #include "config/return_award_config.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -31,6 +33,13 @@ nlohmann::json storedActivityInfo() {
     if (stored.is_object()) return stored;
     logWarning("the preference {} is not a JSON object: taken as empty", FirstEnterChain::ACTIVITY_INFO_KEY);
     return nlohmann::json::object();
+}
+
+// A window whose feature is not in this client yet is passed over, with a line in the log.
+bool offered(std::string_view view) {
+    if (_V().contains(view)) return true;
+    logInfo("the first entry passes over {}, which is not in the view table yet", view);
+    return false;
 }
 
 }  // namespace
@@ -56,13 +65,13 @@ void FirstEnterChain::advance() {
 }
 
 bool FirstEnterChain::loginWheel() {
-    if (_switches.isOn(FuncStatus::DISK)) return false;
+    if (_switches.isOn(FuncStatus::DISK) || !offered(DISK_VIEW.name)) return false;
     ctrls().get<DiskCtrl>().roll(continueChain(_role));
     return true;
 }
 
 bool FirstEnterChain::activityCentre() {
-    if (_switches.isOn(FuncStatus::ACTIVITY)) return false;
+    if (_switches.isOn(FuncStatus::ACTIVITY) || !offered(ACTIVITY_VIEW.name)) return false;
     nlohmann::json shown = storedActivityInfo();
     const std::string key = "roleId_" + std::to_string(_role.getRoleId());
     nlohmann::json entry = shown.contains(key) && shown[key].is_object() ? shown[key] : nlohmann::json::object();
@@ -82,7 +91,7 @@ bool FirstEnterChain::activityCentre() {
 
 bool FirstEnterChain::returningGift() {
     const int status = _role.getReturnStatus().value_or(0);
-    if (status <= 0 || _switches.isOn(FuncStatus::BACK)) return false;
+    if (status <= 0 || _switches.isOn(FuncStatus::BACK) || !offered(BACK_GIFT.name)) return false;
     const ReturnAwardConfig* gift = _C<ReturnAwardConfig>().find(status);
     if (!gift) {
         logWarning("no returning-player gift of row {}: none offered", status);

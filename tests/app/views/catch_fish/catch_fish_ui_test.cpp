@@ -78,7 +78,7 @@ class CatchFishUITest : public ServerTest {
 protected:
     void SetUp() override {
         ServerTest::SetUp();
-        fixture.app().views().add<SceneStandIn>(CATCH_FISH_VIEW);
+        fixture.app().views().substitute<SceneStandIn>(CATCH_FISH_VIEW);
         ctrls().get<RoleCtrl>().getModel().setRoleId(roleId);
     }
     void TearDown() override {
