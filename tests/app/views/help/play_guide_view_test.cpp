@@ -1,10 +1,13 @@
 // The how-to-play popup by real taps, over the shipped rule table.
 #include "app/views/help/play_guide_view.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "app/ctrls/login_ctrl.h"
 #include "app/views/help/help_view.h"
+#include "engine/io/file_system.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/page_view.h"
@@ -13,6 +16,7 @@
 #include "support/app/app_fixture.h"
 #include "support/app/screen.h"
 #include "support/app/shots.h"
+#include "support/paths.h"
 #include "support/touches.h"
 
 namespace ondavel::test {
@@ -103,6 +107,32 @@ TEST_F(PlayGuideViewTest, SetSwitchesHideTheirEntriesFromTheNextSwitchToTheList)
     EXPECT_EQ(names(view), (std::vector<std::string>{"结合鱼", "三元四喜", "同类炸弹", "局部炸弹", "全屏炸弹"}));
 }
 
+TEST_F(PlayGuideViewTest, AShortLastRowOfTheGridSitsAtTheBottomLeft) {
+    const auto folder = scratchDir();
+    std::filesystem::create_directories(folder / "config");
+    std::ofstream table(folder / "config/rule.json");
+    table << "[";
+    for (int id = 1; id <= 6; ++id)
+        table << (id > 1 ? "," : "") << R"({"id": )" << id
+              << R"(, "name": "", "type": 3, "icon": "icon/fish_01", "content": ")" << id << R"(", "params": {}})";
+    table << "]";
+    table.close();
+    fixture.engine().files().addSearchPath(folder, FileSystem::Place::front);
+
+    PlayGuideView& view = open();
+    view.selectTab(3);
+    auto& grid = part<ScrollView>(view, "svwRate");
+    std::vector<Node*> cells;
+    for (const auto& child : grid.inner().children())
+        if (child->visible()) cells.push_back(child.get());
+    ASSERT_EQ(cells.size(), 6U);
+    EXPECT_EQ(cells[0]->position(), (Vec2{20, 190}));
+    EXPECT_EQ(cells[4]->position(), (Vec2{620, 190}));
+    EXPECT_EQ(cells[5]->position(), (Vec2{20, 20}));
+    // Without a rotation or a scale the fish stands as drawn.
+    EXPECT_FLOAT_EQ(ViewBase::seekChild(cells[5], "imgFish")->rotation(), 0);
+}
+
 TEST_F(PlayGuideViewTest, ATouchOutsideTheFrameClosesIt) {
     open();
     tap({20, 20});
@@ -136,6 +166,7 @@ TEST_F(HelpViewTest, NextTurnsThePagesAndHidesOnTheLast) {
         tapOn(part(view, "btnNext"));
         run(0.5);
         EXPECT_EQ(view.currentPage(), page);
+        shots.shoot("help_page_" + std::to_string(page + 1));
     }
     EXPECT_FALSE(part(view, "btnNext").visible());
     // Dragging back a page brings Next again.
