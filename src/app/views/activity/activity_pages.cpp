@@ -13,7 +13,7 @@ namespace {
 
 using Factory = std::function<std::unique_ptr<Node>(const ActivityConfig& row)>;
 
-// One line per page as the pages land: {"activity_day_sign", page<ActivityDaySign>}.
+// One line per page, by its row's `viewName`, each building the page from its row.
 const std::map<std::string, Factory, std::less<>>& factories() {
     static const std::map<std::string, Factory, std::less<>> table{};
     return table;

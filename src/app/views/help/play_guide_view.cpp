@@ -1,7 +1,6 @@
 #include "app/views/help/play_guide_view.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/app.h"
 #include "app/ctrls/login_ctrl.h"
