@@ -50,6 +50,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addCouponRequests(*_routes, *_state);
     addRechargeWheelRequests(*_routes, *_state);
     addTreasureBowlRequests(*_routes, *_state);
+    addRedMoneyRequests(*_routes, *_state);
     addLuckyBagRequests(*_routes, *_state);
     addCrazyBoxRequests(*_routes, *_state);
     addRoomRequests(*_routes, *_state);

@@ -50,6 +50,8 @@ void addCrazyBoxRequests(GameRoutes& routes, ServerState& state);
 void addRoomRequests(GameRoutes& routes, ServerState& state);
 // The seven-day awards.
 void addSevenDayRequests(GameRoutes& routes, ServerState& state);
+// The red-packet rain's status.
+void addRedMoneyRequests(GameRoutes& routes, ServerState& state);
 // The mailbox.
 void addMailRequests(GameRoutes& routes, ServerState& state);
 // The shop's status, the month card and the test purchase.

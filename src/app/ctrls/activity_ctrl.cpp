@@ -4,6 +4,7 @@
 #include "app/messages/m_activity.h"
 #include "app/messages/m_coupon.h"
 #include "app/messages/m_online_award.h"
+#include "app/messages/m_red_money.h"
 #include "app/messages/m_role.h"
 #include "app/messages/m_sign.h"
 #include "app/messages/m_sign_disk.h"
@@ -20,6 +21,9 @@
 
 namespace ondavel {
 namespace {
+
+// The rain's status while it runs.
+constexpr int32_t RED_PACKET_RUNNING = 1;
 
 ActivityTimeInfo windowOf(const activity::ActivityTime& time) {
     return {.activityId = time.activity_id(), .status = time.status(), .sTime = time.s_time(), .eTime = time.e_time()};
@@ -54,6 +58,9 @@ ActivityCtrl::ActivityCtrl() {
 }
 
 void ActivityCtrl::addEvents() {
+    addEvent(M_RedMoney::onStart, [this](const ServerEvent<NoBody>&) { getModel().redPacketStart(); });
+    addEvent(M_RedMoney::onEnd, [this](const ServerEvent<NoBody>&) { getModel().redPacketEnd(); });
+    addEvent(M_RedMoney::onMoneySend, [this](const ServerEvent<NoBody>&) { getModel().redPacketSend(); });
     addEvent(M_Task::onTaskUpdate, [this](const ServerEvent<task::DailyTaskInfo>& event) {
         if (!event.data || !event.data->has_task_id()) {
             logWarning("{} came without its task: ignored", event.name);
@@ -152,6 +159,13 @@ void ActivityCtrl::getCouponInfo() {
         for (const coupon::CouponAwardState& award : result.data->award_states())
             info.awardStates.push_back({award.index(), award.state()});
         getModel().setCouponInfo(std::move(info));
+    });
+}
+
+void ActivityCtrl::getRedPacketStatus() {
+    request(M_RedMoney::getActivityStatus, [this](const RequestResult<int32_t>& result) {
+        if (!result.ok()) return showErrorTip(result.errorCode);
+        if (result.data == RED_PACKET_RUNNING) getModel().redPacketStart();
     });
 }
 

@@ -35,6 +35,8 @@ public:
     void getBowlInfo();
     // The coupons: at login and after every recharge, which may earn openings. A refusal stays silent.
     void getCouponInfo();
+    // Whether the red-packet rain runs; a running one is told as its start. Asked at every room entry.
+    void getRedPacketStatus();
 
 private:
     void addEvents();

@@ -9,4 +9,6 @@ void GuideCtrl::triggerBindPhone() {
     if (ctrls().get<RoleCtrl>().getModel().getTreasure() >= 1) ctrls().get<LoginCtrl>().getModel().setGuideState(false);
 }
 
+void GuideCtrl::triggerGunLevel(int /*step*/) {}
+
 }  // namespace ondavel

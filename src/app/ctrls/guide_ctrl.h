@@ -13,6 +13,9 @@ public:
 
     // A phone was bound: a player who holds a treasure card needs no guide any more in this login.
     void triggerBindPhone();
+    // The heads-up layer's gold reached a new band: the guide to the level buttons starts at `step`. The steps come
+    // with the guide itself; until then nothing starts.
+    void triggerGunLevel(int step);
 };
 
 }  // namespace ondavel

@@ -15,6 +15,7 @@
 #include "app/messages/m_misc.h"
 #include "app/messages/m_mobile.h"
 #include "app/messages/m_online_award.h"
+#include "app/messages/m_red_money.h"
 #include "app/messages/m_red_point.h"
 #include "app/messages/m_role.h"
 #include "app/messages/m_seven_day.h"
@@ -47,6 +48,7 @@ Catalogue build() {
     addMiscMessages(catalogue);
     addMobileMessages(catalogue);
     addRedPointMessages(catalogue);
+    addRedMoneyMessages(catalogue);
     addActivityMessages(catalogue);
     addDiskMessages(catalogue);
     addOnlineAwardMessages(catalogue);

@@ -3,6 +3,11 @@
 #include "app/gallery/gallery_stage.h"
 #include "app/views/activity/activity_sample.h"
 #include "app/views/activity/activity_view.h"
+#include "app/views/catch_fish/catch_fish_ui.h"
+#include "app/views/catch_fish/catch_fish_ui_sample.h"
+#include "app/views/catch_fish/icon_bar_sample.h"
+#include "app/views/catch_fish/icon_bar_view.h"
+#include "app/views/catch_fish/icon_bar_view_name.h"
 #include "app/views/chat/chat_sample.h"
 #include "app/views/chat/chat_view.h"
 #include "app/views/component/award_gun_view.h"
@@ -68,6 +73,7 @@ void registerViews(ViewTable& table) {
                 "<font color=#fffc00>夺宝卡 x1</font>。<br/>活动时间以服务器时间为准。",
         };
     });
+    table.add<CatchFishUI>(CATCH_FISH_UI).gallery(catchFishUISample);
     table.add<GameLoadingView>(GAME_LOADING_VIEW).gallery(gameLoadingSample);
     table.add<LoginView>(LOGIN_VIEW).gallery(loginViewSample);
     table.add<RegisterView>(REGISTER_VIEW);
@@ -89,6 +95,7 @@ void registerViews(ViewTable& table) {
     table.add<HelpView>(HELP_VIEW).gallery(helpSample);
     table.add<PlayGuideView>(PLAY_GUIDE_VIEW).gallery(playGuideSample);
     table.add<ActivityView>(ACTIVITY_VIEW).gallery(activitySample);
+    table.add<IconBarView>(ICON_BAR_VIEW).gallery(iconBarSample);
 }
 
 }  // namespace ondavel

@@ -56,7 +56,7 @@ class CatchFishCtrlTest : public test::RoomFixture {
 protected:
     CatchFishCtrlTest() {
         fixture.app().views().add<FakeScene>(CATCH_FISH_VIEW);
-        fixture.app().views().add<FakeHud>(CATCH_FISH_UI);
+        fixture.app().views().substitute<FakeHud>(CATCH_FISH_UI);
     }
 
     catch_fish::RoomInfo roomWith(std::initializer_list<std::pair<int32_t, int>> seats, int32_t roomId = 5) {

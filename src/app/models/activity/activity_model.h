@@ -44,6 +44,11 @@ public:
     static constexpr ModelEvent<> EVENT_GET_COUPON_INFO{"EVENT_GET_COUPON_INFO"};
     static constexpr ModelEvent<RollInfo> EVENT_GET_ROLL_INFO{"EVENT_GET_ROLL_INFO"};
     static constexpr ModelEvent<BowlInfo> EVENT_GET_BOWL_INFO{"EVENT_GET_BOWL_INFO"};
+    // The red-packet rain: it runs, it ended, packets were handed out, an opened packet's result is shown.
+    static constexpr ModelEvent<> EVENT_RED_PACKET_START{"EVENT_RED_PACKET_START"};
+    static constexpr ModelEvent<> EVENT_RED_PACKET_END{"EVENT_RED_PACKET_END"};
+    static constexpr ModelEvent<> EVENT_RED_PACKET_SEND{"EVENT_RED_PACKET_SEND"};
+    static constexpr ModelEvent<> EVENT_RED_PACKET_OPEN{"EVENT_RED_PACKET_OPEN"};
     // The coupon board's size, and its prizes'.
     static constexpr int COUPON_CARDS = 12;
     static constexpr int COUPON_AWARDS = 12;
@@ -73,6 +78,10 @@ public:
     void checkBindRedPoint();
 
     void setFirstCharge(bool charged);
+    // The red-packet rain keeps no state here: each is told as it comes.
+    void redPacketStart() { dispatchEvent(EVENT_RED_PACKET_START); }
+    void redPacketEnd() { dispatchEvent(EVENT_RED_PACKET_END); }
+    void redPacketSend() { dispatchEvent(EVENT_RED_PACKET_SEND); }
     // False until the server says.
     bool isFirstCharge() const { return _isFirstCharge; }
     // The phone-binding award of the activity table, to show in the award popup (the gold comes by push).

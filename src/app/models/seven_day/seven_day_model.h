@@ -19,6 +19,8 @@ public:
     enum class ChargeAwardState : int32_t { CAN_NOT = 1, GET = 2, GOT = 3, TIME_OUT = 4 };
 
     static constexpr ModelEvent<> EVENT_GET_INFO{"EVENT_GET_INFO"};
+    // The seven-day icon is to go: the icon bar lays itself out again.
+    static constexpr ModelEvent<> EVENT_HIDE_ICON{"EVENT_HIDE_ICON"};
 
     SevenDayModel();
     ~SevenDayModel() override;
