@@ -1,6 +1,8 @@
 #include "app/views/view_list.h"
 
 #include "app/gallery/gallery_stage.h"
+#include "app/views/activity/activity_sample.h"
+#include "app/views/activity/activity_view.h"
 #include "app/views/catch_fish/catch_fish_sample.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
 #include "app/views/catch_fish/catch_fish_ui_sample.h"
@@ -20,6 +22,9 @@
 #include "app/views/customer/customer_sample.h"
 #include "app/views/customer/customer_view.h"
 #include "app/views/customer/customer_view_name.h"
+#include "app/views/help/help_samples.h"
+#include "app/views/help/help_view.h"
+#include "app/views/help/play_guide_view.h"
 #include "app/views/login/announcement_view.h"
 #include "app/views/login/create_role_view.h"
 #include "app/views/login/create_role_view_name.h"
@@ -90,6 +95,9 @@ void registerViews(ViewTable& table) {
     table.add<GunUnlockView>(GUN_UNLOCK_VIEW).gallery(gunUnlockSample);
     table.add<MailView>(MAIL_VIEW).gallery(mailSample);
     table.add<ChatView>(CHAT_VIEW).gallery(chatSample);
+    table.add<HelpView>(HELP_VIEW).gallery(helpSample);
+    table.add<PlayGuideView>(PLAY_GUIDE_VIEW).gallery(playGuideSample);
+    table.add<ActivityView>(ACTIVITY_VIEW).gallery(activitySample);
     table.add<IconBarView>(ICON_BAR_VIEW).gallery(iconBarSample);
 }
 

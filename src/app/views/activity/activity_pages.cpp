@@ -1,0 +1,33 @@
+#include "app/views/activity/activity_pages.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "config/activity_config.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+
+namespace ondavel {
+namespace {
+
+using Factory = std::function<std::unique_ptr<Node>(const ActivityConfig& row)>;
+
+// One line per page, by its row's `viewName`, each building the page from its row.
+const std::map<std::string, Factory, std::less<>>& factories() {
+    static const std::map<std::string, Factory, std::less<>> table{};
+    return table;
+}
+
+}  // namespace
+
+std::unique_ptr<Node> ActivityPages::make(const ActivityConfig& row) {
+    auto it = factories().find(row.viewName);
+    if (it == factories().end()) {
+        logInfo("activity page {} of activity {} is not in this client", row.viewName, row.id);
+        return nullptr;
+    }
+    return it->second(row);
+}
+
+}  // namespace ondavel
