@@ -23,6 +23,8 @@
 #include "app/views/login/register_view.h"
 #include "app/views/login/register_view_name.h"
 #include "app/views/login/server_list_view.h"
+#include "app/views/lottery/lottery_sample.h"
+#include "app/views/lottery/lottery_view.h"
 #include "app/views/mail/mail_sample.h"
 #include "app/views/mail/mail_view.h"
 #include "app/views/marquee/marquee_sample.h"
@@ -81,6 +83,7 @@ void registerViews(ViewTable& table) {
     table.add<GunUnlockView>(GUN_UNLOCK_VIEW).gallery(gunUnlockSample);
     table.add<MailView>(MAIL_VIEW).gallery(mailSample);
     table.add<ChatView>(CHAT_VIEW).gallery(chatSample);
+    table.add<LotteryView>(LOTTERY_VIEW).gallery(lotterySample);
 }
 
 }  // namespace ondavel
