@@ -23,6 +23,7 @@
 #include "app/views/login/register_view.h"
 #include "app/views/login/register_view_name.h"
 #include "app/views/login/server_list_view.h"
+#include "app/views/lottery/lottery_rank_view.h"
 #include "app/views/lottery/lottery_sample.h"
 #include "app/views/lottery/lottery_view.h"
 #include "app/views/mail/mail_sample.h"
@@ -84,6 +85,7 @@ void registerViews(ViewTable& table) {
     table.add<MailView>(MAIL_VIEW).gallery(mailSample);
     table.add<ChatView>(CHAT_VIEW).gallery(chatSample);
     table.add<LotteryView>(LOTTERY_VIEW).gallery(lotterySample);
+    table.add<LotteryRankView>(LOTTERY_RANK).gallery(lotteryRankSample);
 }
 
 }  // namespace ondavel

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/action/actions.h"
+#include "engine/core/error.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 
@@ -21,6 +22,8 @@ double LotteryLight::runTime(int stay) const {
 }
 
 void LotteryLight::start(const std::vector<int>& cells, Finished finished) {
+    const int n = static_cast<int>(_highlights.size());
+    for (int cell : cells) require(cell >= 1 && cell <= n, "LotteryLight: a cell off the board");
     stop();
     for (Node* highlight : _highlights) highlight->setVisible(false);
     _running = true;
@@ -55,6 +58,10 @@ void LotteryLight::step(double dt) {
     if (_elapsed >= _total) {
         engine().scheduler().cancel(_timer);
         _timer = 0;
+        // However long the last frame, the light ends on the won cell.
+        const int stay = _cells.front();
+        _highlights[static_cast<size_t>(_lit - 1)]->setVisible(false);
+        _highlights[static_cast<size_t>(stay - 1)]->setVisible(true);
         finish();
         return;
     }

@@ -13,7 +13,8 @@ class Node;
 // The treasure-hunt board's reveal of what the server drew, over a ring of cells numbered 1 to N (each with its
 // highlight): for one cell a light that runs laps, speeding up and then slowing down, and comes to rest on it; for
 // several, every cell blinks three times together and the won cells stay lit. The light's place comes from the time
-// passed, not from a step timer, so a slow frame skips cells and never delays the end. A run cut short by `stop` (or
+// passed, not from a step timer, so a slow frame skips cells and never delays the end, and the run ends with the
+// light on the won cell however long its last frame. A run cut short by `stop` (or
 // by the light's end) never calls its `finished`.
 class LotteryLight {
 public:
@@ -36,7 +37,7 @@ public:
     LotteryLight& operator=(const LotteryLight&) = delete;
 
     // One entry: the running light to it; any other count: the blink, lighting each won cell once. Hides every
-    // highlight first. `finished` gets `cells` as given, repeats and all.
+    // highlight first. `finished` gets `cells` as given, repeats and all. A cell off the board is a programming error.
     void start(const std::vector<int>& cells, Finished finished);
     // Ends a run without finishing it.
     void stop();

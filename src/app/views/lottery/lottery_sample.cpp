@@ -9,21 +9,28 @@
 #include "app/gallery/gallery_stage.h"
 #include "app/messages/message_catalogue.h"
 #include "app/models/activity/activity_const.h"
+#include "app/views/lottery/lottery_rank_view.h"
 #include "app/views/lottery/lottery_view.h"
 #include "engine/engine.h"
 
 namespace ondavel {
 
 namespace {
+
 constexpr int64_t DAY = 86400;
+constexpr int32_t OWN_ROLE = 10001;
+
+void makeSession() {
+    if (app().hasSession()) return;
+    auto session = std::make_unique<Session>();
+    session->registerAllProtos("pb/", catalogue());
+    app().setSession(std::move(session));
+}
+
 }  // namespace
 
 LotteryViewParams lotterySample(GalleryStage& stage) {
-    if (!app().hasSession()) {
-        auto session = std::make_unique<Session>();
-        session->registerAllProtos("pb/", catalogue());
-        app().setSession(std::move(session));
-    }
+    makeSession();
     const int64_t now = engine().clock().epochMillis() / 1000;
     ctrls().get<ActivityCtrl>().getModel().setActivityTimeInfo({{.activityId = ActivityConst::ActivityIds::HUNT,
                                                                  .status = true,
@@ -41,6 +48,28 @@ LotteryViewParams lotterySample(GalleryStage& stage) {
     });
     stage.setFirstShotAfter(1.2);
     stage.tab<LotteryView>("mine", [](LotteryView& view) { view.selectTab(LotteryView::MINE); });
+    return {};
+}
+
+LotteryRankViewParams lotteryRankSample(GalleryStage& stage) {
+    makeSession();
+    RoleModel& role = ctrls().get<RoleCtrl>().getModel();
+    role.setRoleId(OWN_ROLE);
+    role.getRoleInfo().nickname = "Marlin";
+    stage.tab<LotteryRankView>("rows", [](LotteryRankView&) {
+        const char* names[] = {"深海渔夫", "Nelayan",  "浪里白条", "Marlin", "<b>Hiu</b>", "海鸥",
+                               "Pelaut",   "珊瑚船长", "Ombak",    "潮汐",   "Bintang",    "小丑鱼"};
+        std::vector<LotteryRankItem> items;
+        int32_t hunts = 960;
+        for (size_t i = 0; i < std::size(names); ++i) {
+            items.push_back({.roleId = i == 3 ? OWN_ROLE : 20001 + static_cast<int32_t>(i),
+                             .nickname = names[i],
+                             .joinTimes = hunts,
+                             .award = 4'000'000 / static_cast<int64_t>(i + 2)});
+            hunts -= 70;
+        }
+        ctrls().get<LotteryCtrl>().getModel().setRankInfo(items);
+    });
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include "app/models/activity/activity_const.h"
 #include "app/views/component/rule_view_name.h"
 #include "app/views/lottery/lottery_light.h"
+#include "app/views/lottery/lottery_rank_view_name.h"
 #include "config/lottery_config.h"
 #include "config/rule_config.h"
 #include "engine/core/log.h"
@@ -79,7 +80,7 @@ void LotteryView::onCreate() {
     _chkMine->setSelected(false);
     _open1->onClick([] { ctrls().get<LotteryCtrl>().open(1); });
     _open2->onClick([] { ctrls().get<LotteryCtrl>().open(10); });
-    rank->onClick([] { logInfo("lottery: the ranking window is not part of this build yet"); });
+    rank->onClick([] { viewMgr().show(LOTTERY_RANK); });
     myAwards->onClick([] { logInfo("lottery: the own prizes window is not part of this build yet"); });
     rule->onClick([] {
         const RuleConfig* row = _C<RuleConfig>().find(RULE_KEY);
@@ -120,8 +121,11 @@ void LotteryView::fillCells() {
         const Size natural = icon->size();
         const float longer = std::max(natural.width, natural.height);
         if (longer > 0) icon->setScale(ICON_SIZE / longer);
-        name->setFontSize(14);
+        name->setFontSize(NAME_FONT_SIZE);
         name->setText(row->content);
+        // A long name is drawn smaller rather than over the next cell.
+        const float width = name->size().width;
+        if (width > NAME_WIDTH) name->setScale(NAME_WIDTH / width);
         highlights.push_back(select);
     }
     _light = std::make_unique<LotteryLight>(std::move(highlights),

@@ -9,6 +9,7 @@
 #include "app/views/component/award_view_name.h"
 #include "app/views/component/awards_view_name.h"
 #include "app/views/lottery/lottery_light.h"
+#include "app/views/lottery/lottery_rank_view.h"
 #include "config/lottery_config.h"
 #include "devserver/game_client.h"
 #include "devserver/server_state.h"
@@ -219,6 +220,31 @@ TEST_F(LotteryViewTest, TheDatesFollowTheActivityWindowAfterTheFirstSecond) {
     EXPECT_EQ(part<Text>(view, "txtLeftTime").text(), "");
     advance(1.1);
     EXPECT_EQ(part<Text>(view, "txtLeftTime").text(), _T("ACTIVITY_END"));
+}
+
+TEST_F(LotteryViewTest, TheRankingNumbersTheServersRowsAndRepeatsTheOwnRowBelow) {
+    OtherPlayer other = joinOther("player2", MARKUP_NAME);
+    bool answered = false;
+    Lifetime owner;
+    other.session->request(owner, M_Lottery::lottery, 10,
+                           [&](const RequestResult<lottery::LotteryResult>& result) { answered = result.ok(); });
+    ASSERT_TRUE(pumpUntil([&] { return answered; }));
+    ctrls().get<RoleCtrl>().getModel().setRoleId(roleId);
+    LotteryView& board = open();
+    tapOn(part(board, "btnOpen1"));
+    roundTrip();
+    tapOn(part(board, "btnRank"));
+    roundTrip();
+    auto* rank = fixture.viewMgr().getViewByName(LOTTERY_RANK);
+    ASSERT_NE(rank, nullptr);
+    const auto items = part<ListView>(*rank, "listRecord").items();
+    ASSERT_EQ(items.size(), 2U);
+    // A pool of 2 000 000 and 5 000 for each of the eleven hunts: the first share is 21%, the second 15%.
+    EXPECT_EQ(textsUnder(*items[0]), std::string("1") + MARKUP_NAME + "10" + "431550Coin");
+    EXPECT_EQ(textsUnder(*items[1]), "2" + serverRole().nickname + "1" + "308250Coin");
+    EXPECT_EQ(textsUnder(part(*rank, "pnlMyItem")), textsUnder(*items[1]));
+    run(0.3);
+    shots.shoot("lottery_rank");
 }
 
 }  // namespace
