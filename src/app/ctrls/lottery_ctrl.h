@@ -17,8 +17,8 @@ public:
     LotteryCtrl();
 
     // The pool's total and the latest wins.
-    void getInfo();
-    void getRank();
+    virtual void getInfo();
+    virtual void getRank();
     void getGoodsRecords();
     // Hunts `num` times; the server charges and draws. A refusal shows its tip and changes nothing.
     void open(int num);

@@ -20,43 +20,21 @@ namespace {
 constexpr int64_t DAY = 86400;
 constexpr int32_t OWN_ROLE = 10001;
 
-void makeSession() {
-    if (app().hasSession()) return;
-    auto session = std::make_unique<Session>();
-    session->registerAllProtos("pb/", catalogue());
-    app().setSession(std::move(session));
-}
-
-}  // namespace
-
-LotteryViewParams lotterySample(GalleryStage& stage) {
-    makeSession();
-    const int64_t now = engine().clock().epochMillis() / 1000;
-    ctrls().get<ActivityCtrl>().getModel().setActivityTimeInfo({{.activityId = ActivityConst::ActivityIds::HUNT,
-                                                                 .status = true,
-                                                                 .sTime = now - 2 * DAY,
-                                                                 .eTime = now + 5 * DAY}});
-    ctrls().get<RoleCtrl>().getModel().setTreasure(1280);
-    ctrls().get<LotteryCtrl>().getModel().setInfo({
-        .totalAward = 3'865'000,
-        .sysRecords = {{"深海渔夫", "Amarah(1 天)"},
-                       {"<font color=#ff0000>Hiu</font><br/>", "100000"},
-                       {"Nelayan", "200000"},
-                       {"浪里白条", "50000"},
-                       {"海鸥", "30000"}},
-        .selfRecords = {{"Marlin", "70000"}, {"Marlin", "Amarah(12小时)"}, {"Marlin", "30000"}},
-    });
-    stage.setFirstShotAfter(1.2);
-    stage.tab<LotteryView>("mine", [](LotteryView& view) { view.selectTab(LotteryView::MINE); });
-    return {};
-}
-
-LotteryRankViewParams lotteryRankSample(GalleryStage& stage) {
-    makeSession();
-    RoleModel& role = ctrls().get<RoleCtrl>().getModel();
-    role.setRoleId(OWN_ROLE);
-    role.getRoleInfo().nickname = "Marlin";
-    stage.tab<LotteryRankView>("rows", [](LotteryRankView&) {
+// Answers the board's and the ranking's requests as the server would, without one.
+class SampleLotteryCtrl : public LotteryCtrl {
+public:
+    void getInfo() override {
+        getModel().setInfo({
+            .totalAward = 3'865'000,
+            .sysRecords = {{"深海渔夫", "Amarah(1 天)"},
+                           {"<font color=#ff0000>Hiu</font><br/>", "100000"},
+                           {"Nelayan", "200000"},
+                           {"浪里白条", "50000"},
+                           {"海鸥", "30000"}},
+            .selfRecords = {{"Marlin", "70000"}, {"Marlin", "Amarah(12小时)"}, {"Marlin", "30000"}},
+        });
+    }
+    void getRank() override {
         const char* names[] = {"深海渔夫", "Nelayan",  "浪里白条", "Marlin", "<b>Hiu</b>", "海鸥",
                                "Pelaut",   "珊瑚船长", "Ombak",    "潮汐",   "Bintang",    "小丑鱼"};
         std::vector<LotteryRankItem> items;
@@ -68,8 +46,42 @@ LotteryRankViewParams lotteryRankSample(GalleryStage& stage) {
                              .award = 4'000'000 / static_cast<int64_t>(i + 2)});
             hunts -= 70;
         }
-        ctrls().get<LotteryCtrl>().getModel().setRankInfo(items);
-    });
+        getModel().setRankInfo(items);
+    }
+};
+
+void makeSession() {
+    if (app().hasSession()) return;
+    auto session = std::make_unique<Session>();
+    session->registerAllProtos("pb/", catalogue());
+    app().setSession(std::move(session));
+}
+
+void makeCtrls() {
+    makeSession();
+    ctrls().setFactory<LotteryCtrl>([] { return std::make_unique<SampleLotteryCtrl>(); });
+    RoleModel& role = ctrls().get<RoleCtrl>().getModel();
+    role.setRoleId(OWN_ROLE);
+    role.getRoleInfo().nickname = "Marlin";
+    role.setTreasure(1280);
+}
+
+}  // namespace
+
+LotteryViewParams lotterySample(GalleryStage& stage) {
+    makeCtrls();
+    const int64_t now = engine().clock().epochMillis() / 1000;
+    ctrls().get<ActivityCtrl>().getModel().setActivityTimeInfo({{.activityId = ActivityConst::ActivityIds::HUNT,
+                                                                 .status = true,
+                                                                 .sTime = now - 2 * DAY,
+                                                                 .eTime = now + 5 * DAY}});
+    stage.setFirstShotAfter(1.2);
+    stage.tab<LotteryView>("mine", [](LotteryView& view) { view.selectTab(LotteryView::MINE); });
+    return {};
+}
+
+LotteryRankViewParams lotteryRankSample(GalleryStage&) {
+    makeCtrls();
     return {};
 }
 

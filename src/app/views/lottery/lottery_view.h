@@ -34,7 +34,7 @@ public:
     static constexpr int LAPS = 4;
     static constexpr float ICON_SIZE = 65;
     static constexpr float NAME_FONT_SIZE = 14;
-    static constexpr float NAME_WIDTH = 84;
+    static constexpr float NAME_WIDTH = 92;
     static constexpr float RECORD_FONT_SIZE = 20;
     static constexpr float RECORD_WIDTH = 260;
     static constexpr float NEW_RECORD_WIDTH = 265;
