@@ -11,10 +11,10 @@
 #include "app/models/activity/activity_const.h"
 #include "app/views/component/rule_view_name.h"
 #include "app/views/lottery/lottery_light.h"
+#include "app/views/lottery/lottery_prize_view_name.h"
 #include "app/views/lottery/lottery_rank_view_name.h"
 #include "config/lottery_config.h"
 #include "config/rule_config.h"
-#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/check_box.h"
@@ -81,7 +81,12 @@ void LotteryView::onCreate() {
     _open1->onClick([] { ctrls().get<LotteryCtrl>().open(1); });
     _open2->onClick([] { ctrls().get<LotteryCtrl>().open(10); });
     rank->onClick([] { viewMgr().show(LOTTERY_RANK); });
-    myAwards->onClick([] { logInfo("lottery: the own prizes window is not part of this build yet"); });
+    myAwards->onClick([] {
+        if (app().views().contains(LOTTERY_PRIZE.name))
+            viewMgr().show(LOTTERY_PRIZE);
+        else
+            viewMgr().showTip({.text = _T("FUNC_NOT_OPEN")});
+    });
     rule->onClick([] {
         const RuleConfig* row = _C<RuleConfig>().find(RULE_KEY);
         viewMgr().show(RULE_VIEW, row ? RuleViewParams{.title = row->name, .content = row->content} : RuleViewParams{});

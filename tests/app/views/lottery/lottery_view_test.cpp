@@ -8,9 +8,11 @@
 #include "app/messages/m_lottery.h"
 #include "app/views/component/award_view_name.h"
 #include "app/views/component/awards_view_name.h"
+#include "app/views/component/rule_view_name.h"
 #include "app/views/lottery/lottery_light.h"
 #include "app/views/lottery/lottery_rank_view.h"
 #include "config/lottery_config.h"
+#include "config/rule_config.h"
 #include "devserver/game_client.h"
 #include "devserver/server_state.h"
 #include "engine/ui/list_view.h"
@@ -213,6 +215,23 @@ TEST_F(LotteryViewTest, ClosingTheBoardMidRunFinishesNothing) {
     LotteryView& again = open();
     tapOn(part(again, "chkMyRecords"));
     EXPECT_EQ(rows(again), std::vector<std::string>{row(serverRole().nickname, drawn()[0])});
+}
+
+TEST_F(LotteryViewTest, TheRulesAndTheOwnPrizesStayUsableDuringARun) {
+    standIn(RULE_VIEW);
+    LotteryView& view = open();
+    tapOn(part(view, "btnOpen1"));
+    roundTrip();
+    ASSERT_TRUE(view.running());
+    tapOn(part(view, "btnRule"));
+    const RuleViewParams* rules = opened(RULE_VIEW);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->title, _C<RuleConfig>().find("hunt_1")->name);
+    fixture.viewMgr().close(RULE_VIEW);
+    // Until the prize-record windows are registered, the button says so.
+    tapOn(part(view, "btnMyAwards"));
+    EXPECT_EQ(tips(), std::vector<std::string>{_T("FUNC_NOT_OPEN")});
+    EXPECT_TRUE(view.running());
 }
 
 TEST_F(LotteryViewTest, TheDatesFollowTheActivityWindowAfterTheFirstSecond) {
