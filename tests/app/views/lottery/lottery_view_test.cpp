@@ -217,6 +217,18 @@ TEST_F(LotteryViewTest, ClosingTheBoardMidRunFinishesNothing) {
     EXPECT_EQ(rows(again), std::vector<std::string>{row(serverRole().nickname, drawn()[0])});
 }
 
+TEST_F(LotteryViewTest, AResetOfTheControllersMidRunLeavesTheBoardToFinishAlone) {
+    LotteryView& view = open();
+    tapOn(part(view, "btnOpen1"));
+    roundTrip();
+    ASSERT_TRUE(view.running());
+    ctrls().reset();
+    runToEnd(view);
+    // The model that drew is gone: its wins are not announced, and the award still shows.
+    EXPECT_NE(opened(AWARD_VIEW), nullptr);
+    EXPECT_TRUE(part<Widget>(view, "btnOpen1").enabled());
+}
+
 TEST_F(LotteryViewTest, TheRulesAndTheOwnPrizesStayUsableDuringARun) {
     standIn(RULE_VIEW);
     LotteryView& view = open();
