@@ -58,6 +58,11 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addSevenDayRequests(*_routes, *_state);
     addShopRequests(*_routes, *_state);
     addMarqueeRequests(*_routes, *_marquee);
+    addLotteryRequests(*_routes, *_state, [this](const std::function<void(GameClient&)>& fn) {
+        _game->forEachClient([&](GameClient& client) {
+            if (client.role()) fn(client);
+        });
+    });
     addChatRequests(*_routes, *_state, [this](GameClient& member, const std::function<void(GameClient&)>& fn) {
         forEachInRoom(member, fn);
     });

@@ -11,6 +11,8 @@ class ServerState;
 
 // Calls its second argument with every connection in the room of the first.
 using RoomAudience = std::function<void(GameClient& member, const std::function<void(GameClient&)>& fn)>;
+// Calls its argument with every connection that plays a role.
+using Announce = std::function<void(const std::function<void(GameClient&)>& fn)>;
 
 // Each adds the game-server requests of one feature.
 
@@ -59,6 +61,8 @@ void addShopRequests(GameRoutes& routes, ServerState& state);
 
 // Quick chat, said to the rooms that `roomOf` gives.
 void addChatRequests(GameRoutes& routes, ServerState& state, RoomAudience roomOf);
+// The treasure-hunt board, whose big wins `everyone` hears.
+void addLotteryRequests(GameRoutes& routes, ServerState& state, Announce everyone);
 // The announcement banner's waiting messages.
 void addMarqueeRequests(GameRoutes& routes, const MarqueeBoard& board);
 

@@ -9,6 +9,7 @@
 
 #include "config/config_table.h"
 #include "devserver/accounts.h"
+#include "devserver/lottery_board.h"
 #include "devserver/roles.h"
 #include "devserver/server_faults.h"
 #include "engine/core/clock.h"
@@ -55,6 +56,7 @@ public:
     Roles& roles() { return _roles; }
     ServerFaults& faults() { return _faults; }
     FishRooms& rooms() { return *_rooms; }
+    LotteryBoard& lottery() { return _lottery; }
 
     // Where the client reaches the web API ("http://127.0.0.1:PORT/") and the game server.
     const std::string& webBase() const { return _webBase; }
@@ -79,6 +81,7 @@ private:
     Roles _roles;
     ServerFaults _faults;
     std::unique_ptr<FishRooms> _rooms;
+    LotteryBoard _lottery;
     std::string _webBase;
     uint16_t _gamePort = 0;
 };

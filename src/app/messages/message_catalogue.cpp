@@ -10,6 +10,7 @@
 #include "app/messages/m_crazy_box.h"
 #include "app/messages/m_disk.h"
 #include "app/messages/m_game.h"
+#include "app/messages/m_lottery.h"
 #include "app/messages/m_lucky_bag.h"
 #include "app/messages/m_mail.h"
 #include "app/messages/m_marquee.h"
@@ -59,6 +60,7 @@ Catalogue build() {
     addCouponMessages(catalogue);
     addTreasureBowlMessages(catalogue);
     addLuckyBagMessages(catalogue);
+    addLotteryMessages(catalogue);
     addCrazyBoxMessages(catalogue);
     addMailMessages(catalogue);
     addChatMessages(catalogue);

@@ -35,6 +35,9 @@
 #include "app/views/login/register_view.h"
 #include "app/views/login/register_view_name.h"
 #include "app/views/login/server_list_view.h"
+#include "app/views/lottery/lottery_rank_view.h"
+#include "app/views/lottery/lottery_sample.h"
+#include "app/views/lottery/lottery_view.h"
 #include "app/views/mail/mail_sample.h"
 #include "app/views/mail/mail_view.h"
 #include "app/views/marquee/marquee_sample.h"
@@ -99,6 +102,8 @@ void registerViews(ViewTable& table) {
     table.add<PlayGuideView>(PLAY_GUIDE_VIEW).gallery(playGuideSample);
     table.add<ActivityView>(ACTIVITY_VIEW).gallery(activitySample);
     table.add<IconBarView>(ICON_BAR_VIEW).gallery(iconBarSample);
+    table.add<LotteryView>(LOTTERY_VIEW).gallery(lotterySample);
+    table.add<LotteryRankView>(LOTTERY_RANK).gallery(lotteryRankSample);
 }
 
 }  // namespace ondavel
