@@ -13,6 +13,7 @@
 #include "app/views/customer/customer_sample.h"
 #include "app/views/customer/customer_view.h"
 #include "app/views/customer/customer_view_name.h"
+#include "app/views/disk/disk_view.h"
 #include "app/views/login/announcement_view.h"
 #include "app/views/login/create_role_view.h"
 #include "app/views/login/create_role_view_name.h"
@@ -23,6 +24,8 @@
 #include "app/views/login/register_view.h"
 #include "app/views/login/register_view_name.h"
 #include "app/views/login/server_list_view.h"
+#include "app/views/lucky_bag/lucky_bag_record_sample.h"
+#include "app/views/lucky_bag/my_lucky_records.h"
 #include "app/views/mail/mail_sample.h"
 #include "app/views/mail/mail_view.h"
 #include "app/views/marquee/marquee_sample.h"
@@ -81,6 +84,8 @@ void registerViews(ViewTable& table) {
     table.add<GunUnlockView>(GUN_UNLOCK_VIEW).gallery(gunUnlockSample);
     table.add<MailView>(MAIL_VIEW).gallery(mailSample);
     table.add<ChatView>(CHAT_VIEW).gallery(chatSample);
+    table.add<MyLuckyRecords>(LUCKY_BAG_RECORD).gallery(luckyBagRecordSample);
+    table.add<DiskView>(DISK_VIEW).gallery([](GalleryStage&) { return DiskViewParams{.rollIndex = 3}; });
 }
 
 }  // namespace ondavel
