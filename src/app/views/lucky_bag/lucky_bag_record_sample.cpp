@@ -16,6 +16,8 @@ NoParams luckyBagRecordSample(GalleryStage& stage) {
         session->registerAllProtos("pb/", catalogue());
         app().setSession(std::move(session));
     }
+    // The gallery has no server: the window's own request fails with a tip, which is gone by the first picture.
+    stage.setFirstShotAfter(2);
     stage.tab<MyLuckyRecords>("records", [](MyLuckyRecords&) {
         ctrls().get<LuckyBagCtrl>().getModel().setGoodsRecords({
             {.goodsName = "50000金币", .time = 1'520'258'607, .status = 2},
