@@ -23,6 +23,7 @@
 #include "app/views/start_view/start_view_name.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
+#include "engine/ui/widget.h"
 #include "lib/http/http_client.h"
 
 namespace ondavel {
@@ -30,7 +31,7 @@ namespace {
 
 using namespace script;
 
-// The windows that may open over the road or the room, each closed by its close button.
+// The windows that may open over the road or the room, each closed by its close button (the login wheel by a spin).
 constexpr std::array<std::string_view, 7> GREETINGS{
     ANNOUNCEMENT_VIEW.name, REPLACE_PACKAGE_VIEW.name, REPLACE_AWARD_VIEW.name, ACTIVITY_VIEW.name, BACK_GIFT.name,
     DISK_VIEW.name,         GUN_TIME_OUT.name,
@@ -99,6 +100,10 @@ std::optional<Command> LoginRoad::next() {
     if (now() < _lastActionAt + SETTLE_SECONDS || busy()) return std::nullopt;
     if (auto greeting = openGreeting()) {
         if (shown(*greeting, "btnClose")) return act(TapNode{path(*greeting, "btnClose")});
+        if (*greeting == DISK_VIEW.name) {
+            auto* pointer = dynamic_cast<Widget*>(findShownNode(path(*greeting, "btnRoll")));
+            if (pointer && pointer->touchEnabled()) return act(TapNode{path(*greeting, "btnRoll")});
+        }
         return std::nullopt;
     }
     if (inRoom()) return std::nullopt;

@@ -63,7 +63,8 @@ void DiskView::onCreate() {
 }
 
 void DiskView::spin() {
-    if (_spinning) return;
+    // One roll, one spin: a touch while the wheel folds away does nothing.
+    if (std::exchange(_spun, true)) return;
     const auto count = static_cast<int>(_C<DiskConfig>().rows().size());
     if (_params.rollIndex < 1 || _params.rollIndex > count) {
         logWarning("the login wheel's roll {} is not one of its {} segments", _params.rollIndex, count);

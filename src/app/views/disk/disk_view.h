@@ -39,6 +39,7 @@ private:
     Node* _disk = nullptr;
     Button* _pointer = nullptr;
     bool _spinning = false;
+    bool _spun = false;
     bool _held = true;
 };
 

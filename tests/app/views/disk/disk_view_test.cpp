@@ -73,8 +73,13 @@ TEST_F(DiskViewTest, ATapSpinsToTheServersDrawAndThePrizeReachesTheCountersWhenI
     EXPECT_NEAR(pointer.rotation(), 3600 + 45 * (won - 1) + 22.5, 0.01);
     EXPECT_NEAR(std::fmod(pointer.rotation(), 360), 45 * (won - 1) + 22.5, 0.01);
 
+    // A touch while the wheel waits to fold spins nothing again.
+    tapOn(pointer);
+    advance(0.5, kFrame);
+    EXPECT_NEAR(pointer.rotation(), 3600 + 45 * (won - 1) + 22.5, 0.01);
+
     // The wheel folds away, the prize shows, and the chain goes on to the activity centre.
-    advance(1.6, kFrame);
+    advance(1.1, kFrame);
     EXPECT_FALSE(fixture.viewMgr().isOpen(DISK_VIEW));
     ViewBase* award = fixture.viewMgr().getViewByName(AWARD_VIEW);
     ASSERT_NE(award, nullptr);
