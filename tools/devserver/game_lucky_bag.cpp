@@ -4,6 +4,7 @@
 #include "app/messages/m_lucky_bag.h"
 #include "devserver/game_features.h"
 #include "devserver/game_routes.h"
+#include "devserver/role_record.h"
 #include "proto/lucky_bag.pb.h"
 
 namespace ondavel {
@@ -33,6 +34,17 @@ void addLuckyBagRequests(GameRoutes& routes, ServerState&) {
         }
         return info;
     });
+    routes.forRole(M_LuckyBag::getGoodsRecords,
+                   [](GameClient&, RoleRecord& role, NoBody) -> Reply<lucky_bag::GoodsRecords> {
+                       lucky_bag::GoodsRecords records;
+                       for (const PrizeRecord& prize : role.luckyBagPrizes) {
+                           lucky_bag::GoodsRecord* record = records.add_records();
+                           record->set_goods_name(prize.goodsName);
+                           record->set_time(prize.time);
+                           record->set_status(prize.status);
+                       }
+                       return records;
+                   });
 }
 
 }  // namespace ondavel

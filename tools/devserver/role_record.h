@@ -24,6 +24,13 @@ struct DeliveryContact {
     std::string qq;
 };
 
+// A prize the role won in a lobby game: `status` 1 until it has been handed over.
+struct PrizeRecord {
+    std::string goodsName;
+    int64_t time = 0;
+    int32_t status = 1;
+};
+
 // One player's role as the server keeps it for the run.
 struct RoleRecord {
     int32_t id = 0;
@@ -60,6 +67,8 @@ struct RoleRecord {
     std::set<int32_t> boughtRows;
     // When the month card runs out, on the server's clock; 0 for never bought.
     int64_t monthCardEnd = 0;
+    // What the role won from lucky bags, oldest first.
+    std::vector<PrizeRecord> luckyBagPrizes;
 };
 
 }  // namespace ondavel

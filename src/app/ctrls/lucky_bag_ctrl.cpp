@@ -46,4 +46,14 @@ void LuckyBagCtrl::getInfo() {
     });
 }
 
+void LuckyBagCtrl::getGoodsRecords() {
+    request(M_LuckyBag::getGoodsRecords, [this](const RequestResult<lucky_bag::GoodsRecords>& result) {
+        if (!result.ok()) return viewMgr().showErrorMsg(result.errorCode);
+        std::vector<GoodsRecord> records;
+        for (const lucky_bag::GoodsRecord& record : result.data->records())
+            records.push_back({.goodsName = record.goods_name(), .time = record.time(), .status = record.status()});
+        getModel().setGoodsRecords(std::move(records));
+    });
+}
+
 }  // namespace ondavel

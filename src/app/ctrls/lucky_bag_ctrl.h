@@ -17,6 +17,8 @@ public:
 
     // The bags owned and the latest wins: at login and at each opening of the bag window.
     void getInfo();
+    // The role's own prizes, for the records window; a refusal shows its tip.
+    void getGoodsRecords();
 };
 
 }  // namespace ondavel

@@ -6,6 +6,7 @@
 #include "lib/session/message_handle.h"
 
 namespace lucky_bag {
+class GoodsRecords;
 class LuckyBagInfo;
 class WinRecord;
 }  // namespace lucky_bag
@@ -21,6 +22,9 @@ inline constexpr Request<NoBody, lucky_bag::LuckyBagInfo> getInfo{ModuleNumber::
 inline constexpr Push<lucky_bag::WinRecord> onSysBagOpen{ModuleNumber::code(ModuleNumber::luckyBag, 0x02)};
 // The role's new bag count.
 inline constexpr Push<int32_t> onBagNumUpdate{ModuleNumber::code(ModuleNumber::luckyBag, 0x03)};
+// The role's own prizes from the bags.
+inline constexpr Request<NoBody, lucky_bag::GoodsRecords> getGoodsRecords{
+    ModuleNumber::code(ModuleNumber::luckyBag, 0x04)};
 }  // namespace M_LuckyBag
 
 void addLuckyBagMessages(Catalogue& catalogue);

@@ -11,6 +11,8 @@
 #include "app/script/node_lookup.h"
 #include "app/views/activity/activity_view_name.h"
 #include "app/views/back_gift/back_gift_view_name.h"
+#include "app/views/component/award_view_name.h"
+#include "app/views/component/awards_view_name.h"
 #include "app/views/disk/disk_view_name.h"
 #include "app/views/login/announcement_view_name.h"
 #include "app/views/login/create_role_view_name.h"
@@ -23,6 +25,7 @@
 #include "app/views/start_view/start_view_name.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
+#include "engine/ui/widget.h"
 #include "lib/http/http_client.h"
 
 namespace ondavel {
@@ -30,10 +33,11 @@ namespace {
 
 using namespace script;
 
-// The windows that may open over the road or the room, each closed by its close button.
-constexpr std::array<std::string_view, 7> GREETINGS{
+// The windows that may open over the road or the room, each closed by its close button (the login wheel by a spin).
+// An award popup that a greeting leads to is closed by a touch anywhere.
+constexpr std::array<std::string_view, 9> GREETINGS{
     ANNOUNCEMENT_VIEW.name, REPLACE_PACKAGE_VIEW.name, REPLACE_AWARD_VIEW.name, ACTIVITY_VIEW.name, BACK_GIFT.name,
-    DISK_VIEW.name,         GUN_TIME_OUT.name,
+    DISK_VIEW.name,         GUN_TIME_OUT.name,         AWARD_VIEW.name,         AWARDS_VIEW.name,
 };
 
 // Every window the road looks at, in the order it names them in a failure.
@@ -78,7 +82,8 @@ std::string LoginRoad::madeUpPassword(std::string_view account) {
 }
 
 bool LoginRoad::arrived() const {
-    return inRoom() && !openGreeting();
+    // A greeting may follow the one just closed after an answer of its own: the road waits a moment for it.
+    return inRoom() && !openGreeting() && !busy() && now() >= _lastActionAt + ARRIVAL_QUIET_SECONDS;
 }
 
 std::string LoginRoad::where() const {
@@ -99,6 +104,11 @@ std::optional<Command> LoginRoad::next() {
     if (now() < _lastActionAt + SETTLE_SECONDS || busy()) return std::nullopt;
     if (auto greeting = openGreeting()) {
         if (shown(*greeting, "btnClose")) return act(TapNode{path(*greeting, "btnClose")});
+        if (shown(*greeting, "pnlTouch")) return act(TapNode{path(*greeting, "pnlTouch")});
+        if (*greeting == DISK_VIEW.name) {
+            auto* pointer = dynamic_cast<Widget*>(findShownNode(path(*greeting, "btnRoll")));
+            if (pointer && pointer->touchEnabled()) return act(TapNode{path(*greeting, "btnRoll")});
+        }
         return std::nullopt;
     }
     if (inRoom()) return std::nullopt;

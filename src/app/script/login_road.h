@@ -16,6 +16,8 @@ class LoginRoad {
 public:
     // Taps closer together than this would land before the window they are meant for has settled.
     static constexpr double SETTLE_SECONDS = 0.3;
+    // After its last tap, the road counts as arrived only when no greeting has come for this long.
+    static constexpr double ARRIVAL_QUIET_SECONDS = 1.5;
     // The login screen's Start is tried this often (a registration on the way takes one) before the road gives up.
     static constexpr int MAX_STARTS = 3;
 
@@ -23,7 +25,7 @@ public:
 
     // The next command to play, or none. A std::runtime_error when the road cannot go on.
     std::optional<script::Command> next();
-    // True once the room has answered and the greeting windows are closed.
+    // True once the room has answered, the greeting windows are closed and no other has come for a moment.
     bool arrived() const;
     // Where the road stands, for a failure: the windows open on it.
     std::string where() const;

@@ -22,6 +22,7 @@
 #include "app/views/customer/customer_sample.h"
 #include "app/views/customer/customer_view.h"
 #include "app/views/customer/customer_view_name.h"
+#include "app/views/disk/disk_view.h"
 #include "app/views/help/help_samples.h"
 #include "app/views/help/help_view.h"
 #include "app/views/help/play_guide_view.h"
@@ -38,6 +39,8 @@
 #include "app/views/lottery/lottery_rank_view.h"
 #include "app/views/lottery/lottery_sample.h"
 #include "app/views/lottery/lottery_view.h"
+#include "app/views/lucky_bag/lucky_bag_record_sample.h"
+#include "app/views/lucky_bag/my_lucky_records.h"
 #include "app/views/mail/mail_sample.h"
 #include "app/views/mail/mail_view.h"
 #include "app/views/marquee/marquee_sample.h"
@@ -104,6 +107,8 @@ void registerViews(ViewTable& table) {
     table.add<IconBarView>(ICON_BAR_VIEW).gallery(iconBarSample);
     table.add<LotteryView>(LOTTERY_VIEW).gallery(lotterySample);
     table.add<LotteryRankView>(LOTTERY_RANK).gallery(lotteryRankSample);
+    table.add<MyLuckyRecords>(LUCKY_BAG_RECORD).gallery(luckyBagRecordSample);
+    table.add<DiskView>(DISK_VIEW).gallery([](GalleryStage&) { return DiskViewParams{.rollIndex = 3}; });
 }
 
 }  // namespace ondavel

@@ -45,4 +45,9 @@ void LuckyBagModel::checkRedPoint() {
     ctrls().get<RoleCtrl>().getModel().pushRedPoint({.name = std::string(BAG_ICON), .status = _info->bagNum > 0});
 }
 
+void LuckyBagModel::setGoodsRecords(std::vector<GoodsRecord> records) {
+    _goodsRecords = std::move(records);
+    dispatchEvent(EVENT_LUCKY_BAG_GOODS_RECORDS, _goodsRecords);
+}
+
 }  // namespace ondavel

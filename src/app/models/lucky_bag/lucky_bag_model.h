@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "app/models/goods_record.h"
 #include "app/models/lucky_bag/lucky_bag_info.h"
 #include "app/models/lucky_bag/lucky_bag_records.h"
 #include "app/models/model_base.h"
@@ -19,6 +21,9 @@ public:
 
     static constexpr ModelEvent<> EVENT_GET_LUCKY_BAG_INFO{"EVENT_GET_LUCKY_BAG_INFO"};
     static constexpr ModelEvent<LuckyBagRecords> EVENT_LUCKY_BAG_RECORDS{"EVENT_LUCKY_BAG_RECORDS"};
+    // The role's own prizes as the server last sent them.
+    static constexpr ModelEvent<std::vector<GoodsRecord>> EVENT_LUCKY_BAG_GOODS_RECORDS{
+        "EVENT_LUCKY_BAG_GOODS_RECORDS"};
 
     // Replaces what was known, then the red point.
     void setInfo(LuckyBagInfo info);
@@ -32,8 +37,13 @@ public:
     // The HUD's "Bag" red point, lit while a bag is owned; nothing before the first answer.
     void checkRedPoint();
 
+    // Keeps the list and hands it on.
+    void setGoodsRecords(std::vector<GoodsRecord> records);
+    const std::vector<GoodsRecord>& getGoodsRecords() const { return _goodsRecords; }
+
 private:
     std::optional<LuckyBagInfo> _info;
+    std::vector<GoodsRecord> _goodsRecords;
 };
 
 }  // namespace ondavel
