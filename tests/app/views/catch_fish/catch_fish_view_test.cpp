@@ -31,7 +31,6 @@
 #include "support/app/screen.h"
 #include "support/app/server_fixture.h"
 #include "support/app/shots.h"
-#include "support/logged_errors.h"
 #include "support/touches.h"
 
 namespace ondavel::test {
@@ -174,8 +173,6 @@ TEST_F(CatchFishViewTest, AnAimedFishTakesTheShotsUntilAimingIsSwitchedOff) {
             fish = candidate;
     ASSERT_NE(fish, nullptr);
     const Ref<FishObject> target(fish);
-    // The aim marker's picture is not drawn yet.
-    const ExpectLoggedErrors missingMarker;
     model().setToAim(true);
     const Vec2 at = scene().fishLayer().toWorld(fish->position());
     tap(at);
@@ -197,8 +194,6 @@ TEST_F(CatchFishViewTest, AnAimedFishTakesTheShotsUntilAimingIsSwitchedOff) {
     EXPECT_EQ(scene().aimedFish(), nullptr);
     roundTrip();
     EXPECT_FALSE(room().seatOf(roleId)->aim.has_value());
-    for (const std::string& line : missingMarker.lines())
-        EXPECT_NE(line.find("fish_aim.png"), std::string::npos) << line;
 }
 
 TEST_F(CatchFishViewTest, AutomaticFireHitsReportsAndACatchShowsCoinsAndTheServersBalance) {
