@@ -35,14 +35,21 @@ protected:
     }
 
     LoginCtrl& login() { return ctrls().get<LoginCtrl>(); }
-    // Frames of a session's poll period, the server answering between them, until `done` holds.
+    // Frames of a session's poll period, the server answering between them, until `done` holds. A frame takes at
+    // least a millisecond of real time: the web answers come from the local server's own thread, and a manual clock
+    // that raced ahead of it would run out the client's time limits on a busy machine.
     bool playUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
+        using std::chrono::steady_clock;
+        const auto deadline = steady_clock::now() + std::chrono::seconds(20);
+        auto lastStep = steady_clock::time_point();
+        while (steady_clock::now() < deadline) {
             server.poll();
-            app.clock()->advance(Session::pollInterval);
-            app.engine().step(Session::pollInterval);
-            if (done()) return true;
+            if (steady_clock::now() - lastStep >= std::chrono::milliseconds(1)) {
+                lastStep = steady_clock::now();
+                app.clock()->advance(Session::pollInterval);
+                app.engine().step(Session::pollInterval);
+                if (done()) return true;
+            }
             std::this_thread::yield();
         }
         return false;
