@@ -56,6 +56,8 @@ PopupView::PopupView(const PopupParams& params, std::string_view uiFile)
             WidgetFactory::label({.text = params.title, .fontSize = TITLE_FONT_SIZE, .widget = {.touch = false}});
         title->setTextColor(TITLE_COLOR);
         title->setShadow(TextShadow{TITLE_SHADOW_COLOR, TITLE_SHADOW_OFFSET, TITLE_SHADOW_BLUR_RADIUS});
+        // Our title plaque is red: the pale title needs the house's dark rim to read on it.
+        title->setOutline(TextOutline{TITLE_OUTLINE_COLOR, TITLE_OUTLINE_WIDTH});
         title->setAnchor({0.5F, 0.5F});
         _txtTitle = &_pnlBorder->add(std::move(title), kTitleZ);
     }

@@ -44,6 +44,8 @@ public:
     static constexpr Color4 TITLE_SHADOW_COLOR{110, 110, 110, 255};
     static constexpr Vec2 TITLE_SHADOW_OFFSET{2, -2};
     static constexpr float TITLE_SHADOW_BLUR_RADIUS = 1;
+    static constexpr Color4 TITLE_OUTLINE_COLOR{110, 20, 16, 255};
+    static constexpr float TITLE_OUTLINE_WIDTH = 2.5F;
 
     explicit PopupView(const PopupParams& params = {}, std::string_view uiFile = {});
     ~PopupView() override;
