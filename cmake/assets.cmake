@@ -65,6 +65,13 @@ foreach(shader IN LISTS shaders)
     ondavel_asset(shader/${file} ${shader} copy ${shader} --out ${ONDAVEL_RES}/shader/${file})
 endforeach()
 
+# The sensitive-word list and other plain data, copied to res/misc/.
+file(GLOB miscs CONFIGURE_DEPENDS ${ONDAVEL_ASSETS}/misc/*)
+foreach(misc IN LISTS miscs)
+    get_filename_component(file ${misc} NAME)
+    ondavel_asset(misc/${file} ${misc} copy ${misc} --out ${ONDAVEL_RES}/misc/${file})
+endforeach()
+
 # Play scripts (the developer script of F9), copied to the top of res/.
 file(GLOB scripts CONFIGURE_DEPENDS ${ONDAVEL_ASSETS}/scripts/*.drive)
 foreach(script IN LISTS scripts)

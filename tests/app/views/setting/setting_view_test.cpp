@@ -153,9 +153,10 @@ TEST_F(SettingViewTest, TheAvatarArrowsWrapRoundAndSaveSendsTheAcceptedName) {
 TEST_F(SettingViewTest, ANicknameIsTrimmedAndOneWithAListedPhraseIsRefused) {
     const auto folder = scratchDir();
     std::filesystem::create_directories(folder / "misc");
-    std::ofstream(folder / "misc" / "word_filter.dat") << "坏蛋|1\n";
+    // A list of its own, beside the shipped one.
+    std::ofstream(folder / "misc" / "test_words.dat") << "坏蛋|1\n";
     fixture.engine().files().addSearchPath(folder);
-    wordFilter().init();
+    wordFilter().init("misc/test_words.dat");
     SettingView& view = open();
     typeIn(view, "pnlNickname", "  海龟 ");
     EXPECT_EQ(boxIn(view, "pnlNickname")->text(), "海龟");
