@@ -4,6 +4,7 @@
 // manual clock, a widget that leaves the screen), so that the guide never holds a player.
 #include "app/views/guide/guide_view.h"
 
+#include <functional>
 #include <string>
 
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 
 #include "app/app.h"
 #include "app/ctrls/catch_fish_ctrl.h"
+#include "app/ctrls/game_ctrl.h"
 #include "app/ctrls/guide_ctrl.h"
 #include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
@@ -19,6 +21,7 @@
 #include "app/views/catch_fish/catch_fish_ui.h"
 #include "app/views/catch_fish/catch_fish_view_name.h"
 #include "app/views/catch_fish/menu_view.h"
+#include "app/views/login/login_view_name.h"
 #include "app/views/mail/mail_view_name.h"
 #include "app/views/view_table.h"
 #include "devserver/role_record.h"
@@ -66,12 +69,16 @@ struct FundStandIn : ViewBase {
         made.setName(name);
         made.setAnchor({0.5F, 0.5F});
         made.setPosition(at);
-        made.onClick([this, name] { taps += name + " "; });
+        made.onClick([this, name] {
+            taps += name + " ";
+            if (name == "btnBuy" && onBuy) onBuy();
+        });
         return made;
     }
     Button* card = nullptr;
     Button* buy = nullptr;
     std::string taps;
+    std::function<void()> onBuy;
 };
 
 class GuideViewTest : public ServerTest {
@@ -261,6 +268,24 @@ TEST_F(GuideViewTest, AChainEndsWhenItsWidgetLeavesTheScreen) {
     run(GuideView::POLL_SECONDS + FRAME);
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_FALSE(guide().isDoing());
+}
+
+TEST_F(GuideViewTest, ATapThatLeavesTheRoomTakesTheGuideAlong) {
+    bandsSeen();
+    enterRoom();
+    // The start closes the windows; the hunt's opens again under the guide, which then points at its join button.
+    guide().triggerGunLevel(5);
+    fixture.viewMgr().show(FUND_VIEW);
+    auto* window = dynamic_cast<FundStandIn*>(fixture.viewMgr().getViewByName(FUND_VIEW));
+    ASSERT_NE(window, nullptr);
+    // Its action drops the controllers, the guide's among them, and the windows with the overlay.
+    window->onBuy = [] { ctrls().get<GameCtrl>().exitRoom(); };
+    ASSERT_EQ(shownTarget(), window->buy);
+    tapOn(*window->buy);
+    run(0.5);
+    EXPECT_EQ(fixture.viewMgr().getGuide(), nullptr);
+    EXPECT_FALSE(ctrls().get<GuideCtrl>().isDoing());
+    EXPECT_TRUE(fixture.viewMgr().isOpen(LOGIN_VIEW));
 }
 
 TEST_F(GuideViewTest, ASecondStartWhileAChainRunsKeepsItsStep) {
