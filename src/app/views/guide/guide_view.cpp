@@ -144,7 +144,7 @@ void GuideView::startStep() {
 }
 
 void GuideView::finish(std::string_view why) {
-    if (!why.empty()) logInfo("新手引导结束: {}", why);
+    if (!why.empty()) logInfo("the guide ends: {}", why);
     _polling.renew();
     reset();
     _target = nullptr;
@@ -154,14 +154,14 @@ void GuideView::finish(std::string_view why) {
 }
 
 void GuideView::poll() {
-    _waited += POLL_SECONDS;
-    const bool late = _waited >= GIVE_UP_SECONDS - 1e-9;
     switch (_phase) {
         case Phase::looking: {
             float mirror = 1;
             Node* target = findTarget(mirror);
             if (!target) {
-                if (late) finish(fmt::format("{}/{} did not show", _row->viewName, _row->widgetName));
+                _waited += POLL_SECONDS;
+                if (_waited >= GIVE_UP_SECONDS - 1e-9)
+                    finish(fmt::format("{}/{} did not show", _row->viewName, _row->widgetName));
                 return;
             }
             if (_row->params.canSkip) {
@@ -177,8 +177,7 @@ void GuideView::poll() {
         case Phase::shown:
         case Phase::waiting: {
             Node* target = _target.get();
-            if (!target || !isShown(*target)) return finish(fmt::format("{} left the screen", _row->widgetName));
-            if (_phase == Phase::waiting && late) finish(fmt::format("{} did not finish its action", _row->widgetName));
+            if (!target || !isShown(*target)) finish(fmt::format("{} left the screen", _row->widgetName));
             return;
         }
     }
@@ -208,7 +207,6 @@ void GuideView::showStep(Node& target, Node& highlight, float mirror) {
     _polling.renew();
     _target = &target;
     _phase = Phase::shown;
-    _waited = 0;
     engine().scheduler().every(_polling, POLL_SECONDS, [this] { poll(); });
     const GuideConfig& row = *_row;
 
@@ -307,7 +305,6 @@ void GuideView::onTouch(const TouchEvent& event) {
     reset();
     if (!_row->params.doNextLimit) return next();
     _phase = Phase::waiting;
-    _waited = 0;
 }
 
 }  // namespace ondavel

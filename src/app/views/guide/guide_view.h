@@ -20,8 +20,8 @@ class Widget;
 // window and widget to show, then dims the whole screen except that widget, points at it with a bobbing hand and a
 // pulsing ring, shows the step's tip, and lets only that widget be touched: the touch does the widget's own action
 // and moves on to the next step. A chain ends after its last step, and also when a step's widget has not shown for
-// GIVE_UP_SECONDS, when it leaves the screen, or when the action a waiting step asked for does not come within that
-// time, so the guide never keeps the player from the game. Its origin is the screen's centre.
+// GIVE_UP_SECONDS or leaves the screen, so the guide never keeps the player from the game. Its origin is the screen's
+// centre.
 class GuideView : public ViewBase {
 public:
     // Its node's name, by which scripts and tools know it: it is not among the view manager's named views.
