@@ -109,6 +109,7 @@ std::string LoginRoad::where() const {
         if (viewMgr().isOpen(name)) open += fmt::format("{}{}", open.empty() ? "" : ", ", name);
     if (auto greeting = openGreeting()) open += fmt::format("{}{}", open.empty() ? "" : ", ", *greeting);
     if (viewMgr().getViewByName("disconnected")) open += open.empty() ? "the disconnect box" : ", the disconnect box";
+    if (guideShown()) open += open.empty() ? "the newbie guide" : ", the newbie guide";
     return open.empty() ? "no window of the road is open" : "open: " + open;
 }
 

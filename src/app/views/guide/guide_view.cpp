@@ -273,7 +273,8 @@ void GuideView::onTouch(const TouchEvent& event) {
     // Between steps, and while a step looks for its widget, every touch is swallowed.
     if (!_target) return;
     if (event.phase == TouchPhase::began) {
-        _touchId.reset();
+        // One finger at a time acts on the widget; another is swallowed meanwhile.
+        if (_touchId) return;
         Widget* widget = relayTarget();
         if (!widget || !touchesTarget(event.position)) return;
         _touchId = event.id;
