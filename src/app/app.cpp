@@ -2,6 +2,7 @@
 
 #include "app/ctrls/ctrl_hooks.h"
 #include "app/utils/no_skeleton_runtime.h"
+#include "app/views/guide/guide_view.h"
 #include "app/views/view_list.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -37,6 +38,7 @@ App::App() {
     _jobSch = std::make_unique<JobScheduler>();
     _animationCache = std::make_unique<AnimationCache>(std::make_unique<NoSkeletonRuntime>());
     _viewMgr = std::make_unique<ViewMgr>(_views);
+    _viewMgr->setGuideFactory([](int stepId) { return std::make_unique<GuideView>(stepId); });
     _ctrls = std::make_unique<Ctrls>();
     registerCtrlHooks(*this);
     ViewBase::setLayoutLoader([](std::string_view file) { return loadLayout(file); });

@@ -14,6 +14,7 @@
 #include "app/views/component/award_view_name.h"
 #include "app/views/component/awards_view_name.h"
 #include "app/views/disk/disk_view_name.h"
+#include "app/views/guide/guide_view.h"
 #include "app/views/login/announcement_view_name.h"
 #include "app/views/login/create_role_view_name.h"
 #include "app/views/login/login_view_name.h"
@@ -67,14 +68,27 @@ std::optional<std::string_view> openGreeting() {
     return std::nullopt;
 }
 
+bool guideShown() {
+    const ViewBase* guide = viewMgr().getGuide();
+    return guide && guide->visible();
+}
+
+Vec2 middleOf(const Node& node) {
+    const Rect box = node.worldBox();
+    return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
 bool inRoom() {
     return ctrls().has<CatchFishCtrl>() && ctrls().get<CatchFishCtrl>().getModel().getRoomInfo() != nullptr;
 }
 
 }  // namespace
 
-LoginRoad::LoginRoad(std::string account)
-    : _account(std::move(account)), _password(madeUpPassword(_account)), _lastActionAt(now() - SETTLE_SECONDS) {}
+LoginRoad::LoginRoad(std::string account, bool leaveGuide)
+    : _account(std::move(account)),
+      _password(madeUpPassword(_account)),
+      _lastActionAt(now() - SETTLE_SECONDS),
+      _leaveGuide(leaveGuide) {}
 
 std::string LoginRoad::madeUpPassword(std::string_view account) {
     // Lower case, as the login screen sends what is typed; not a secret, only a stable one per account.
@@ -82,8 +96,11 @@ std::string LoginRoad::madeUpPassword(std::string_view account) {
 }
 
 bool LoginRoad::arrived() const {
+    if (!inRoom()) return false;
+    if (_leaveGuide && guideShown()) return true;
     // A greeting may follow the one just closed after an answer of its own: the road waits a moment for it.
-    return inRoom() && !openGreeting() && !busy() && now() >= _lastActionAt + ARRIVAL_QUIET_SECONDS;
+    if (openGreeting() || busy() || now() < _lastActionAt + ARRIVAL_QUIET_SECONDS) return false;
+    return _leaveGuide || (_shotFired && !guideShown());
 }
 
 std::string LoginRoad::where() const {
@@ -92,6 +109,7 @@ std::string LoginRoad::where() const {
         if (viewMgr().isOpen(name)) open += fmt::format("{}{}", open.empty() ? "" : ", ", name);
     if (auto greeting = openGreeting()) open += fmt::format("{}{}", open.empty() ? "" : ", ", *greeting);
     if (viewMgr().getViewByName("disconnected")) open += open.empty() ? "the disconnect box" : ", the disconnect box";
+    if (guideShown()) open += open.empty() ? "the newbie guide" : ", the newbie guide";
     return open.empty() ? "no window of the road is open" : "open: " + open;
 }
 
@@ -102,6 +120,14 @@ std::optional<Command> LoginRoad::act(Command command) {
 
 std::optional<Command> LoginRoad::next() {
     if (now() < _lastActionAt + SETTLE_SECONDS || busy()) return std::nullopt;
+    // The guide's overlay lies over every window: only what it points at can be touched.
+    if (guideShown()) {
+        if (_leaveGuide) return std::nullopt;
+        auto* guide = dynamic_cast<GuideView*>(viewMgr().getGuide());
+        Node* target = guide ? guide->target() : nullptr;
+        if (!target || !guide->tipBox().visible()) return std::nullopt;
+        return act(TapPoint{middleOf(*target)});
+    }
     if (auto greeting = openGreeting()) {
         if (shown(*greeting, "btnClose")) return act(TapNode{path(*greeting, "btnClose")});
         if (shown(*greeting, "pnlTouch")) return act(TapNode{path(*greeting, "pnlTouch")});
@@ -111,7 +137,7 @@ std::optional<Command> LoginRoad::next() {
         }
         return std::nullopt;
     }
-    if (inRoom()) return std::nullopt;
+    if (inRoom()) return inTheRoom();
     if (viewMgr().isOpen(CREATE_ROLE_VIEW)) return act(TapNode{path(CREATE_ROLE_VIEW.name, "btnCreate")});
     if (viewMgr().isOpen(SERVER_LIST_VIEW)) return act(TapNode{path(SERVER_LIST_VIEW.name, "btnEnterServer")});
     if (viewMgr().isOpen(REGISTER_VIEW)) return onRegisterWindow();
@@ -119,6 +145,12 @@ std::optional<Command> LoginRoad::next() {
     if (viewMgr().isOpen(LOGIN_VIEW)) return onLoginScreen();
     _formStep = 0;
     return std::nullopt;
+}
+
+std::optional<Command> LoginRoad::inTheRoom() {
+    if (_leaveGuide || _shotFired || now() < _lastActionAt + ARRIVAL_QUIET_SECONDS) return std::nullopt;
+    _shotFired = true;
+    return act(TapPoint{FIRST_SHOT});
 }
 
 std::optional<Command> LoginRoad::onRegisterWindow() {

@@ -10,8 +10,9 @@ namespace ondavel {
 
 // The player behind the `login` command: each time it is asked, it looks at the screen and says what a player
 // would do next on the login road, as a command of the script language (a tap or typing), or nothing while the
-// game is busy or a window is still arriving. It is at the end once the room has answered and no greeting window
-// is open. It never reaches into a window: everything it does goes through touches and keys.
+// game is busy or a window is still arriving. It is at the end once the room has answered, no greeting window is
+// open and the newbie guide has been followed to its end (or, when it leaves the guide to the script, has shown). It
+// never reaches into a window: everything it does goes through touches and keys.
 class LoginRoad {
 public:
     // Taps closer together than this would land before the window they are meant for has settled.
@@ -21,7 +22,11 @@ public:
     // The login screen's Start is tried this often (a registration on the way takes one) before the road gives up.
     static constexpr int MAX_STARTS = 3;
 
-    explicit LoginRoad(std::string account);
+    // Where the road's first shot in the room lands: open water, clear of the icons and seats.
+    static constexpr Vec2 FIRST_SHOT{512, 330};
+
+    // With `leaveGuide`, the newbie guide is the script's: the road fires no first shot and stops once one shows.
+    explicit LoginRoad(std::string account, bool leaveGuide = false);
 
     // The next command to play, or none. A std::runtime_error when the road cannot go on.
     std::optional<script::Command> next();
@@ -37,6 +42,7 @@ private:
     std::optional<script::Command> onLoginScreen();
     std::optional<script::Command> onRegisterWindow();
     std::optional<script::Command> act(script::Command command);
+    std::optional<script::Command> inTheRoom();
 
     std::string _account;
     std::string _password;
@@ -45,6 +51,8 @@ private:
     int _formStep = 0;
     int _registerStep = 0;
     int _starts = 0;
+    bool _leaveGuide;
+    bool _shotFired = false;
 };
 
 }  // namespace ondavel

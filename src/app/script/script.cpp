@@ -252,10 +252,11 @@ const std::map<std::string_view, Grammar>& grammar() {
               return Time{};
           }}},
         {"login",
-         {"login ACCOUNT", kAllWords,
+         {"login ACCOUNT [guide]", kAllWords,
           [](const Reader& r) -> Command {
-              r.expect(1, 1);
-              return Login{r.word(0), Script::LOGIN_SECONDS};
+              r.expect(1, 2);
+              if (r.count() == 2 && r.word(1) != "guide") throw std::invalid_argument("usage: login ACCOUNT [guide]");
+              return Login{r.word(0), Script::LOGIN_SECONDS, r.count() == 2};
           }}},
         {"server", {SERVER_USAGE, kAllWords, readServer}},
     };

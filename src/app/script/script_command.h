@@ -76,10 +76,14 @@ struct Time {};
 
 // Plays the login screens as a player would, by taps and typing, from the start screen to the room: the account
 // (registered on the way, when the server does not know it) with a password made up from it, the first server,
-// a new role with the name the popup offers, and the greeting windows closed. Fails after `seconds`.
+// a new role with the name the popup offers, and the greeting windows closed. In the room it fires a first shot, as
+// a new player does, and follows the newbie guide that this or anything on the road brings, by taps on what it points
+// at; with `leaveGuide` it fires nothing and arrives as soon as a guide shows, leaving it to the script. Fails after
+// `seconds`.
 struct Login {
     std::string account;
     double seconds;
+    bool leaveGuide = false;
 };
 
 // What the local server of the scripted player (--serve) is told to do wrong.

@@ -99,6 +99,13 @@ nlohmann::ordered_json dumpTree(Node& node) {
     return out;
 }
 
+// An open view of that name, or the guide's overlay, which lies on a layer of its own.
+bool isShown(std::string_view view) {
+    if (viewMgr().isOpen(view)) return true;
+    const ViewBase* guide = viewMgr().getGuide();
+    return guide && guide->visible() && guide->name() == view;
+}
+
 // The local date and time in the C locale's "%Y-%m-%d %X".
 std::string localTime() {
     const Clock& clock = engine().clock();
@@ -134,12 +141,12 @@ struct ScriptRunner::Playing {
     }
 
     bool operator()(const Wait& c) {
-        if (viewMgr().isOpen(c.view)) return true;
+        if (isShown(c.view)) return true;
         if (waited(c.seconds)) throw Failed(fmt::format("{} did not open within {}", c.view, seconds(c.seconds)));
         return false;
     }
     bool operator()(const Gone& c) {
-        if (!viewMgr().isOpen(c.view)) return true;
+        if (!isShown(c.view)) return true;
         if (waited(c.seconds)) throw Failed(fmt::format("{} was still open after {}", c.view, seconds(c.seconds)));
         return false;
     }
@@ -258,7 +265,7 @@ struct ScriptRunner::Playing {
 
     // Plays the road's steps one after another, each through this same machinery, until it arrives.
     bool operator()(const Login& c) {
-        if (!road) road.emplace(c.account);
+        if (!road) road.emplace(c.account, c.leaveGuide);
         while (true) {
             if (!step) {
                 if (road->arrived()) return true;

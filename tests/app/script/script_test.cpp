@@ -73,8 +73,9 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
         "MESSAGE [SECONDS]";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},
-             Case{"login", "usage: login ACCOUNT"},
-             Case{"login a b", "usage: login ACCOUNT"},
+             Case{"login", "usage: login ACCOUNT [guide]"},
+             Case{"login a b", "usage: login ACCOUNT [guide]"},
+             Case{"login a guide b", "usage: login ACCOUNT [guide]"},
              Case{"server", server},
              Case{"server push M_Role.gold", "unknown server order \"push\"; " + server},
              Case{"server refuse", server},

@@ -38,7 +38,6 @@ TEST(ViewMgrServices, ErrorMessagesShowTheirTextOrTheirCode) {
 TEST(ViewMgrServices, TheGuideOverlayIsMadeOnceUntilRemoved) {
     test::AppFixture app;
     ViewMgr& views = app.viewMgr();
-    EXPECT_THROW(views.showGuide(1), ProgramError);
     int made = 0;
     views.setGuideFactory([&](int step) {
         ++made;

@@ -43,6 +43,7 @@ void RoleModel::setGold(int64_t gold) {
 }
 
 void RoleModel::setTreasure(int64_t treasure) {
+    ctrls().get<GuideCtrl>().triggerTreasure(treasure);
     _roleInfo.treasure = treasure;
     dispatchEvent(EVENT_UPDATE_TREASURE);
 }
@@ -104,6 +105,11 @@ void RoleModel::setBindPhone(const std::string& phone) {
     ctrls().get<RoleCtrl>().unfreezeEvents();
     ctrls().get<GuideCtrl>().triggerBindPhone();
     ctrls().get<ActivityCtrl>().getModel().checkBindRedPoint();
+}
+
+void RoleModel::setFundJoinStatus(bool joined) {
+    _fundJoinStatus = joined;
+    ctrls().get<GuideCtrl>().triggerLogin();
 }
 
 void RoleModel::firstEnter() {

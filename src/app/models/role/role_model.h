@@ -102,7 +102,8 @@ public:
 
     // Whether the player has joined a treasure hunt; none until the server answers.
     std::optional<bool> getFundJoinStatus() const { return _fundJoinStatus; }
-    void setFundJoinStatus(bool joined) { _fundJoinStatus = joined; }
+    // Tells the guide, too.
+    void setFundJoinStatus(bool joined);
 
     // The settings the server keeps; an empty object until they arrive.
     RoleSetting& getSetting() { return _setting ? *_setting : _emptySetting; }

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/ctrls/activity_ctrl.h"
 #include "app/ctrls/game_ctrl.h"
+#include "app/ctrls/guide_ctrl.h"
 #include "app/ctrls/login_ctrl.h"
 #include "app/views/catch_fish/icon_windows.h"
 #include "engine/action/actions.h"
@@ -66,6 +67,7 @@ void CatchExtraPanel::slide() {
     runAction(sequence(moveTo(SLIDE_SECONDS, {targetX, position().y}), call([this, arrowScale] {
                            setButtonsTouch(true);
                            _arrow->setScaleX(arrowScale);
+                           ctrls().get<GuideCtrl>().doNextLimit(_arrow->name());
                        })));
 }
 

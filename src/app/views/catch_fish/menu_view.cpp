@@ -6,9 +6,11 @@
 
 #include "app/app.h"
 #include "app/ctrls/catch_fish_ctrl.h"
+#include "app/ctrls/guide_ctrl.h"
 #include "app/views/catch_fish/catch_fish_icon.h"
 #include "app/views/catch_fish/main_icon.h"
 #include "engine/action/actions.h"
+#include "engine/ui/button.h"
 #include "engine/ui/panel.h"
 
 namespace ondavel {
@@ -99,7 +101,9 @@ void MenuView::onRowFaded(int row, bool last) {
     const Vec2 rowPos = _rows[row]->position();
     for (MainIcon* icon : _icons[row])
         if (icon->visible()) _bar.offerTip(*icon, rowPos + icon->menuPos);
-    if (last) _moving = false;
+    if (!last) return;
+    _moving = false;
+    ctrls().get<GuideCtrl>().doNextLimit(_bar.menuButton().name());
 }
 
 void MenuView::hideMenu() {

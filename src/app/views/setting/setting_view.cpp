@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/app.h"
+#include "app/ctrls/guide_ctrl.h"
 #include "app/ctrls/login_ctrl.h"
 #include "app/views/setting/setting_gift_code.h"
 #include "app/views/setting/setting_phone.h"
@@ -11,20 +12,11 @@
 #include "engine/ui/widget.h"
 
 namespace ondavel {
-namespace {
-
-// The newbie guide runs while its overlay is up.
-bool guideRunning() {
-    return viewMgr().getGuide() != nullptr;
-}
-
-}  // namespace
-
 SettingView::SettingView(SettingViewParams params)
     : PopupView({.size = SIZE, .title = _T("SETTING_TITLE"), .isBlankClose = true}, UI_FILE),
       _params(params),
       _current(params.index) {
-    if (guideRunning()) _params.bindSource = LoginConst::Funnel::GUIDE_BIND;
+    if (ctrls().get<GuideCtrl>().isDoing()) _params.bindSource = LoginConst::Funnel::GUIDE_BIND;
 }
 
 SettingView::~SettingView() = default;

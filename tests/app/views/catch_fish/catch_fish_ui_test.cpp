@@ -28,6 +28,7 @@
 #include "app/views/catch_fish/hud_popups.h"
 #include "app/views/catch_fish/skill_icon.h"
 #include "app/views/catch_fish/violent_skill_icon.h"
+#include "app/views/guide/guide_view.h"
 #include "app/views/view_table.h"
 #include "devserver/game_client.h"
 #include "devserver/roles.h"
@@ -243,6 +244,11 @@ TEST_F(CatchFishUITest, TheFirstGoldAfterEntryStartsTheBandGuideOnceAndItsPlusJu
     shoot(1.2);
     EXPECT_TRUE(hud()->isPendingBand());
     EXPECT_TRUE(preferences().getBool("isGuideGunLevel_4"));
+    // The guide points at the plus button, the one thing that takes a tap meanwhile.
+    ASSERT_TRUE(pumpUntil([&] {
+        auto* guide = dynamic_cast<GuideView*>(fixture.viewMgr().getGuide());
+        return guide && guide->target() == self().add;
+    }));
     tapOn(*self().add);
     EXPECT_FALSE(hud()->isPendingBand());
     ASSERT_TRUE(pumpUntil([&] { return hud()->currentRow() == 16; }));
