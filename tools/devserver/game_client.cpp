@@ -4,6 +4,7 @@
 #include "devserver/server_faults.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "lib/session/session.h"
 
 namespace ondavel {
 namespace {
@@ -63,6 +64,8 @@ void GameClient::answerWaiting() {
 void GameClient::handle(const Bytes& frame) {
     const uint16_t messageId = read16(&frame[2]);
     const uint16_t requestId = read16(&frame[4]);
+    if (_faults.rejecting() && _role && messageId != heartbeatRequest.id)
+        return reply(messageId, requestId, SystemError::busy);
     _answering = true;
     _routes.answer(*this, messageId, requestId, ByteView(std::span(frame).subspan(requestHeaderSize)));
     _answering = false;

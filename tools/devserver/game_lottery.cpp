@@ -2,12 +2,14 @@
 // paid at once by the balance pushes; every hunt feeds the shared pool, the board's big wins are announced to every
 // player, and the hunters are ranked by their hunts.
 #include <algorithm>
+#include <cmath>
 
 #include "app/errors/game_error.h"
 #include "app/messages/m_lottery.h"
 #include "app/messages/m_role.h"
 #include "config/goods_award.h"
 #include "config/lottery_config.h"
+#include "config/lottery_rank_config.h"
 #include "devserver/game_features.h"
 #include "devserver/game_routes.h"
 #include "devserver/role_awards.h"
@@ -22,8 +24,6 @@ namespace {
 constexpr int64_t startPool = 2'000'000;
 constexpr int64_t poolPerHunt = 5'000;
 constexpr int32_t cardsPerHunt = 1;
-// The pool's share of ranks 1 to 20, in per mille.
-constexpr int shares[] = {210, 150, 100, 80, 60, 40, 40, 40, 40, 40, 25, 25, 25, 25, 25, 15, 15, 15, 15, 15};
 // What other players won before anyone here hunted, newest first; the names are those of lottery_config.
 const LotteryBoard::Win earlierWins[] = {{"深海渔夫", "100000"}, {"Nelayan", "Amarah(1 天)"}, {"浪里白条", "70000"}};
 
@@ -104,13 +104,17 @@ lottery::RankList rank(ServerState& state) {
         if (each.hunts > 0) ranked.emplace_back(id, &each);
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.second->hunts > b.second->hunts; });
+    // The ranks of lottery_rank_config share the pool; a hunter below them is not listed.
+    const auto& shares = state.table<LotteryRankConfig>();
     lottery::RankList list;
-    for (size_t i = 0; i < ranked.size() && i < std::size(shares); ++i) {
+    for (size_t i = 0; i < ranked.size(); ++i) {
+        const LotteryRankConfig* share = shares.find(static_cast<int>(i + 1));
+        if (!share) break;
         lottery::RankItem* item = list.add_items();
         item->set_role_id(ranked[i].first);
         item->set_nickname(ranked[i].second->nickname);
         item->set_join_times(ranked[i].second->hunts);
-        item->set_award(state.lottery().pool * shares[i] / 1000);
+        item->set_award(std::llround(static_cast<double>(state.lottery().pool) * share->percent));
     }
     return list;
 }

@@ -1,6 +1,7 @@
 // The mailbox: a new role finds three welcome letters on the system page (two with gifts to claim) and two notices
-// on the prize page (one with treasure cards), all unread. Claims hand the goods over by the balance pushes;
-// a mail goes only when deleted, and a page's deletion takes its read mails that hold nothing to claim.
+// on the prize page (one with treasure cards), all unread. The rich text breaks no row by its width, so each
+// letter carries its own line breaks, short enough for the reading panel. Claims hand the goods over by the balance
+// pushes; a mail goes only when deleted, and a page's deletion takes its read mails that hold nothing to claim.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -40,7 +41,7 @@ struct Letter {
 const std::vector<Letter>& welcomeLetters() {
     static const std::vector<Letter> letters{
         {"欢迎来到渔场",
-         "亲爱的渔友：<br/>欢迎来到<font color=#fffc00>Ondavel</font>的海域！送上一份见面礼，"
+         "亲爱的渔友：<br/>欢迎来到<font color=#fffc00>Ondavel</font>的海域！<br/>送上一份见面礼，"
          "祝您满载而归。",
          SYSTEM_PAGE,
          {{Material::GOLD, 5000}},
@@ -50,9 +51,9 @@ const std::vector<Letter>& welcomeLetters() {
          SYSTEM_PAGE,
          {{Material::GOLD, 2000}, {Material::TREASURE, 1}, {Material::BAG, 2}},
          DAY},
-        {"渔场公告", "本周末海域将迎来<font color=#fffc00>黄金鱼潮</font>，敬请期待！", SYSTEM_PAGE, {}, 2 * DAY},
-        {"夺宝卡奖励", "恭喜您在夺宝活动中获得奖励，请查收附件。", PRIZE_PAGE, {{Material::TREASURE, 3}}, 0},
-        {"奖品发放通知", "您兑换的奖品已安排发出，请留意收货信息。", PRIZE_PAGE, {}, 3 * DAY},
+        {"渔场公告", "本周末海域将迎来<font color=#fffc00>黄金鱼潮</font>，<br/>敬请期待！", SYSTEM_PAGE, {}, 2 * DAY},
+        {"夺宝卡奖励", "恭喜您在夺宝活动中获得奖励，<br/>请查收附件。", PRIZE_PAGE, {{Material::TREASURE, 3}}, 0},
+        {"奖品发放通知", "您兑换的奖品已安排发出，<br/>请留意收货信息。", PRIZE_PAGE, {}, 3 * DAY},
     };
     return letters;
 }

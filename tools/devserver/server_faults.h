@@ -24,6 +24,10 @@ public:
     void stall(double seconds);
     bool stalled() const;
 
+    // While on, every request of a logged-in player but the heartbeat is refused as busy.
+    bool rejecting() const { return _rejecting; }
+    void setRejecting(bool on) { _rejecting = on; }
+
     void countRequest(uint16_t messageId) { ++_received[messageId]; }
     // How many requests of `messageId` the game server has received, held ones included.
     int received(uint16_t messageId) const;
@@ -31,6 +35,7 @@ public:
 private:
     const Clock& _clock;
     bool _maintenance = false;
+    bool _rejecting = false;
     double _stallEnd = 0;
     std::map<uint16_t, int> _received;
 };

@@ -55,6 +55,7 @@ void DriveHost::tellServer(const script::ServerOrder& order) {
                    [&](const script::ServerRefuse& c) { server->refuseConnections(c.on); },
                    [&](const script::ServerMaintenance& c) { server->state().faults().setMaintenance(c.on); },
                    [&](const script::ServerStall& c) { server->state().faults().stall(c.seconds); },
+                   [&](const script::ServerReject& c) { server->state().faults().setRejecting(c.on); },
                },
                order);
 }

@@ -1,8 +1,11 @@
 #include "app/script/node_lookup.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include <cxxabi.h>
 
@@ -28,15 +31,39 @@ Node* frontMost(Node& node, std::string_view name, bool self) {
     return self && node.name() == name ? &node : nullptr;
 }
 
+// The shown nodes of a name below `node`, in tree order (a list's items top first).
+void allShown(Node& node, std::string_view name, bool self, std::vector<Node*>& found) {
+    if (!node.visible()) return;
+    if (self && node.name() == name) found.push_back(&node);
+    for (const auto& child : node.children()) allShown(*child, name, true, found);
+}
+
+// "name:N", the N-th (from 1) of its name, or a plain name (0).
+std::pair<std::string_view, size_t> nameAndPlace(std::string_view step) {
+    const size_t colon = step.rfind(':');
+    if (colon == std::string_view::npos) return {step, 0};
+    size_t place = 0;
+    const std::string_view digits = step.substr(colon + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), place);
+    if (error != std::errc() || end != digits.data() + digits.size() || place == 0) return {step, 0};
+    return {step.substr(0, colon), place};
+}
+
 }  // namespace
 
 Node* findShownNode(std::string_view path) {
     Node* at = &engine().stage();
     while (at) {
         const size_t slash = path.find('/');
-        const std::string_view name = path.substr(0, slash);
+        const auto [name, place] = nameAndPlace(path.substr(0, slash));
         if (name.empty()) return nullptr;
-        at = frontMost(*at, name, false);
+        if (place > 0) {
+            std::vector<Node*> found;
+            allShown(*at, name, false, found);
+            at = place <= found.size() ? found[place - 1] : nullptr;
+        } else {
+            at = frontMost(*at, name, false);
+        }
         if (slash == std::string_view::npos) break;
         path.remove_prefix(slash + 1);
     }

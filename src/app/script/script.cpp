@@ -91,6 +91,16 @@ public:
             throw std::invalid_argument(fmt::format("\"{}\" is not a {} file", _args[i], ending));
         return word(i);
     }
+    int64_t integer(size_t i) const {
+        int64_t value = 0;
+        const std::string_view word = _args.at(i);
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size())
+            throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", word));
+        return value;
+    }
+    // The seconds of an optional last argument at `i`.
+    double secondsOr(size_t i, double otherwise) const { return count() > i ? seconds(i) : otherwise; }
     std::string rest() const {
         if (_rest.empty()) throw std::invalid_argument(fmt::format("usage: {}", _usage));
         return std::string(_rest);
@@ -112,7 +122,7 @@ struct Grammar {
 constexpr size_t kAllWords = 8;
 
 constexpr std::string_view SERVER_USAGE =
-    "server drop | refuse on|off | maintenance on|off | stall SECONDS | await MESSAGE [SECONDS]";
+    "server drop | refuse on|off | maintenance on|off | stall SECONDS | reject on|off | await MESSAGE [SECONDS]";
 
 bool onOff(const Reader& r, size_t i) {
     const std::string word = r.word(i);
@@ -142,6 +152,10 @@ Command readServer(const Reader& r) {
     if (order == "stall") {
         arguments(1, 1);
         return Server{ServerStall{r.seconds(1)}};
+    }
+    if (order == "reject") {
+        arguments(1, 1);
+        return Server{ServerReject{onOff(r, 1)}};
     }
     if (order == "await") {
         arguments(1, 2);
@@ -215,6 +229,36 @@ const std::map<std::string_view, Grammar>& grammar() {
               r.expect(1, 1);
               return Expect{r.word(0), r.rest()};
           }}},
+        {"see",
+         {"see NODE [SECONDS]", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 2);
+              return See{r.word(0), r.secondsOr(1, Script::DEFAULT_WAIT_SECONDS)};
+          }}},
+        {"tip",
+         {"tip TEXT", 0,
+          [](const Reader& r) -> Command {
+              r.expect(0, 0);
+              return SeeTip{r.rest(), Script::DEFAULT_WAIT_SECONDS};
+          }}},
+        {"moves",
+         {"moves NODE [SECONDS]", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 2);
+              return Moves{r.word(0), r.secondsOr(1, Script::DEFAULT_WAIT_SECONDS)};
+          }}},
+        {"note",
+         {"note NODE", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 1);
+              return Note{r.word(0)};
+          }}},
+        {"grows",
+         {"grows NODE AMOUNT [SECONDS]", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(2, 3);
+              return Grows{r.word(0), r.integer(1), r.secondsOr(2, Script::DEFAULT_WAIT_SECONDS)};
+          }}},
         {"open",
          {"open VIEW", kAllWords,
           [](const Reader& r) -> Command {
@@ -252,11 +296,14 @@ const std::map<std::string_view, Grammar>& grammar() {
               return Time{};
           }}},
         {"login",
-         {"login ACCOUNT [guide]", kAllWords,
+         {"login ACCOUNT [guide | until VIEW]", kAllWords,
           [](const Reader& r) -> Command {
-              r.expect(1, 2);
-              if (r.count() == 2 && r.word(1) != "guide") throw std::invalid_argument("usage: login ACCOUNT [guide]");
-              return Login{r.word(0), Script::LOGIN_SECONDS, r.count() == 2};
+              r.expect(1, 3);
+              const bool guide = r.count() == 2 && r.word(1) == "guide";
+              const bool until = r.count() == 3 && r.word(1) == "until";
+              if (r.count() > 1 && !guide && !until)
+                  throw std::invalid_argument("usage: login ACCOUNT [guide | until VIEW]");
+              return Login{r.word(0), Script::LOGIN_SECONDS, guide, until ? r.word(2) : std::string()};
           }}},
         {"server", {SERVER_USAGE, kAllWords, readServer}},
     };

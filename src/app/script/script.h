@@ -17,8 +17,11 @@ namespace ondavel {
 //     expect LOGIN_VIEW/txtTitle 登录
 //     shot login.png
 //     login diver01                   the login screens by taps and typing, up to the room
+//     tip 服务器忙                     waits for a floating tip with that text
+//     note CATCH_FISH_UI/pnlPlayer3/txtGold
+//     grows CATCH_FISH_UI/pnlPlayer3/txtGold 60000 5     waits until the number noted has grown by that much
 //     server refuse on                the local server (the scripted player's --serve): drop, refuse on|off,
-//     server await auth.login 5           maintenance on|off, stall SECONDS, await MESSAGE [SECONDS]
+//     server await auth.login 5           maintenance on|off, stall SECONDS, reject on|off, await MESSAGE [SECONDS]
 // The commands are described in script_command.h.
 class Script {
 public:

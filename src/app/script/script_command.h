@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -54,6 +55,33 @@ struct Expect {
     std::string node;
     std::string text;
 };
+// Waits until the node is on the screen (visible with all its ancestors), failing after `seconds`.
+struct See {
+    std::string node;
+    double seconds;
+};
+// Waits until a floating tip shows exactly the text, failing after `seconds`.
+struct SeeTip {
+    std::string text;
+    double seconds;
+};
+// Waits until the node stands somewhere else on the screen than where it stood when the line began (a banner that
+// scrolls, a card that slides in), failing after `seconds`.
+struct Moves {
+    std::string node;
+    double seconds;
+};
+// Remembers the whole number the node shows, for a later `grows` of the same node.
+struct Note {
+    std::string node;
+};
+// Waits until the node shows the number noted from it plus `amount`, failing after `seconds`: a balance that has
+// to follow the server's push.
+struct Grows {
+    std::string node;
+    int64_t amount;
+    double seconds;
+};
 // Opens or closes a view by name; a view opened so gets its default parameters.
 struct Open {
     std::string view;
@@ -78,12 +106,14 @@ struct Time {};
 // (registered on the way, when the server does not know it) with a password made up from it, the first server,
 // a new role with the name the popup offers, and the greeting windows closed. In the room it fires a first shot, as
 // a new player does, and follows the newbie guide that this or anything on the road brings, by taps on what it points
-// at; with `leaveGuide` it fires nothing and arrives as soon as a guide shows, leaving it to the script. Fails after
-// `seconds`.
+// at; with `leaveGuide` it fires nothing and arrives as soon as a guide shows, leaving it to the script. With `until`,
+// it stops as soon as that window is open, leaving it to the script (the login wheel, to be spun by the script's own
+// taps); a later `login` of the same account goes on from there. Fails after `seconds`.
 struct Login {
     std::string account;
     double seconds;
     bool leaveGuide = false;
+    std::string until;
 };
 
 // What the local server of the scripted player (--serve) is told to do wrong.
@@ -101,7 +131,12 @@ struct ServerMaintenance {
 struct ServerStall {
     double seconds;
 };
-using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall>;
+// Turns on or off the refusal of every request of a logged-in player (the heartbeat aside), each answered with the
+// server's "busy" code, so that the windows' failure roads can be played on a live connection.
+struct ServerReject {
+    bool on;
+};
+using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject>;
 struct Server {
     ServerOrder order;
 };
@@ -112,7 +147,8 @@ struct ServerAwait {
     double seconds;
 };
 
-using Command = std::variant<Wait, Gone, Run, TapNode, TapPoint, Press, Move, Release, PressKey, Type, Expect, Open,
-                             Close, Shot, Dump, Stats, Time, Login, Server, ServerAwait>;
+using Command =
+    std::variant<Wait, Gone, Run, TapNode, TapPoint, Press, Move, Release, PressKey, Type, Expect, See, SeeTip, Moves,
+                 Note, Grows, Open, Close, Shot, Dump, Stats, Time, Login, Server, ServerAwait>;
 
 }  // namespace ondavel::script

@@ -1,9 +1,11 @@
 #include "app/script/script_runner.h"
 
+#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -15,6 +17,7 @@
 #include "app/script/script_host.h"
 #include "app/views/catch_fish/bullet_object.h"
 #include "app/views/catch_fish/catch_fish_view.h"
+#include "app/views/component/tip.h"
 #include "engine/core/log.h"
 #include "engine/core/process_memory.h"
 #include "engine/core/replace_file.h"
@@ -25,6 +28,7 @@
 #include "engine/ui/key_dispatcher.h"
 #include "engine/ui/touch_dispatcher.h"
 #include "engine/ui/widget.h"
+#include "lib/rich_text/html_label.h"
 
 namespace ondavel {
 namespace {
@@ -115,6 +119,28 @@ std::string localTime() {
     char text[64];
     const size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %X", &parts);
     return std::string(text, length);
+}
+
+// Every floating tip on the stage, in drawing order.
+void collectTips(Node& node, std::vector<const Tip*>& tips) {
+    if (!node.visible()) return;
+    if (auto* tip = dynamic_cast<const Tip*>(&node)) tips.push_back(tip);
+    for (const auto& child : node.children()) collectTips(*child, tips);
+}
+
+// The whole number a node shows, with its thousands separators left out.
+int64_t shownNumber(const std::string& path) {
+    const Node& node = shownNode(path);
+    const auto text = shownText(node);
+    if (!text) throw Failed(fmt::format("{} is a {}, which shows no text", path, className(node)));
+    std::string digits;
+    for (char c : *text)
+        if (c != ',') digits += c;
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        throw Failed(fmt::format("{} shows \"{}\", which is not a whole number", path, *text));
+    return value;
 }
 
 }  // namespace
@@ -215,6 +241,49 @@ struct ScriptRunner::Playing {
         return true;
     }
 
+    bool operator()(const See& c) {
+        if (findShownNode(c.node)) return true;
+        if (waited(c.seconds))
+            throw Failed(fmt::format("{} was not on the screen within {}", c.node, seconds(c.seconds)));
+        return false;
+    }
+    bool operator()(const SeeTip& c) {
+        std::vector<const Tip*> tips;
+        collectTips(engine().stage(), tips);
+        std::string shown;
+        for (const Tip* tip : tips) {
+            const auto text = shownText(tip->label());
+            if (text == c.text) return true;
+            if (text) shown += fmt::format("{}\"{}\"", shown.empty() ? "" : ", ", *text);
+        }
+        if (waited(c.seconds))
+            throw Failed(fmt::format("no tip showed \"{}\" within {}{}", c.text, seconds(c.seconds),
+                                     shown.empty() ? "" : fmt::format(" (showing: {})", shown)));
+        return false;
+    }
+    bool operator()(const Moves& c) {
+        const Vec2 place = middle(shownNode(c.node));
+        if (!begun) at = place;
+        if (place != at) return true;
+        if (waited(c.seconds)) throw Failed(fmt::format("{} stood still for {}", c.node, seconds(c.seconds)));
+        return false;
+    }
+    bool operator()(const Note& c) {
+        runner._noted[c.node] = shownNumber(c.node);
+        return true;
+    }
+    bool operator()(const Grows& c) {
+        auto noted = runner._noted.find(c.node);
+        if (noted == runner._noted.end()) throw Failed(fmt::format("no number of {} was noted: note it first", c.node));
+        const int64_t expected = noted->second + c.amount;
+        const int64_t value = shownNumber(c.node);
+        if (value == expected) return true;
+        if (waited(c.seconds))
+            throw Failed(fmt::format("{} shows {}, not {} + {} = {}, after {}", c.node, value, noted->second, c.amount,
+                                     expected, seconds(c.seconds)));
+        return false;
+    }
+
     bool operator()(const Open& c) {
         viewMgr().showByName(c.view);
         return true;
@@ -267,6 +336,7 @@ struct ScriptRunner::Playing {
     bool operator()(const Login& c) {
         if (!road) road.emplace(c.account, c.leaveGuide);
         while (true) {
+            if (!c.until.empty() && !step && viewMgr().isOpen(c.until)) return true;
             if (!step) {
                 if (road->arrived()) return true;
                 step = road->next();

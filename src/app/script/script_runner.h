@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,6 +61,8 @@ private:
     std::optional<Vec2> _pressed;
     // How many requests of each message a `server await` has taken.
     std::map<std::string, int> _awaited;
+    // The numbers that `note` took, by node path.
+    std::map<std::string, int64_t> _noted;
     int _errorsBefore;
     bool _finished = false;
     std::optional<Failure> _failure;

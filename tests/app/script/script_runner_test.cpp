@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/script/script_host.h"
+#include "app/views/component/tip.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/io/file_system.h"
@@ -131,6 +132,21 @@ TEST_F(Play, FollowsAPathOfNames) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Play, TakesTheNthShownNodeOfANameInTreeOrder) {
+    auto& list = place<Node>("listMail", {0, 0, 400, 300}, root);
+    int clicks[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        auto& line = place<Button>("pnlMailItem", {0, 200.0F - 100.0F * static_cast<float>(i), 400, 90}, list);
+        line.onClick([&clicks, i] { ++clicks[i]; });
+        if (i == 0) line.setVisible(false);
+    }
+    // The hidden first line is not counted.
+    EXPECT_EQ(failure("tap listMail/pnlMailItem:1\ntap listMail/pnlMailItem"), "passed");
+    EXPECT_THAT(clicks, ElementsAre(0, 1, 1));
+    EXPECT_EQ(failure("tap listMail/pnlMailItem:3"),
+              "line 1: tap listMail/pnlMailItem:3: nothing named listMail/pnlMailItem:3 is on the screen");
+}
+
 TEST_F(Play, PressesMovesAndReleasesAFinger) {
     auto& pad = place<Pad>("pad", {0, 0, 400, 400}, root);
     EXPECT_EQ(failure("press 10 20\nmove 30 40\nrelease"), "passed");
@@ -186,6 +202,34 @@ TEST_F(Play, ExpectsTheTextANodeShows) {
     EXPECT_EQ(failure("expect txtGold 1,000\nexpect btnBuy 购买\nexpect txtAward 5000金币"), "passed");
     EXPECT_EQ(failure("expect txtGold 999"), "line 1: expect txtGold 999: txtGold shows \"1,000\", not \"999\"");
     EXPECT_EQ(failure("expect pnlBox 1"), "line 1: expect pnlBox 1: pnlBox is a Node, which shows no text");
+}
+
+TEST_F(Play, WaitsForANodeATipAMoveAndANumberToGrow) {
+    auto& gold = place<Label>("txtGold", {0, 0, 200, 40}, root);
+    gold.setText("1,000");
+    auto& banner = place<Label>("txtBanner", {0, 100, 200, 40}, root);
+    banner.setText("欢迎");
+    auto& later = place<Button>("btnBuy", {0, 200, 200, 40}, root);
+    later.setVisible(false);
+    root.after(0.3, [&] {
+        later.setVisible(true);
+        root.add<Tip>(TipParams{.text = "<font color=#ff0000>服务器忙</font>"});
+        gold.setText("61,000");
+    });
+    root.after(0.6, [&] { banner.setPosition(-5, 100); });
+    EXPECT_EQ(failure("note txtGold\nsee btnBuy 1\ntip 服务器忙\ngrows txtGold 60000 0\nmoves txtBanner 1"), "passed");
+    EXPECT_NEAR(frames, 36, 2);
+
+    EXPECT_EQ(failure("moves txtBanner 0.2"), "line 1: moves txtBanner 0.2: txtBanner stood still for 0.2 s");
+    EXPECT_EQ(failure("tip 金币不足"),
+              "line 1: tip 金币不足: no tip showed \"金币不足\" within 10 s (showing: \"服务器忙\")");
+    later.setVisible(false);
+    EXPECT_EQ(failure("see btnBuy 0.1"), "line 1: see btnBuy 0.1: btnBuy was not on the screen within 0.1 s");
+    EXPECT_EQ(failure("note txtBanner"),
+              "line 1: note txtBanner: txtBanner shows \"欢迎\", which is not a whole number");
+    EXPECT_EQ(failure("grows txtGold 1 0"), "line 1: grows txtGold 1 0: no number of txtGold was noted: note it first");
+    EXPECT_EQ(failure("note txtGold\ngrows txtGold 5 0.1"),
+              "line 2: grows txtGold 5 0.1: txtGold shows 61000, not 61000 + 5 = 61005, after 0.1 s");
 }
 
 TEST_F(Play, AnErrorLoggedWhileItPlaysFailsTheLinePlaying) {

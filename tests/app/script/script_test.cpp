@@ -33,12 +33,21 @@ TEST(Script, ReadsEveryCommandOfTheLanguage) {
     EXPECT_TRUE(std::holds_alternative<Stats>(only("stats")));
     EXPECT_TRUE(std::holds_alternative<Time>(only("time")));
     EXPECT_EQ(std::get<Login>(only("login diver01")).account, "diver01");
+    EXPECT_EQ(std::get<Login>(only("login diver01 until DISK_VIEW")).until, "DISK_VIEW");
+    EXPECT_EQ(std::get<See>(only("see SHOP_VIEW/btnBuy 2")).seconds, 2);
+    EXPECT_EQ(std::get<SeeTip>(only("tip 服务器 忙")).text, "服务器 忙");
+    EXPECT_EQ(std::get<Moves>(only("moves MARQUEE_VIEW/txtMsg")).seconds, Script::DEFAULT_WAIT_SECONDS);
+    EXPECT_EQ(std::get<Note>(only("note txtGold")).node, "txtGold");
+    const auto grows = std::get<Grows>(only("grows txtGold -300 5"));
+    EXPECT_EQ(grows.amount, -300);
+    EXPECT_EQ(grows.seconds, 5);
 }
 
 TEST(Script, ReadsTheOrdersForTheLocalServer) {
     EXPECT_TRUE(std::holds_alternative<ServerDrop>(std::get<Server>(only("server drop")).order));
     EXPECT_TRUE(std::get<ServerRefuse>(std::get<Server>(only("server refuse on")).order).on);
     EXPECT_FALSE(std::get<ServerMaintenance>(std::get<Server>(only("server maintenance off")).order).on);
+    EXPECT_TRUE(std::get<ServerReject>(std::get<Server>(only("server reject on")).order).on);
     EXPECT_EQ(std::get<ServerStall>(std::get<Server>(only("server stall 2.5")).order).seconds, 2.5);
     const auto await = std::get<ServerAwait>(only("server await catch_fish.enterRoom"));
     EXPECT_EQ(await.message, "catch_fish.enterRoom");
@@ -69,13 +78,14 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
         std::string message;
     };
     const std::string server =
-        "usage: server drop | refuse on|off | maintenance on|off | stall SECONDS | await "
+        "usage: server drop | refuse on|off | maintenance on|off | stall SECONDS | reject on|off | await "
         "MESSAGE [SECONDS]";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},
-             Case{"login", "usage: login ACCOUNT [guide]"},
-             Case{"login a b", "usage: login ACCOUNT [guide]"},
-             Case{"login a guide b", "usage: login ACCOUNT [guide]"},
+             Case{"login", "usage: login ACCOUNT [guide | until VIEW]"},
+             Case{"login a b", "usage: login ACCOUNT [guide | until VIEW]"},
+             Case{"login a guide b", "usage: login ACCOUNT [guide | until VIEW]"},
+             Case{"login a before DISK_VIEW", "usage: login ACCOUNT [guide | until VIEW]"},
              Case{"server", server},
              Case{"server push M_Role.gold", "unknown server order \"push\"; " + server},
              Case{"server refuse", server},
@@ -95,6 +105,10 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
              Case{"expect txtGold # no text", "usage: expect NODE TEXT"},
              Case{"shot room.jpg", "\"room.jpg\" is not a .png file"},
              Case{"dump room", "\"room\" is not a .json file"},
+             Case{"tip", "usage: tip TEXT"},
+             Case{"grows txtGold 1.5", "\"1.5\" is not a whole number"},
+             Case{"grows txtGold", "usage: grows NODE AMOUNT [SECONDS]"},
+             Case{"server reject", server},
          }) {
         SCOPED_TRACE(c.line);
         try {

@@ -10,6 +10,8 @@
 #include "app/messages/m_role.h"
 #include "dev_server_fixture.h"
 #include "devserver/roles.h"
+#include "devserver/server_faults.h"
+#include "devserver/server_state.h"
 #include "proto/auth.pb.h"
 #include "proto/misc.pb.h"
 #include "proto/mobile.pb.h"
@@ -52,6 +54,14 @@ TEST_F(RoleTest, AnswersTheRequestsOfTheFirstEntry) {
     EXPECT_EQ(ask(*session, M_Role::getFundJoinsStatus).data->data(), false);
     EXPECT_TRUE(ask(*session, M_Role::loadOver).ok());
     EXPECT_EQ(ask(*session, M_Role::getReturnAward).errorCode, SystemError::illegalOperation);
+}
+
+TEST_F(RoleTest, RefusesEveryRequestAsBusyWhileToldToReject) {
+    server.state().faults().setRejecting(true);
+    EXPECT_EQ(ask(*session, M_Role::getReturnStatus).errorCode, SystemError::busy);
+    EXPECT_EQ(ask(*session, heartbeatRequest).errorCode, SystemError::success);
+    server.state().faults().setRejecting(false);
+    EXPECT_EQ(ask(*session, M_Role::getReturnStatus).data, 0);
 }
 
 TEST_F(RoleTest, KeepsTheSettingsObjectAsSaved) {

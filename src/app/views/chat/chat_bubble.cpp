@@ -31,12 +31,14 @@ Node& ChatBubble::show(Node& seat, const ChatConfig& row, bool hangDown) {
     } else {
         auto label = std::make_unique<HTMLLabel>(
             HTMLLabelParams{.textWidth = TEXT_WIDTH, .fontSize = FONT_SIZE, .color = PHRASE_COLOR});
+        label->setName("txtChat");
         label->setString(row.content);
         shift = (label->getContentWidth() - label->size().width) / 2;
         content = std::move(label);
     }
     const Size size{WIDTH, content->size().height + PADDING};
     auto& bubble = seat.add<NineSlice>(FRAME);
+    bubble.setName(std::string(NAME));
     bubble.setSize(size);
     // The tail points at the seat: the bubble grows up from it, or down when turned over.
     bubble.setAnchor({TAIL_X / WIDTH, 0});

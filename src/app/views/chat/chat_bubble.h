@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/models/chat/chat_msg_info.h"
 
 namespace ondavel {
@@ -12,6 +14,8 @@ struct ChatConfig;
 // is shown on and goes with it.
 class ChatBubble {
 public:
+    // The bubble's node name at the seat, and its phrase's "txtChat".
+    static constexpr std::string_view NAME = "chatBubble";
     static constexpr const char* FRAME = "chat/chat_box_bg.png";
     static constexpr float WIDTH = 198;
     static constexpr float PADDING = 50;

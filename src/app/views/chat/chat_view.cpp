@@ -114,6 +114,7 @@ void ChatView::buildPhrases() {
         auto label = phraseLabel(row.content);
         const float height = label->size().height + LINE_PADDING;
         Panel& line = makeLine(*_msgs, height);
+        line.setName("pnlMsgItem");
         label->setAnchor({0, 0.5F});
         label->setPosition(NAME_INSET, height / 2);
         line.addChild(std::move(label));
@@ -141,6 +142,7 @@ void ChatView::addReceived(const ChatMsgInfo& info) {
     auto phrase = phraseLabel(row->content);
     const float height = phrase->size().height + name->size().height * name->scaleY() + RECEIVED_PADDING;
     Panel& line = makeLine(*_chats, height);
+    line.setName("pnlChatItem");
     name->setAnchor({0, 1});
     name->setPosition(NAME_INSET, height - NAME_INSET);
     phrase->setAnchor({0, 0});

@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
+#include "lib/rich_text/html_label.h"
 #include "proto/mail.pb.h"
 #include "support/app/app_fixture.h"
 #include "support/app/screen.h"
@@ -26,6 +27,13 @@ namespace ondavel::test {
 namespace {
 
 constexpr int64_t WELCOME_GOLD = 5000;
+
+const HTMLLabel* textIn(Node& node) {
+    if (auto* label = dynamic_cast<HTMLLabel*>(&node)) return label;
+    for (const auto& child : node.children())
+        if (const HTMLLabel* found = textIn(*child)) return found;
+    return nullptr;
+}
 
 class MailViewTest : public ServerTest {
 protected:
@@ -132,6 +140,23 @@ TEST_F(MailViewTest, OpensOnTheSystemPageAndReadsAMailByATap) {
     EXPECT_FALSE(shown(view, "btnExtractAll"));
     EXPECT_FALSE(shown(view, "btnDel"));
     EXPECT_EQ(dynamic_cast<Text&>(*ViewBase::seekChild(lines(view)[0], "txtType")).text(), _T("MAIL_TYPE_PRIZE_LABEL"));
+}
+
+TEST_F(MailViewTest, EveryLetterFitsTheReadingArea) {
+    MailView& view = open();
+    for (int page : {MailModel::SYSTEM, MailModel::PROTAL}) {
+        if (page == MailModel::PROTAL) tapOn(part(view, "tabItem2"));
+        for (Node* line : lines(view)) {
+            const std::string title = titleOf(line);
+            SCOPED_TRACE(title);
+            read(view, title);
+            // Rich text breaks its rows only where the text says: a row longer than the area runs past its edge.
+            const Rect area = part(view, "scrollContent").worldBox();
+            const HTMLLabel* text = textIn(part(view, "scrollContent"));
+            ASSERT_NE(text, nullptr);
+            EXPECT_LE(text->worldBox().x + text->getContentWidth(), area.x + area.width);
+        }
+    }
 }
 
 TEST_F(MailViewTest, ClaimingAnAttachmentChangesTheBalanceByTheServersPush) {
