@@ -18,7 +18,10 @@ namespace ondavel {
 //     shot login.png
 //     login diver01                   the login screens by taps and typing, up to the room
 //     server refuse on                the local server (the scripted player's --serve): drop, refuse on|off,
-//     server await auth.login 5           maintenance on|off, stall SECONDS, await MESSAGE [SECONDS]
+//     server await auth.login 5           maintenance on|off, stall SECONDS, tide, freeze, bomb, seat 1-4,
+//                                         await MESSAGE [SECONDS]
+//     room 30                         waits for the fishing room's clock to read 30 s
+//     board room.json                 the fishing room as this client shows it
 // The commands are described in script_command.h.
 class Script {
 public:
