@@ -61,9 +61,8 @@ void RoomBoard::watch() {
     if (!scene) return;
     const bool turned = roomModel().isRotate();
     for (const BulletObject* bullet : scene->bullets()) {
-        const std::pair key{bullet->getOwner(), bullet->getBulletId()};
-        if (!_seen.insert(key).second) continue;
-        _fresh[key] = Shot{boardPoint(*bullet, turned), bullet->getCurAngle()};
+        _shots.try_emplace({bullet->getOwner(), bullet->getBulletId()},
+                           Shot{boardPoint(*bullet, turned), bullet->getCurAngle()});
     }
 }
 
@@ -105,13 +104,12 @@ std::string RoomBoard::take() {
     }
     out["bullets"] = std::move(bullets);
     auto shots = nlohmann::ordered_json::array();
-    for (const auto& [key, shot] : _fresh)
+    for (const auto& [key, shot] : _shots)
         shots.push_back({{"roleId", key.first},
                          {"bulletId", key.second},
                          {"x", rounded(shot.at.x)},
                          {"y", rounded(shot.at.y)},
                          {"heading", shot.heading}});
-    _fresh.clear();
     out["shots"] = std::move(shots);
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -25,7 +24,7 @@ public:
 
     // Notes the bullets shown since the last call where they first appear; called every frame.
     void watch();
-    // The room now, and the shots first seen since the previous call, as one JSON document.
+    // The room now, and every shot seen in it so far, as one JSON document.
     std::string take();
 
 private:
@@ -33,9 +32,8 @@ private:
         Vec2 at;
         double heading = 0;
     };
-    // By shooter and his bullet number: those seen since the last take, and every one ever seen.
-    std::map<std::pair<int32_t, int>, Shot> _fresh;
-    std::set<std::pair<int32_t, int>> _seen;
+    // By shooter and his bullet number, where each was first seen.
+    std::map<std::pair<int32_t, int>, Shot> _shots;
 };
 
 }  // namespace ondavel

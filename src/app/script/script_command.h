@@ -80,7 +80,7 @@ struct RoomTime {
 };
 // Writes the fishing room as this client shows it as a JSON file: the room clock, the own role and seat, every fish
 // and every bullet at its board point (read back from the screen, so that a turned board is turned back), every
-// player's seat, shown gold and shots shown, and each shot first seen since the previous board.
+// player's seat, shown gold and shots shown, and every shot seen so far where it was first seen.
 struct Board {
     std::string file;
 };

@@ -28,9 +28,10 @@ using Json = nlohmann::json;
 
 // Room times both scripts keep: they meet and write the board, fire, and write it again once every bullet has
 // landed and every balance has been told; neither leaves before the other's last board.
-constexpr double MEET = 30;
-constexpr double END = 45;
-constexpr double LEAVE = 52;
+// The gap before leaving lets the other, whose clock may lag on a busy machine, write his last board first.
+constexpr double MEET = 40;
+constexpr double END = 55;
+constexpr double LEAVE = 75;
 // The taps each player fires, 0.3 s apart, over the water in the middle of his own screen.
 constexpr std::array<std::pair<int, int>, 5> TAPS{{{400, 360}, {512, 400}, {620, 360}, {300, 300}, {720, 300}}};
 // Board units a fish may stand apart on the two screens, and how fast a fish swims at most: the two clients' frames
@@ -172,7 +173,9 @@ TEST(TwoClientsInOneRoom, SeeTheSameFishAndEachOthersShotsAndShowTheServersGold)
                 // The heading is counter-clockwise with y up; the board's y runs down.
                 EXPECT_NEAR(dx * std::sin(heading) + dy * std::cos(heading), 0, 1) << shot.dump();
                 EXPECT_GE(dx * std::cos(heading) - dy * std::sin(heading), -1) << shot.dump();
-                EXPECT_NEAR(heading, shots[1 - i].at(key)["heading"].get<double>(), 1e-3) << shot.dump();
+                const auto other = shots[1 - i].find(key);
+                ASSERT_NE(other, shots[1 - i].end()) << "not seen by the other: " << shot.dump();
+                EXPECT_NEAR(heading, other->second["heading"].get<double>(), 1e-3) << shot.dump();
             }
         }
     }
