@@ -111,10 +111,10 @@ void describe(const FishRoom::Seat& seat, int64_t gold, catch_fish::PlayerInfo& 
 
 bool FishRoom::seat(const GameClient& client, const RoleRecord& role, std::optional<int> wanted) {
     leave(role.id);
-    if (wanted && *wanted >= 1 && *wanted <= SEAT_COUNT && _seats.contains(*wanted) && _seats.at(*wanted).robot)
-        leave(_seats.at(*wanted).roleId);
-    std::optional<int> pos =
-        wanted && *wanted >= 1 && *wanted <= SEAT_COUNT && !_seats.contains(*wanted) ? wanted : freeSeat(false);
+    if (wanted && (*wanted < 1 || *wanted > SEAT_COUNT)) wanted.reset();
+    // A robot makes way; a player keeps his seat.
+    if (wanted && _seats.contains(*wanted) && _seats.at(*wanted).robot) leave(_seats.at(*wanted).roleId);
+    std::optional<int> pos = wanted && !_seats.contains(*wanted) ? wanted : freeSeat(false);
     if (!pos) {
         for (int candidate : SEAT_ORDER) {
             if (!_seats.at(candidate).robot) continue;
