@@ -7,6 +7,7 @@
 #include "app/errors/catch_fish_error.h"
 #include "app/errors/game_error.h"
 #include "app/messages/m_catch_fish.h"
+#include "app/models/catch_fish/catch_fish_const.h"
 #include "config/gun.h"
 #include "devserver/role_record.h"
 #include "devserver/roles.h"
@@ -14,6 +15,7 @@
 #include "devserver/room_robots.h"
 #include "devserver/room_spawner.h"
 #include "devserver/room_tables.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "proto/catch_fish.pb.h"
 
@@ -24,6 +26,8 @@ namespace {
 constexpr int PUBLIC_MIN_GUN_LEVEL = 10;
 constexpr double FREEZE_SECONDS = 10;
 constexpr double CRIT_SECONDS = 5;
+// Long enough for every client to have the bomb on its board before it goes off.
+constexpr double BOMB_DELAY = 1.5;
 // A shot this soon after the seat's last one is refused while the cannon cools, and still numbered.
 constexpr double COOLING_SECONDS = 0.08;
 // As long as a client shows a shot.
@@ -105,9 +109,12 @@ void describe(const FishRoom::Seat& seat, int64_t gold, catch_fish::PlayerInfo& 
 
 }  // namespace
 
-bool FishRoom::seat(const GameClient& client, const RoleRecord& role) {
+bool FishRoom::seat(const GameClient& client, const RoleRecord& role, std::optional<int> wanted) {
     leave(role.id);
-    std::optional<int> pos = freeSeat(false);
+    if (wanted && (*wanted < 1 || *wanted > SEAT_COUNT)) wanted.reset();
+    // A robot makes way; a player keeps his seat.
+    if (wanted && _seats.contains(*wanted) && _seats.at(*wanted).robot) leave(_seats.at(*wanted).roleId);
+    std::optional<int> pos = wanted && !_seats.contains(*wanted) ? wanted : freeSeat(false);
     if (!pos) {
         for (int candidate : SEAT_ORDER) {
             if (!_seats.at(candidate).robot) continue;
@@ -123,7 +130,8 @@ bool FishRoom::seat(const GameClient& client, const RoleRecord& role) {
                                        .nickname = role.nickname,
                                        .avatar = role.avatar,
                                        .gunType = role.gun,
-                                       .gunLevel = role.gunLevel};
+                                       .gunLevel = role.gunLevel,
+                                       .toldGold = role.gold};
     catch_fish::PlayerInfo entered;
     ondavel::describe(seated, role.gold, entered);
     pushAll(M_CatchFish::onPlayerEnter, entered, role.id);
@@ -160,6 +168,7 @@ void FishRoom::keepRobots(int count, int32_t firstRobotId) {
             .gunType = _random.between(1, static_cast<int>(ROBOT_NAMES.size())),
             .gunLevel = ROBOT_LEVELS.at(static_cast<std::size_t>(_random.between(0, ROBOT_LEVELS.size() - 1))),
             .robotGold = ROBOT_GOLD,
+            .toldGold = ROBOT_GOLD,
         };
         catch_fish::PlayerInfo entered;
         ondavel::describe(robot, robot.robotGold, entered);
@@ -198,6 +207,7 @@ void FishRoom::tellGold(Seat& seat) {
     update.set_role_id(seat.roleId);
     update.set_gold(goldOf(seat));
     seat.goldChanged = false;
+    seat.toldGold = update.gold();
     pushAll(M_CatchFish::onPlayerGoldUpdate, update);
 }
 
@@ -313,6 +323,27 @@ Reply<NoBody> FishRoom::crit(int32_t roleId) {
     return NoBody{};
 }
 
+void FishRoom::startTide() {
+    _spawner->tideNow();
+}
+
+void FishRoom::dropBomb() {
+    const std::optional<int32_t> bomb = _spawner->bearInView(*this, CatchFishConst::GLOBAL_BOMB);
+    if (!bomb) {
+        logWarning("local server: room {} has no path or row for a bomb", _id);
+        return;
+    }
+    _bomb = {*bomb, clock() + BOMB_DELAY};
+}
+
+void FishRoom::explodeBomb() {
+    const int32_t bomb = _bomb->first;
+    _bomb.reset();
+    for (auto& [pos, seat] : _seats)
+        if (!seat.robot) return _catches->take(*this, seat, bomb);
+    if (!_seats.empty()) _catches->take(*this, _seats.begin()->second, bomb);
+}
+
 void FishRoom::bear(std::vector<Fish> fishes) {
     catch_fish::FishBornInfo born;
     for (Fish& fish : fishes) {
@@ -341,12 +372,13 @@ void FishRoom::forgetStale() {
 void FishRoom::tick() {
     if (frozen() && clock() >= _freezeEnd) endFreeze();
     _spawner->step(*this);
+    if (_bomb && clock() >= _bomb->second) explodeBomb();
     _robots->step(*this);
     forgetStale();
     if (clock() < _nextGoldTell) return;
     _nextGoldTell = clock() + GOLD_TELL_SECONDS;
     for (auto& [pos, seat] : _seats)
-        if (seat.goldChanged) tellGold(seat);
+        if (seat.goldChanged || goldOf(seat) != seat.toldGold) tellGold(seat);
 }
 
 }  // namespace ondavel

@@ -60,6 +60,9 @@ public:
         // Catches pay double until then.
         double critUntil = 0;
         bool goldChanged = false;
+        // The balance the room last told of the seat: a player's gold also moves outside the room (an award taken
+        // while seated), and the others must hear of that too.
+        int64_t toldGold = 0;
     };
     struct Fish {
         int32_t objectId = 0;
@@ -100,8 +103,9 @@ public:
     double clock() const;
     int64_t ticks() const;
 
-    // Seats `role` on a free seat, or on a robot's; false when four players sit here. The others hear of him.
-    bool seat(const GameClient& client, const RoleRecord& role);
+    // Seats `role` on `wanted` when it is free, else on the next free seat, or on a robot's; false when four players
+    // sit here. The others hear of him.
+    bool seat(const GameClient& client, const RoleRecord& role, std::optional<int> wanted = std::nullopt);
     // Takes the role's seat away; the others hear of it.
     void leave(int32_t roleId);
     // Fills the empty seats up to `count` robots, or takes robots away down to it.
@@ -116,6 +120,10 @@ public:
     void gunChanged(const RoleRecord& role);
     Reply<NoBody> freeze();
     Reply<NoBody> crit(int32_t roleId);
+    // The room's effects on demand: the tide at the next tick, and a board-wide bomb that swims in where every
+    // screen shows it and is caught for the room's first player a moment later, once every client has it.
+    void startTide();
+    void dropBomb();
     // Births, robots, the end of a freeze, fish that left, stale bullets, and balances to tell.
     void tick();
 
@@ -152,6 +160,7 @@ public:
 
 private:
     void endFreeze();
+    void explodeBomb();
     void forgetStale();
     // Players take the seats in SEAT_ORDER, robots from its end.
     std::optional<int> freeSeat(bool robot) const;
@@ -171,6 +180,8 @@ private:
     int64_t _freezeStart = 0;
     double _freezeEnd = 0;
     double _nextGoldTell = 0;
+    // The bomb that dropBomb bore, and when it goes off.
+    std::optional<std::pair<int32_t, double>> _bomb;
     std::unique_ptr<RoomSpawner> _spawner;
     std::unique_ptr<RoomRobots> _robots;
     std::unique_ptr<RoomCatches> _catches;

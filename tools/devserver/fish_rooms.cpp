@@ -1,6 +1,7 @@
 #include "devserver/fish_rooms.h"
 
 #include <set>
+#include <utility>
 
 #include "app/errors/catch_fish_error.h"
 #include "app/messages/m_catch_fish.h"
@@ -71,7 +72,8 @@ void FishRooms::leave(int32_t roleId) {
 Reply<catch_fish::RoomInfo> FishRooms::seatIn(FishRoom& room, const GameClient& client, const RoleRecord& role) {
     // Robots first, so that the player hears of none of them but in the reply.
     if (!room.privacy()) room.keepRobots(_robots, firstRobotId(room));
-    if (!room.seat(client, role)) return refuse(CatchFishError::roomFull);
+    const std::optional<int> wanted = room.privacy() ? std::nullopt : std::exchange(_nextSeat, std::nullopt);
+    if (!room.seat(client, role, wanted)) return refuse(CatchFishError::roomFull);
     _roomOfRole[role.id] = room.id();
     tellTotal();
     catch_fish::RoomInfo info;
@@ -136,6 +138,19 @@ void FishRooms::tellTotal() {
     _toldTotal = total;
     for (auto& [id, room] : _rooms)
         if (!room->privacy()) room->pushAll(M_CatchFish::onTotalPlayerUpdate, total);
+}
+
+void FishRooms::startTide() {
+    for (auto& [id, room] : _rooms) room->startTide();
+}
+
+void FishRooms::freeze() {
+    for (auto& [id, room] : _rooms)
+        if (!room->frozen()) room->freeze();
+}
+
+void FishRooms::dropBomb() {
+    for (auto& [id, room] : _rooms) room->dropBomb();
 }
 
 void FishRooms::tick() {

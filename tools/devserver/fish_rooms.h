@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "devserver/fish_room.h"
 #include "devserver/game_reply.h"
@@ -50,6 +51,13 @@ public:
     // Moves every room on, and lets go of the seats of closed connections.
     void tick();
 
+    // For scripts that play the room's effects: the next player to enter a public room sits on `seat` when it is
+    // free; every room starts a tide, a freeze (unless frozen already) or a board-wide bomb.
+    void seatNext(int seat) { _nextSeat = seat; }
+    void startTide();
+    void freeze();
+    void dropBomb();
+
 private:
     FishRoom& open(std::optional<FishRoom::Privacy> privacy);
     Reply<catch_fish::RoomInfo> seatIn(FishRoom& room, const GameClient& client, const RoleRecord& role);
@@ -67,6 +75,7 @@ private:
     std::map<int32_t, int32_t> _roomOfRole;
     int32_t _nextRoomId = 1;
     int _toldTotal = -1;
+    std::optional<int> _nextSeat;
 };
 
 }  // namespace ondavel

@@ -10,6 +10,8 @@
 #include <CLI/CLI.hpp>
 
 #include "devserver/dev_server.h"
+#include "devserver/role_report.h"
+#include "devserver/server_state.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 
@@ -40,11 +42,14 @@ int main(int argc, char** argv) {
         "memory. Writes the client's settings, prints \"ready\", and serves until it is stopped."};
     DevServerOptions options;
     std::filesystem::path updateDir;
+    std::filesystem::path report;
     app.add_option("--settings", options.settingsFile, "Where to write the client's global.json")->required();
     app.add_option("--seed", options.seed, "Seeds the server's chance, so that a run can repeat itself");
     app.add_option("--robots", options.robots, "How many robots sit on the empty seats of each public room")
         ->check(CLI::Range(0, maxRobots));
     app.add_option("--update-dir", updateDir, "A folder of packages to serve as the hot update (not served yet)");
+    app.add_option("--report", report,
+                   "Where to write every role's id, account and gold, as JSON, when the server is stopped");
     CLI11_PARSE(app, argc, argv);
     if (!updateDir.empty()) options.updateDir = updateDir;
     options.resourceDir = resourceDir();
@@ -64,6 +69,7 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(pollPause);
         }
         logInfo("local server: stopped");
+        if (!report.empty() && !writeRoleReport(server.state().roles(), report)) return 1;
     } catch (const std::exception& e) {
         logError("the local server cannot run: {}", e.what());
         return 1;

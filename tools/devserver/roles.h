@@ -27,6 +27,8 @@ public:
     RoleRecord* find(int32_t id);
     const RoleRecord* find(int32_t id) const;
     RoleRecord* ofAccount(const std::string& account);
+    // Every role, by id.
+    const std::map<int32_t, RoleRecord>& all() const { return _roles; }
 
 private:
     // Role ids are handed out from here up.

@@ -77,7 +77,14 @@ void RoomCatches::strike(FishRoom& room, FishRoom::Seat& seat, int32_t fishId) {
     const FishRoom::Fish fish = found->second;
     const int64_t odds = oddsOf(room, fish);
     if (odds <= 0 || room.random().unit() >= RETURN / static_cast<double>(odds)) return;
+    take(room, seat, fishId);
+}
 
+void RoomCatches::take(FishRoom& room, FishRoom::Seat& seat, int32_t fishId) {
+    auto found = room.fishes().find(fishId);
+    if (found == room.fishes().end()) return;
+    const FishRoom::Fish fish = found->second;
+    const int64_t odds = oddsOf(room, fish);
     const std::vector<int32_t> taken = takenWith(room, fish);
     const int crit = room.clock() < seat.critUntil ? CRIT : 1;
     if (!taken.empty()) {

@@ -13,6 +13,8 @@ namespace ondavel {
 class RoomCatches {
 public:
     void strike(FishRoom& room, FishRoom::Seat& seat, int32_t fishId);
+    // Catches the fish for the seat whatever the odds: what it takes with it, the pay and the drops.
+    void take(FishRoom& room, FishRoom::Seat& seat, int32_t fishId);
 
 private:
     std::vector<int32_t> takenWith(FishRoom& room, const FishRoom::Fish& fish);

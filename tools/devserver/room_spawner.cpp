@@ -30,6 +30,8 @@ constexpr double SCHOOL_SPACING = 0.5;
 constexpr int SMALL_ODDS = 10;
 constexpr int PRIZE_ROWS = 8;
 constexpr int TICKS = static_cast<int>(FishRoom::TICKS);
+constexpr float BOARD_WIDTH = 1024;
+constexpr float BOARD_HEIGHT = 576;
 
 constexpr std::array<int, 7> SPECIAL_TYPES{
     CatchFishConst::SAME_FISH,   CatchFishConst::THREE_FISH,   CatchFishConst::FOUR_FISH, CatchFishConst::LOCAL_BOMB,
@@ -76,8 +78,9 @@ void RoomSpawner::step(FishRoom& room) {
             opening.push_back(fishAt(room, now + i * OPENING_SPACING, anyOrdinaryType(room), anyPath(room)));
         room.bear(std::move(opening));
     }
-    if (now >= _nextTide) {
-        _nextTide += TIDE_SECONDS;
+    if (now >= _nextTide || _tideNow) {
+        _nextTide = _tideNow ? now + TIDE_SECONDS : _nextTide + TIDE_SECONDS;
+        _tideNow = false;
         room.tide();
         _waveAt = now + WAVE_DELAY;
         return;
@@ -105,6 +108,24 @@ void RoomSpawner::step(FishRoom& room) {
         else
             bearOrdinary(room, at);
     }
+}
+
+std::optional<int32_t> RoomSpawner::bearInView(FishRoom& room, int type) {
+    // Well inside the board, so that the whole fish shows on every screen.
+    constexpr float marginX = 250;
+    constexpr float marginY = 150;
+    constexpr double stepSeconds = 0.25;
+    if (!room.tables().fish(type)) return std::nullopt;
+    for (const RoomPath& path : room.tables().paths()) {
+        for (double age = stepSeconds; age < path.duration(); age += stepSeconds) {
+            const Vec2 at = path.at(age);
+            if (at.x < marginX || at.x > BOARD_WIDTH - marginX || at.y < marginY || at.y > BOARD_HEIGHT - marginY)
+                continue;
+            room.bear({fishAt(room, room.clock() - age, type, path)});
+            return room.fishes().rbegin()->first;
+        }
+    }
+    return std::nullopt;
 }
 
 void RoomSpawner::bearOrdinary(FishRoom& room, double at) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "devserver/fish_room.h"
@@ -13,6 +15,11 @@ class RoomSpawner {
 public:
     // Births due by now.
     void step(FishRoom& room);
+    // The next step clears the board for a tide and its wave.
+    void tideNow() { _tideNow = true; }
+    // Bears a fish of `type` aged so that it swims well inside the board now; its id, or none when no path takes it
+    // there or the tables lack the type.
+    std::optional<int32_t> bearInView(FishRoom& room, int type);
 
 private:
     void bearOrdinary(FishRoom& room, double at);
@@ -25,6 +32,7 @@ private:
     int anyOrdinaryType(FishRoom& room, int maxGoldDrop = 0);
 
     bool _started = false;
+    bool _tideNow = false;
     double _nextBirth = 0;
     double _nextBoss = 0;
     double _nextTide = 0;

@@ -52,6 +52,7 @@ Drive::Drive(DriveOptions options) {
                 .settingsFile = storagePath(options.dataDir) / "res" / "global.json",
                 .resourceDir = options.packageRoot / "res",
                 .seed = options.seed,
+                .robots = options.robots,
             },
             *_clock);
         _server->start();

@@ -27,6 +27,8 @@ struct DriveOptions {
     // Runs the local server in this process, on the same manual clock, over loopback sockets; its settings go into
     // the writable folder, where the client reads them.
     bool serve = false;
+    // Robots on the empty seats of the local server's public rooms.
+    int robots = 0;
 };
 
 // The real client without a display: an offscreen window, the manual clock, and frames of 1/60 s played one at a

@@ -8,6 +8,7 @@
 
 #include "app/messages/message_catalogue.h"
 #include "devserver/dev_server.h"
+#include "devserver/fish_rooms.h"
 #include "devserver/server_faults.h"
 #include "devserver/server_state.h"
 #include "drive/drive.h"
@@ -56,6 +57,10 @@ void DriveHost::tellServer(const script::ServerOrder& order) {
                    [&](const script::ServerMaintenance& c) { server->state().faults().setMaintenance(c.on); },
                    [&](const script::ServerStall& c) { server->state().faults().stall(c.seconds); },
                    [&](const script::ServerReject& c) { server->state().faults().setRejecting(c.on); },
+                   [&](const script::ServerTide&) { server->state().rooms().startTide(); },
+                   [&](const script::ServerFreeze&) { server->state().rooms().freeze(); },
+                   [&](const script::ServerBomb&) { server->state().rooms().dropBomb(); },
+                   [&](const script::ServerSeat& c) { server->state().rooms().seatNext(c.seat); },
                },
                order);
 }

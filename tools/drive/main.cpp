@@ -29,6 +29,9 @@ int play(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the client's random source and the local server's chance");
     bool serve = false;
     cli.add_flag("--serve", serve, "Run the local server in this process, on the same clock, over loopback sockets");
+    int robots = 0;
+    cli.add_option("--robots", robots, "Robots on the empty seats of the local server's public rooms (with --serve)")
+        ->check(CLI::Range(0, 3));
     std::string scriptFile;
     cli.add_option("SCRIPT", scriptFile, "The script to play")->required()->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
@@ -51,6 +54,7 @@ int play(int argc, char** argv) {
             .platform = *ondavel::parsePlatform(platform),
             .seed = seed,
             .serve = serve,
+            .robots = robots,
         });
         if (auto failure = drive.play(*std::move(script))) return fail(scriptFile + ": " + *failure);
     } catch (const std::exception& e) {

@@ -122,7 +122,8 @@ struct Grammar {
 constexpr size_t kAllWords = 8;
 
 constexpr std::string_view SERVER_USAGE =
-    "server drop | refuse on|off | maintenance on|off | stall SECONDS | reject on|off | await MESSAGE [SECONDS]";
+    "server drop | refuse on|off | maintenance on|off | stall SECONDS | reject on|off | tide | freeze | bomb | "
+    "seat 1-4 | await MESSAGE [SECONDS]";
 
 bool onOff(const Reader& r, size_t i) {
     const std::string word = r.word(i);
@@ -156,6 +157,19 @@ Command readServer(const Reader& r) {
     if (order == "reject") {
         arguments(1, 1);
         return Server{ServerReject{onOff(r, 1)}};
+    }
+    if (order == "tide" || order == "freeze" || order == "bomb") {
+        arguments(0, 0);
+        if (order == "tide") return Server{ServerTide{}};
+        if (order == "freeze") return Server{ServerFreeze{}};
+        return Server{ServerBomb{}};
+    }
+    if (order == "seat") {
+        arguments(1, 1);
+        const std::string seat = r.word(1);
+        if (seat.size() != 1 || seat[0] < '1' || seat[0] > '4')
+            throw std::invalid_argument(fmt::format("\"{}\" is not a seat from 1 to 4", seat));
+        return Server{ServerSeat{seat[0] - '0'}};
     }
     if (order == "await") {
         arguments(1, 2);
@@ -294,6 +308,18 @@ const std::map<std::string_view, Grammar>& grammar() {
           [](const Reader& r) -> Command {
               r.expect(0, 0);
               return Time{};
+          }}},
+        {"room",
+         {"room SECONDS", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 1);
+              return RoomTime{r.seconds(0)};
+          }}},
+        {"board",
+         {"board FILE.json", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 1);
+              return Board{r.file(0, ".json")};
           }}},
         {"login",
          {"login ACCOUNT [guide | until VIEW]", kAllWords,

@@ -101,6 +101,17 @@ struct Dump {
 struct Stats {};
 // Prints the local date and time.
 struct Time {};
+// Waits until the fishing room's clock (seconds since the server made the room) reads `seconds`; fails when no room
+// is shown or its clock is past them already, so that clients of one room can meet at an agreed moment.
+struct RoomTime {
+    double seconds;
+};
+// Writes the fishing room as this client shows it as a JSON file: the room clock, the own role and seat, every fish
+// and every bullet at its board point (read back from the screen, so that a turned board is turned back), every
+// player's seat, shown gold and shots shown, and every shot seen so far where it was first seen.
+struct Board {
+    std::string file;
+};
 
 // Plays the login screens as a player would, by taps and typing, from the start screen to the room: the account
 // (registered on the way, when the server does not know it) with a password made up from it, the first server,
@@ -136,7 +147,18 @@ struct ServerStall {
 struct ServerReject {
     bool on;
 };
-using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject>;
+// The room's effects on demand, in every fishing room: a tide, a freeze, and a board-wide bomb that swims in where it
+// is seen and is caught for the room's first player a moment later.
+struct ServerTide {};
+struct ServerFreeze {};
+struct ServerBomb {};
+// The next player to enter a public room sits on `seat` (1 to 4) when it is free, so that a script can play a top
+// seat alone.
+struct ServerSeat {
+    int seat;
+};
+using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide,
+                                 ServerFreeze, ServerBomb, ServerSeat>;
 struct Server {
     ServerOrder order;
 };
@@ -149,6 +171,6 @@ struct ServerAwait {
 
 using Command =
     std::variant<Wait, Gone, Run, TapNode, TapPoint, Press, Move, Release, PressKey, Type, Expect, See, SeeTip, Moves,
-                 Note, Grows, Open, Close, Shot, Dump, Stats, Time, Login, Server, ServerAwait>;
+                 Note, Grows, Open, Close, Shot, Dump, Stats, Time, RoomTime, Board, Login, Server, ServerAwait>;
 
 }  // namespace ondavel::script

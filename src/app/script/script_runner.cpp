@@ -14,6 +14,7 @@
 #include "app/ctrls/game_ctrl.h"
 #include "app/script/login_road.h"
 #include "app/script/node_lookup.h"
+#include "app/script/room_board.h"
 #include "app/script/script_host.h"
 #include "app/views/catch_fish/bullet_object.h"
 #include "app/views/catch_fish/catch_fish_view.h"
@@ -332,6 +333,25 @@ struct ScriptRunner::Playing {
         return true;
     }
 
+    bool operator()(const RoomTime& c) {
+        const auto time = RoomBoard::roomTime();
+        if (!time) throw Failed("no fishing room is shown");
+        if (*time + kTimeSlack >= c.seconds) {
+            if (!begun)
+                throw Failed(
+                    fmt::format("the room's clock is past {} already: {}", seconds(c.seconds), seconds(*time)));
+            return true;
+        }
+        begun = true;
+        return false;
+    }
+    bool operator()(const Board& c) {
+        const std::string json = runner._board->take();
+        if (json.empty()) throw Failed("no fishing room is shown");
+        if (!replaceFile(c.file, json)) throw Failed(fmt::format("could not write {}", c.file));
+        return true;
+    }
+
     // Plays the road's steps one after another, each through this same machinery, until it arrives.
     bool operator()(const Login& c) {
         if (!road) road.emplace(c.account, c.leaveGuide);
@@ -375,12 +395,15 @@ std::string ScriptRunner::Failure::message() const {
 
 ScriptRunner::ScriptRunner(Script script, std::shared_ptr<ScriptHost> host)
     : _script(std::move(script)), _host(std::move(host)), _errorsBefore(Log::errorCount()) {
+    for (const Script::Line& line : _script.lines())
+        if (std::holds_alternative<Board>(line.command)) _board = std::make_unique<RoomBoard>();
     engine().scheduler().everyFrame(_lifetime, [this](double) { frame(); });
 }
 
 ScriptRunner::~ScriptRunner() = default;
 
 void ScriptRunner::frame() {
+    if (_board) _board->watch();
     const auto& lines = _script.lines();
     while (!_finished && _next < lines.size()) {
         const Script::Line& line = lines[_next];

@@ -13,6 +13,7 @@
 
 namespace ondavel {
 
+class RoomBoard;
 class ScriptHost;
 
 // Plays a script on the running client through real touches, keys and text, a command at a time across the
@@ -59,6 +60,8 @@ private:
     size_t _next = 0;
     std::unique_ptr<Playing> _playing;
     std::optional<Vec2> _pressed;
+    // What the fishing room shows, watched every frame when the script writes boards.
+    std::unique_ptr<RoomBoard> _board;
     // How many requests of each message a `server await` has taken.
     std::map<std::string, int> _awaited;
     // The numbers that `note` took, by node path.

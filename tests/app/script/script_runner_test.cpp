@@ -269,6 +269,12 @@ TEST_F(Play, TellsTheLocalServerAndWaitsForEachRequestOnce) {
     EXPECT_NEAR(frames, 45, 2);
 }
 
+TEST_F(Play, MeetsAtARoomTimeAndWritesTheBoardOnlyInAFishingRoom) {
+    EXPECT_EQ(failure("room 5"), "line 1: room 5: no fishing room is shown");
+    const std::string file = (test::scratchDir() / "sea.json").string();
+    EXPECT_EQ(failure("board " + file), "line 1: board " + file + ": no fishing room is shown");
+}
+
 TEST_F(Play, DumpsTheVisibleTree) {
     place<Label>("txtGold", {10, 20, 100, 30}, root).setText("1,000");
     place<Node>("pnlSecret", {0, 0, 10, 10}, root).setVisible(false);

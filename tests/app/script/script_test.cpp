@@ -41,6 +41,8 @@ TEST(Script, ReadsEveryCommandOfTheLanguage) {
     const auto grows = std::get<Grows>(only("grows txtGold -300 5"));
     EXPECT_EQ(grows.amount, -300);
     EXPECT_EQ(grows.seconds, 5);
+    EXPECT_EQ(std::get<RoomTime>(only("room 30.5")).seconds, 30.5);
+    EXPECT_EQ(std::get<Board>(only("board sea.json")).file, "sea.json");
 }
 
 TEST(Script, ReadsTheOrdersForTheLocalServer) {
@@ -53,6 +55,10 @@ TEST(Script, ReadsTheOrdersForTheLocalServer) {
     EXPECT_EQ(await.message, "catch_fish.enterRoom");
     EXPECT_EQ(await.seconds, Script::DEFAULT_WAIT_SECONDS);
     EXPECT_EQ(std::get<ServerAwait>(only("server await auth.login 0")).seconds, 0);
+    EXPECT_TRUE(std::holds_alternative<ServerTide>(std::get<Server>(only("server tide")).order));
+    EXPECT_TRUE(std::holds_alternative<ServerFreeze>(std::get<Server>(only("server freeze")).order));
+    EXPECT_TRUE(std::holds_alternative<ServerBomb>(std::get<Server>(only("server bomb")).order));
+    EXPECT_EQ(std::get<ServerSeat>(std::get<Server>(only("server seat 1")).order).seat, 1);
 }
 
 TEST(Script, TheLastTextRunsToTheEndOfTheLineBeforeAComment) {
@@ -78,8 +84,8 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
         std::string message;
     };
     const std::string server =
-        "usage: server drop | refuse on|off | maintenance on|off | stall SECONDS | reject on|off | await "
-        "MESSAGE [SECONDS]";
+        "usage: server drop | refuse on|off | maintenance on|off | stall SECONDS | reject on|off | tide | freeze | "
+        "bomb | seat 1-4 | await MESSAGE [SECONDS]";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},
              Case{"login", "usage: login ACCOUNT [guide | until VIEW]"},
@@ -93,6 +99,10 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
              Case{"server drop now", server},
              Case{"server stall -1", "\"-1\" is not a number of seconds"},
              Case{"server await", server},
+             Case{"server tide now", server},
+             Case{"server seat 5", "\"5\" is not a seat from 1 to 4"},
+             Case{"server seat", server},
+             Case{"board sea.png", "\"sea.png\" is not a .json file"},
              Case{"wait", "usage: wait VIEW [SECONDS]"},
              Case{"wait LOGIN_VIEW 1 2", "usage: wait VIEW [SECONDS]"},
              Case{"wait LOGIN_VIEW -1", "\"-1\" is not a number of seconds"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,10 +9,12 @@
 
 namespace ondavel::test {
 
-// A program run by a test, with its standard output read line by line. Ended with SIGTERM when dropped.
+// A program run by a test, with its standard output read line by line (and its standard error in `errorFile`, when
+// one is given). Ended with SIGTERM when dropped.
 class ChildProcess {
 public:
-    ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
+    ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::filesystem::path& errorFile = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -2,6 +2,7 @@
 // robots, shots and their numbers, aims, catches by the odds, a freeze and a tide.
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,8 +56,9 @@ TEST(RoomPath, ReadsThePathTextAndRunsItsCurvesInTheirTimes) {
         EXPECT_FALSE(RoomPath::parse(1, bad)) << bad;
 }
 
-// The client's tables as the build made them, with fish and two paths of their own.
-std::filesystem::path roomResources() {
+// The client's tables as the build made them, with fish and two paths of their own; with the board-wide bomb on
+// demand.
+std::filesystem::path roomResources(bool withBomb = false) {
     const auto folder = scratchDir() / "res";
     std::filesystem::create_directories(folder / "config");
     std::filesystem::copy_file(std::filesystem::path(RESOURCE_DIR) / "global.json", folder / "global.json");
@@ -64,7 +66,8 @@ std::filesystem::path roomResources() {
         std::filesystem::copy_file(entry.path(), folder / "config" / entry.path().filename());
     std::ofstream(folder / "config" / "fish.json", std::ios::trunc)
         << R"([{"type": 1, "goldDrop": 2, "aim": 0}, {"type": 2, "goldDrop": 40, "aim": 1},
-              {"type": 101, "goldDrop": 1, "aim": 1}, {"type": 24, "goldDrop": 100, "aim": 1, "name": "Kraken"}])";
+              {"type": 101, "goldDrop": 1, "aim": 1}, {"type": 24, "goldDrop": 100, "aim": 1, "name": "Kraken"})"
+        << (withBomb ? R"(, {"type": 105, "goldDrop": 20, "aim": 1}])" : "]");
     std::ofstream(folder / "config" / "fish_path.json")
         << "[{\"id\": 1, \"groupId\": 1, \"path\": \"" << PATH_1 << "\"}, {\"id\": 8, \"groupId\": 1, \"path\": \""
         << PATH_8 << "\"}]";
@@ -80,6 +83,8 @@ struct Player {
     std::vector<std::string> heard;
     catch_fish::RoomInfo room;
     int64_t gold = 0;
+    // The last balance told of each player, this one too.
+    std::map<int32_t, int64_t> told;
     std::vector<catch_fish::FishInfo> born;
 
     bool heardOf(const std::string& line) const { return std::find(heard.begin(), heard.end(), line) != heard.end(); }
@@ -91,7 +96,8 @@ struct Player {
 
 class GameRoomTest : public DevServerTest {
 protected:
-    GameRoomTest() : DevServerTest(roomResources(), ROBOTS) {}
+    GameRoomTest() : GameRoomTest(roomResources(), ROBOTS) {}
+    GameRoomTest(const std::filesystem::path& resources, int robots) : DevServerTest(resources, robots) {}
 
     Player& join(const std::string& account) {
         auto auth = signUp(account, "pass-word");
@@ -142,6 +148,7 @@ protected:
         s.addEventListener(owner, M_CatchFish::onPlayerGoldUpdate,
                            [&p](const ServerEvent<catch_fish::GoldUpdateInfo>& e) {
                                if (e.data->role_id() == p.roleId) p.gold = e.data->gold();
+                               p.told[e.data->role_id()] = e.data->gold();
                            });
     }
     // Asks for a public room; the reply is written down among the pushes.
@@ -436,6 +443,74 @@ TEST_F(GameRoomTest, ATideClearsTheBoardForAWave) {
     // The wave: five schools.
     EXPECT_GE(a.count("born") - bornBefore, 5);
     EXPECT_GE(room(a).fishes().size(), 20U);
+}
+
+TEST_F(GameRoomTest, ABalanceThatMovesOutsideTheRoomIsToldToTheOthers) {
+    Player& a = join("ann");
+    enter(a);
+    Player& b = join("ben");
+    enter(b);
+    run(1);
+    settle();
+    // An award taken while seated pays by the role's own pushes alone; the room tells the others at its next tell.
+    server.state().roles().find(a.roleId)->gold += 1000;
+    run(0.6);
+    settle();
+    EXPECT_EQ(b.told[a.roleId], Roles::startGold + 1000);
+}
+
+// The effects a script starts on demand, in a room without robots and with the board-wide bomb in its table.
+class RoomEffectsTest : public GameRoomTest {
+protected:
+    RoomEffectsTest() : GameRoomTest(roomResources(true), 0) {}
+};
+
+TEST_F(RoomEffectsTest, AScriptSeatsAPlayerOnTopAndStartsABombATideAndAFreeze) {
+    FishRooms& rooms = server.state().rooms();
+    rooms.seatNext(1);
+    Player& a = join("ann");
+    enter(a);
+    Player& b = join("ben");
+    enter(b);
+    EXPECT_EQ(seatOf(a), 1);
+    EXPECT_EQ(seatOf(b), 3);
+    run(3);
+    settle();
+
+    // The bomb swims in where every screen shows it, and goes off for the first player once the clients have it.
+    rooms.dropBomb();
+    settle();
+    ASSERT_FALSE(b.born.empty());
+    const catch_fish::FishInfo bomb = b.born.back();
+    ASSERT_EQ(bomb.type(), CatchFishConst::GLOBAL_BOMB);
+    const Vec2 at = room(a)
+                        .tables()
+                        .path(bomb.path_id())
+                        ->at(static_cast<double>(room(a).ticks() - bomb.born_time()) / FishRoom::TICKS);
+    EXPECT_TRUE(at.x > 200 && at.x < 824 && at.y > 100 && at.y < 476) << at.x << ", " << at.y;
+    const size_t onBoard = room(a).fishes().size();
+    run(1);
+    settle();
+    EXPECT_FALSE(a.heardOf("drop " + std::to_string(a.roleId)));
+    run(1);
+    settle();
+    EXPECT_TRUE(b.heardOf("drop " + std::to_string(a.roleId)));
+    EXPECT_FALSE(room(a).fishes().contains(bomb.object_id()));
+    EXPECT_LT(room(a).fishes().size(), onBoard);
+    EXPECT_GT(server.state().roles().find(a.roleId)->gold, Roles::startGold);
+
+    rooms.startTide();
+    run(0.1);
+    settle();
+    EXPECT_EQ(b.count("tide"), 1);
+    EXPECT_TRUE(room(a).fishes().empty());
+
+    // A second freeze while frozen starts none.
+    rooms.freeze();
+    rooms.freeze();
+    settle();
+    EXPECT_EQ(a.count("freeze"), 1);
+    EXPECT_EQ(b.count("freeze"), 1);
 }
 
 TEST_F(GameRoomTest, PrivateRoomsKeepTheirPasswordAndRobotsOut) {
