@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -69,6 +70,20 @@ struct RoleRecord {
     int64_t monthCardEnd = 0;
     // What the role won from lucky bags, oldest first.
     std::vector<PrizeRecord> luckyBagPrizes;
+
+    // The recharge wheel: rolls left, and the sectors won in the order won.
+    int32_t rollNum = 1;
+    std::vector<int32_t> rollGot;
+    // The coupons: each position's face (0: not opened), each prize's state by row (0 not earned, 1 claimable,
+    // 2 claimed), the openings left and the prizes won, oldest first.
+    std::array<int32_t, 12> couponFaces{};
+    std::array<int32_t, 12> couponStates{};
+    int32_t couponLeft = 3;
+    std::vector<PrizeRecord> couponPrizes;
+    // The treasure bowl: draws taken and left, and the gold still in it.
+    int32_t bowlJoined = 0;
+    int32_t bowlLeft = 1;
+    int64_t bowlGold = 2'000'000;
 };
 
 }  // namespace ondavel
