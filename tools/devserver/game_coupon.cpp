@@ -1,6 +1,6 @@
-// The coupons: every role has three openings. Each opening shows a face drawn evenly among those with fewer than three
-// cards on the board; a prize becomes claimable when its set is complete, and a claim pays it at once by the balance
-// pushes and keeps it among the role's coupon prizes.
+// The coupons: every role has three openings. Each opening shows a face among those with fewer than three cards on the
+// board, picked by the role and the card; a prize becomes claimable when its set is complete, and a claim pays it at
+// once by the balance pushes and keeps it among the role's coupon prizes.
 #include <algorithm>
 
 #include "app/errors/activity_error.h"
@@ -59,7 +59,8 @@ void addCouponRequests(GameRoutes& routes, ServerState& state) {
         std::vector<int32_t> open;
         for (int32_t f = 1; f <= faces; ++f)
             if (count(role, f) < perFace) open.push_back(f);
-        face = open[static_cast<size_t>(state.random().between(0, static_cast<int>(open.size()) - 1))];
+        // The same role's same card shows the same face in every run, whatever else drew from the server's chance.
+        face = open[static_cast<size_t>(role.id * 7 + pos * 5) % open.size()];
         --role.couponLeft;
         for (const CouponAward& row : state.table<CouponAward>().rows()) {
             if (row.id < 1 || row.id > static_cast<int>(role.couponStates.size())) continue;

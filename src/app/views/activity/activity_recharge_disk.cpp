@@ -45,9 +45,11 @@ void setButtonText(Button& button, const std::string& text) {
 }  // namespace
 
 ActivityRechargeDisk::ActivityRechargeDisk(ActivityConfig row) : ViewBase(UI_FILE), _row(std::move(row)) {
+    // Laid out from its lower left at its own size: the layout stands in the middle of the page.
     if (Node* layout = getUINode()) {
         setSize(layout->size());
         setAnchor({0.5F, 0.5F});
+        layout->setPosition(layout->size().width / 2, layout->size().height / 2);
     }
 }
 
@@ -70,9 +72,9 @@ void ActivityRechargeDisk::onCreate() {
     setButtonText(*_add, _T("TXT_RECHARGE"));
     _over->setText(_T("ACTIVITY_LOTTERY_OVER_TIP"));
     _timesTitle->setText(_T("ACTIVITY_LOTTERY_TIMES_TITILE"));
-    _hint = &addLabel(*hint, HINT_FONT_SIZE, 0);
+    _hint = &addLabel(*hint, HINT_FONT_SIZE, hint->size().width);
     _hint->setString(fmt::sprintf(_T("ACTIVITY_LOTTERY_TIMES"), 0));
-    addLabel(*content, RULE_FONT_SIZE, RULE_WIDTH).setString(model().replaceContentTime(_row.content, _row.id));
+    addLabel(*content, RULE_FONT_SIZE, RULE_WIDTH).setString(ruleText());
 
     _roll->onClick([this] { rollOne(); });
     _add->onClick([] { viewMgr().close(ACTIVITY_VIEW); });
@@ -81,6 +83,14 @@ void ActivityRechargeDisk::onCreate() {
     addModelEvent(ActivityModel::EVENT_GET_ROLL_INFO, [this](const RollInfo& info) { showRollInfo(info); });
     addModelEvent(ActivityModel::EVENT_ROLL_DISK_SUCCESS, [this](int id) { onRolled(id); });
     if (const RollInfo* info = model().getRollInfo()) showRollInfo(*info);
+}
+
+std::string ActivityRechargeDisk::ruleText() const {
+    std::string text = model().replaceContentTime(_row.content, _row.id);
+    // The row marks its dates as the window's rule does; they are filled the same way rather than shown raw.
+    if (text.find("%s") == std::string::npos) return text;
+    const ActivityTimeInfo* window = model().getTimeInfoById(_row.id);
+    return fmt::sprintf(text, window ? model().formatYNTime(window->sTime, window->eTime) : std::string());
 }
 
 void ActivityRechargeDisk::buildCells() {

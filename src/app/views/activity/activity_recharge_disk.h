@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/views/view_base.h"
 #include "config/activity_config.h"
@@ -41,6 +42,7 @@ protected:
     void onExit() override;
 
 private:
+    std::string ruleText() const;
     void buildCells();
     void showRollInfo(const RollInfo& info);
     void endTest(const RollInfo& info);

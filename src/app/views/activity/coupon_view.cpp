@@ -24,6 +24,7 @@ namespace {
 
 constexpr int CLAIMABLE = 1;
 constexpr int CLAIMED = 2;
+constexpr int FACES = 4;
 
 ActivityModel& model() {
     return ctrls().get<ActivityCtrl>().getModel();
@@ -133,13 +134,15 @@ void CouponView::showInfo() {
     const auto& cards = model().getCouponCards();
     for (size_t i = 0; i < _cards.size(); ++i) {
         const int face = i < cards.size() ? cards[i].type : 0;
+        // A face the board does not know leaves the card covered, and the server keeps it opened.
+        const bool known = face >= 1 && face <= FACES;
         Widget& card = *_cards[i];
         card.setTouchEnabled(face == 0);
-        show(seekChild(&card, "imgMask"), face == 0);
+        show(seekChild(&card, "imgMask"), !known);
         auto* icon = dynamic_cast<ImageView*>(seekChild(&card, "imgIcon"));
         if (!icon) continue;
-        icon->setVisible(face != 0);
-        if (face != 0) icon->setImage(fmt::format("coupon/{}.png", face));
+        icon->setVisible(known);
+        if (known) icon->setImage(fmt::format("coupon/{}.png", face));
     }
     const auto& states = model().getCouponAwards();
     const auto rows = _C<CouponAward>();

@@ -111,6 +111,7 @@ void RechargeDiskView::endTest(const RollInfo& info) {
         _timesTitle->setVisible(false);
         _times->setVisible(false);
         _recharge->setVisible(false);
+        if (Node* plate = getUIChild("imgTimesBg")) plate->setVisible(false);
     }
 }
 

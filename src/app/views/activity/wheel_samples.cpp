@@ -9,6 +9,7 @@
 #include "app/models/activity/activity_const.h"
 #include "app/views/activity/activity_recharge_disk.h"
 #include "app/views/activity/coupon_prize_view.h"
+#include "app/views/activity/coupon_view.h"
 #include "app/views/activity/recharge_disk_view.h"
 #include "app/views/activity/treasure_bowl_view.h"
 #include "engine/engine.h"
@@ -45,8 +46,9 @@ RollInfo someRolls() {
 
 RechargeDiskViewParams rechargeDiskSample(GalleryStage& stage) {
     openWindow(ActivityConst::ActivityIds::RECHARGE_DISK);
-    model().setRollInfo(someRolls());
     stage.setFirstShotAfter(2);
+    // The window draws the rolls when a record comes, as the server's answer would bring it.
+    stage.tab<RechargeDiskView>("rolls", [](RechargeDiskView&) { model().setRollInfo(someRolls()); });
     stage.tab<RechargeDiskView>("finished", [](RechargeDiskView&) {
         model().setRollInfo({.rollNum = 0, .needCharge = 0, .getIds = {3, 1, 8, 2, 5, 6, 7, 4, 9, 10, 11, 12}});
     });
@@ -63,11 +65,13 @@ ActivityConfig rechargePageSample(GalleryStage&) {
 
 CouponViewParams couponSample(GalleryStage& stage) {
     openWindow(ActivityConst::ActivityIds::COUPON);
-    model().setCouponInfo({.cards = {{1, 1}, {2, 3}, {6, 1}, {7, 2}, {11, 4}},
-                           .awardStates = {{1, 2}, {5, 1}, {2, 1}, {3, 1}, {4, 1}},
-                           .leftTimes = 2,
-                           .needCharge = 160'000});
     stage.setFirstShotAfter(2);
+    stage.tab<CouponView>("board", [](CouponView&) {
+        model().setCouponInfo({.cards = {{1, 1}, {2, 3}, {6, 1}, {7, 2}, {11, 4}},
+                               .awardStates = {{1, 2}, {5, 1}, {2, 1}, {3, 1}, {4, 1}},
+                               .leftTimes = 2,
+                               .needCharge = 160'000});
+    });
     return {};
 }
 
@@ -85,8 +89,10 @@ NoParams couponPrizeSample(GalleryStage& stage) {
 
 BowlViewParams bowlSample(GalleryStage& stage) {
     openWindow(ActivityConst::ActivityIds::BOWL);
-    model().setBowlInfo({.joinTimes = 3, .leftTimes = 1, .leftGold = 1'968'500, .needCharge = 200'000});
     stage.setFirstShotAfter(2);
+    stage.tab<TreasureBowlView>("draws", [](TreasureBowlView&) {
+        model().setBowlInfo({.joinTimes = 3, .leftTimes = 1, .leftGold = 1'968'500, .needCharge = 200'000});
+    });
     stage.tab<TreasureBowlView>("last", [](TreasureBowlView&) {
         model().setBowlInfo({.joinTimes = 9, .leftTimes = 1, .leftGold = 1'260'000, .needCharge = 0});
     });

@@ -11,15 +11,16 @@ namespace ondavel {
 
 class GalleryStage;
 
-// The recharge wheel with two rolls left and three sectors won, one of them the cannon; and with all twelve won.
+// The recharge wheel before its record, with two rolls left and three sectors won (one the cannon), and with all
+// twelve won.
 RechargeDiskViewParams rechargeDiskSample(GalleryStage& stage);
 // The recharge page of the activity centre with the same rolls.
 ActivityConfig rechargePageSample(GalleryStage& stage);
-// The coupons with five cards opened, one prize to claim and one claimed.
+// The coupons before their record, and with five cards opened, prizes to claim and one claimed.
 CouponViewParams couponSample(GalleryStage& stage);
 // Four coupon prizes of the player's own.
 NoParams couponPrizeSample(GalleryStage& stage);
-// The treasure bowl after three draws, with one draw left; and before its last draw.
+// The treasure bowl before its record, after three draws with one left, and before its last draw.
 BowlViewParams bowlSample(GalleryStage& stage);
 
 }  // namespace ondavel

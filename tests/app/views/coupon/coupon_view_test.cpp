@@ -128,6 +128,18 @@ TEST_F(CouponViewTest, RefusedOpeningsAndClaimsShowTheirTipsAndChangeNothing) {
     EXPECT_EQ(opened(AWARD_VIEW), nullptr);
 }
 
+TEST_F(CouponViewTest, CardsTheBoardDoesNotKnowLeaveItUsable) {
+    CouponView& view = open();
+    model().setCouponInfo({.cards = {{1, 9}, {13, 2}, {0, 1}}, .awardStates = {{40, 1}}, .leftTimes = 3});
+    EXPECT_FALSE(card(view, 1).touchEnabled());
+    EXPECT_TRUE(card(view, 1).child("imgMask")->visible());
+    EXPECT_FALSE(card(view, 1).child("imgIcon")->visible());
+    tapOn(card(view, 2));
+    roundTrip();
+    EXPECT_NE(serverRole().couponFaces[1], 0);
+    EXPECT_TRUE(card(view, 2).child("imgIcon")->visible());
+}
+
 TEST_F(CouponViewTest, BeforeTheRecordTheCountIsZeroAndATouchOutsideCloses) {
     auto& view = static_cast<CouponView&>(fixture.viewMgr().show(COUPON_VIEW));
     EXPECT_EQ(part<Text>(view, "txtNum").text(), "0");

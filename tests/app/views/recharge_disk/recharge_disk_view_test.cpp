@@ -169,6 +169,22 @@ TEST_F(RechargeDiskTest, TheLastSectorIsTheCannonWhichJoinsTheRoleAtOnceAndTheWi
     EXPECT_EQ(opened(AWARD_GUN_VIEW)->gunId, 10);
 }
 
+TEST_F(RechargeDiskTest, SectorsTheWheelDoesNotKnowLeaveItUsable) {
+    RechargeDiskView& view = open();
+    toRole([](GameClient& client) {
+        activity::RollInfo info;
+        info.set_roll_num(1);
+        for (int32_t id : {13, 0, 2}) info.add_get_ids(id);
+        client.push(M_Activity::onRollInfoUpdate, info);
+    });
+    roundTrip();
+    EXPECT_TRUE(won(view, 2));
+    EXPECT_EQ(text(view, "txtTimes"), "1");
+    tapOn(part(view, "btnStart"));
+    roundTrip();
+    EXPECT_TRUE(view.spinning());
+}
+
 // The prize cannons of the wheel, the coupons and the bowl show their own picture and name from the cannon table.
 TEST_F(RechargeDiskTest, TheActivitiesPrizeCannonsShowTheirRowsOfTheCannonTable) {
     fixture.app().views().substitute<AwardGunView>(AWARD_GUN_VIEW);
