@@ -185,6 +185,26 @@ TEST_F(RechargeDiskTest, SectorsTheWheelDoesNotKnowLeaveItUsable) {
     EXPECT_TRUE(view.spinning());
 }
 
+TEST_F(RechargeDiskTest, ClosingTheWindowMidSpinShowsNoPrizeAndAListenerMayDropTheControllers) {
+    RechargeDiskView& view = open();
+    tapOn(part(view, "btnStart"));
+    roundTrip();
+    ASSERT_TRUE(view.spinning());
+    fixture.viewMgr().close(RECHARGE_DISK);
+    advance(6, kFrame);
+    EXPECT_EQ(opened(AWARD_VIEW), nullptr);
+    EXPECT_EQ(opened(AWARD_GUN_VIEW), nullptr);
+
+    // A listener of the won roll that resets every controller while the model still dispatches.
+    serverRole().rollNum = 1;
+    Lifetime owner;
+    model().addEventListener(ActivityModel::EVENT_ROLL_DISK_SUCCESS, owner, [](int) { ctrls().reset(); });
+    RechargeDiskView& again = open();
+    tapOn(part(again, "btnStart"));
+    roundTrip();
+    EXPECT_FALSE(ctrls().has<ActivityCtrl>());
+}
+
 // The prize cannons of the wheel, the coupons and the bowl show their own picture and name from the cannon table.
 TEST_F(RechargeDiskTest, TheActivitiesPrizeCannonsShowTheirRowsOfTheCannonTable) {
     fixture.app().views().substitute<AwardGunView>(AWARD_GUN_VIEW);
