@@ -1,4 +1,5 @@
-// The coupons: every role has three openings. Each opening shows a face among those with fewer than three cards on the
+// The coupons: every role has three openings, and each recharge target of coupon_recharge that its recharge total
+// reaches earns one more. Each opening shows a face among those with fewer than three cards on the
 // board, picked by the role and the card; a prize becomes claimable when its set is complete, and a claim pays it at
 // once by the balance pushes and keeps it among the role's coupon prizes.
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include "app/errors/activity_error.h"
 #include "app/messages/m_coupon.h"
 #include "config/coupon_award.h"
+#include "config/coupon_recharge.h"
 #include "devserver/game_features.h"
 #include "devserver/game_routes.h"
 #include "devserver/role_awards.h"
@@ -16,7 +18,6 @@
 namespace ondavel {
 namespace {
 
-constexpr int64_t nextOpeningCharge = 60'000;
 constexpr int32_t faces = 4;
 constexpr int32_t perFace = 3;
 constexpr int32_t claimable = 1;
@@ -26,7 +27,23 @@ int32_t count(const RoleRecord& role, int32_t face) {
     return static_cast<int32_t>(std::count(role.couponFaces.begin(), role.couponFaces.end(), face));
 }
 
-coupon::CouponInfo infoOf(const RoleRecord& role) {
+// An opening for each target reached since the last count, as long as cards are left to open.
+void credit(ServerState& state, RoleRecord& role) {
+    for (const CouponRecharge& row : state.table<CouponRecharge>().rows())
+        if (row.amount > role.couponCharged && row.amount <= role.chargeNum) ++role.couponLeft;
+    role.couponCharged = std::max(role.couponCharged, role.chargeNum);
+    role.couponLeft = std::min(role.couponLeft, count(role, 0));
+}
+
+int64_t needCharge(ServerState& state, const RoleRecord& role) {
+    if (count(role, 0) == 0) return 0;
+    for (const CouponRecharge& row : state.table<CouponRecharge>().rows())
+        if (row.amount > role.chargeNum) return row.amount - role.chargeNum;
+    return 0;
+}
+
+coupon::CouponInfo infoOf(ServerState& state, RoleRecord& role) {
+    credit(state, role);
     coupon::CouponInfo info;
     for (size_t i = 0; i < role.couponFaces.size(); ++i) {
         if (role.couponFaces[i] == 0) continue;
@@ -36,25 +53,26 @@ coupon::CouponInfo infoOf(const RoleRecord& role) {
     }
     for (size_t i = 0; i < role.couponStates.size(); ++i) {
         if (role.couponStates[i] == 0) continue;
-        coupon::CouponAwardState& state = *info.add_award_states();
-        state.set_index(static_cast<int32_t>(i + 1));
-        state.set_state(role.couponStates[i]);
+        coupon::CouponAwardState& prize = *info.add_award_states();
+        prize.set_index(static_cast<int32_t>(i + 1));
+        prize.set_state(role.couponStates[i]);
     }
     info.set_left_times(role.couponLeft);
-    const bool allOpened = count(role, 0) == 0;
-    info.set_need_charge(allOpened ? 0 : nextOpeningCharge);
+    info.set_need_charge(needCharge(state, role));
     return info;
 }
 
 }  // namespace
 
 void addCouponRequests(GameRoutes& routes, ServerState& state) {
-    routes.forRole(M_Coupon::getInfo,
-                   [](GameClient&, RoleRecord& role, NoBody) -> Reply<coupon::CouponInfo> { return infoOf(role); });
+    routes.forRole(M_Coupon::getInfo, [&state](GameClient&, RoleRecord& role, NoBody) -> Reply<coupon::CouponInfo> {
+        return infoOf(state, role);
+    });
     routes.forRole(M_Coupon::openCard, [&state](GameClient&, RoleRecord& role, int32_t pos) -> Reply<int32_t> {
         if (pos < 1 || pos > static_cast<int32_t>(role.couponFaces.size())) return refuse(SystemError::argument);
         int32_t& face = role.couponFaces[static_cast<size_t>(pos - 1)];
         if (face != 0) return refuse(ActivityError::couponCardOpened);
+        credit(state, role);
         if (role.couponLeft <= 0) return refuse(ActivityError::couponTimesNotEnough);
         std::vector<int32_t> open;
         for (int32_t f = 1; f <= faces; ++f)

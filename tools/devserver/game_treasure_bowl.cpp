@@ -1,6 +1,7 @@
-// The treasure bowl: every new role has one draw to try it and the whole pot before it. Each draw pays gold drawn
-// within its row of the client's treasure_config at once by the balance pushes; the last of all draws pays what is
-// left in the bowl and its cannon. A draw without draws left is refused.
+// The treasure bowl: every new role has one draw to try it, standing for the first target of treasure_config, and the
+// whole pot before it; each further target that its recharge total reaches earns one more draw. Each draw pays gold
+// drawn within its row of the client's treasure_config at once by the balance pushes; the last of all draws pays what
+// is left in the bowl and its cannon. A draw without draws left is refused.
 #include <algorithm>
 
 #include "app/errors/activity_error.h"
@@ -27,11 +28,21 @@ int64_t needCharge(ServerState& state, const RoleRecord& role) {
     return next ? std::max<int64_t>(next->amount - role.chargeNum, 1) : 0;
 }
 
+// A draw for each target reached since the last count.
+void credit(ServerState& state, RoleRecord& role) {
+    for (const TreasureConfig& row : state.table<TreasureConfig>().rows())
+        if (row.amount > role.bowlCharged && row.amount <= role.chargeNum) ++role.bowlLeft;
+    role.bowlCharged = std::max(role.bowlCharged, role.chargeNum);
+    const auto draws = static_cast<int32_t>(state.table<TreasureConfig>().rows().size());
+    role.bowlLeft = std::min(role.bowlLeft, std::max(draws - role.bowlJoined, 0));
+}
+
 }  // namespace
 
 void addTreasureBowlRequests(GameRoutes& routes, ServerState& state) {
     routes.forRole(M_TreasureBowl::getInfo,
                    [&state](GameClient&, RoleRecord& role, NoBody) -> Reply<treasure_bowl::BowlInfo> {
+                       credit(state, role);
                        treasure_bowl::BowlInfo info;
                        info.set_join_times(role.bowlJoined);
                        info.set_left_times(role.bowlLeft);
@@ -40,6 +51,7 @@ void addTreasureBowlRequests(GameRoutes& routes, ServerState& state) {
                        return info;
                    });
     routes.forRole(M_TreasureBowl::join, [&state](GameClient& client, RoleRecord& role, NoBody) -> Reply<int64_t> {
+        credit(state, role);
         if (role.bowlLeft <= 0) return refuse(ActivityError::bowlTimesNotEnough);
         const TreasureConfig* row = state.table<TreasureConfig>().find(role.bowlJoined + 1);
         const bool last = role.bowlLeft == 1 && needCharge(state, role) == 0;

@@ -114,6 +114,13 @@ TEST_F(CouponViewTest, ClaimingTheCannonPrizeAddsCannon8AndShowsItsOwnPictureAnd
     EXPECT_EQ(serverRole().couponPrizes.size(), 1U);
 }
 
+TEST_F(CouponViewTest, EachRechargeTargetReachedEarnsAnOpening) {
+    serverRole().chargeNum = 160'000;
+    CouponView& view = open();
+    EXPECT_EQ(part<Text>(view, "txtNum").text(), "5");
+    EXPECT_EQ(model().getCouponInfo()->needCharge, 140'000);
+}
+
 TEST_F(CouponViewTest, RefusedOpeningsAndClaimsShowTheirTipsAndChangeNothing) {
     serverRole().couponLeft = 0;
     CouponView& view = open();

@@ -119,6 +119,14 @@ TEST_F(RechargeDiskTest, TheStartSpinsTenTurnsOntoTheServersSectorAndItsPrizeSho
     EXPECT_FALSE(model().hasRollTimes());
 }
 
+TEST_F(RechargeDiskTest, EachRechargeTargetReachedEarnsARoll) {
+    serverRole().chargeNum = 100'000;
+    RechargeDiskView& view = open();
+    EXPECT_EQ(text(view, "txtTimes"), "3");
+    EXPECT_NE(hint(view).find(">100000<"), std::string::npos) << hint(view);
+    EXPECT_TRUE(model().hasRollTimes());
+}
+
 TEST_F(RechargeDiskTest, ARollWithoutRollsLeftIsRefusedWithItsTipAndNothingTurns) {
     serverRole().rollNum = 0;
     RechargeDiskView& view = open();

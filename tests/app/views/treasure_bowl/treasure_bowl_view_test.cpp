@@ -113,6 +113,13 @@ TEST_F(TreasureBowlViewTest, TheLeastPrizeAndTheHintFollowTheRecord) {
     }
 }
 
+TEST_F(TreasureBowlViewTest, EachRechargeTargetReachedEarnsADraw) {
+    serverRole().chargeNum = 200'000;
+    TreasureBowlView& view = open();
+    EXPECT_NE(lines(view)[0]->getString().find(">3<"), std::string::npos) << lines(view)[0]->getString();
+    EXPECT_EQ(model().getBowlInfo()->needCharge, 200'000);
+}
+
 TEST_F(TreasureBowlViewTest, ARefusedDrawShowsItsTipAndTheWindowStaysUsable) {
     serverRole().bowlLeft = 0;
     TreasureBowlView& view = open();
