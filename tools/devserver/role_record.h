@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -69,6 +70,25 @@ struct RoleRecord {
     int64_t monthCardEnd = 0;
     // What the role won from lucky bags, oldest first.
     std::vector<PrizeRecord> luckyBagPrizes;
+
+    // The recharge wheel: rolls left, the sectors won in the order won, and the recharge total its targets were last
+    // counted against.
+    int32_t rollNum = 1;
+    std::vector<int32_t> rollGot;
+    int64_t rollCharged = 0;
+    // The coupons: each position's face (0: not opened), each prize's state by row (0 not earned, 1 claimable,
+    // 2 claimed), the openings left and the prizes won, oldest first.
+    std::array<int32_t, 12> couponFaces{};
+    std::array<int32_t, 12> couponStates{};
+    int32_t couponLeft = 3;
+    std::vector<PrizeRecord> couponPrizes;
+    int64_t couponCharged = 0;
+    // The treasure bowl: draws taken and left, the gold still in it, and the recharge total its targets were last
+    // counted against; the first draw stands for the first target.
+    int32_t bowlJoined = 0;
+    int32_t bowlLeft = 1;
+    int64_t bowlGold = 2'000'000;
+    int64_t bowlCharged = 40'000;
 };
 
 }  // namespace ondavel

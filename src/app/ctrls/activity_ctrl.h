@@ -35,6 +35,13 @@ public:
     void getBowlInfo();
     // The coupons: at login and after every recharge, which may earn openings. A refusal stays silent.
     void getCouponInfo();
+    // The recharge wheel's roll, the coupons' openings, claims and own prizes, and a draw from the treasure bowl. A
+    // refusal shows its tip and changes nothing; the callers check no counts. The roll count is not sent.
+    void rollDisk(int times = 1);
+    void openCouponCard(int index);
+    void getCouponAward(int id);
+    void getCouponPrizes();
+    void joinBowl();
     // Whether the red-packet rain runs; a running one is told as its start. Asked at every room entry.
     void getRedPacketStatus();
 

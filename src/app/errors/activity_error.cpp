@@ -6,6 +6,11 @@ namespace ondavel {
 
 void addActivityErrors(ErrorTexts& texts) {
     texts.add(ActivityError::diskNotOpen, "转盘活动未开启");
+    texts.add(ActivityError::rollTimesNotEnough, "抽奖次数不足, 充值即可获得");
+    texts.add(ActivityError::couponTimesNotEnough, "刮卡次数不足, 充值即可获得");
+    texts.add(ActivityError::couponCardOpened, "这张刮刮卡已经刮开了");
+    texts.add(ActivityError::couponAwardNotReady, "还不能领取这份奖励");
+    texts.add(ActivityError::bowlTimesNotEnough, "聚宝盆次数不足, 充值即可获得");
 }
 
 }  // namespace ondavel

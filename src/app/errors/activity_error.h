@@ -11,6 +11,14 @@ class ErrorTexts;
 namespace ActivityError {
 // The recharge wheel is not open; the activity controller stays silent about it.
 inline constexpr ErrorCode diskNotOpen = ModuleNumber::code(ModuleNumber::activity, 0x01);
+// A roll of the recharge wheel without rolls left.
+inline constexpr ErrorCode rollTimesNotEnough = ModuleNumber::code(ModuleNumber::activity, 0x21);
+// A coupon opened without openings left, one opened twice, a prize not earned or claimed already.
+inline constexpr ErrorCode couponTimesNotEnough = ModuleNumber::code(ModuleNumber::coupon, 0x01);
+inline constexpr ErrorCode couponCardOpened = ModuleNumber::code(ModuleNumber::coupon, 0x02);
+inline constexpr ErrorCode couponAwardNotReady = ModuleNumber::code(ModuleNumber::coupon, 0x03);
+// A draw from the treasure bowl without draws left.
+inline constexpr ErrorCode bowlTimesNotEnough = ModuleNumber::code(ModuleNumber::treasureBowl, 0x01);
 }  // namespace ActivityError
 
 void addActivityErrors(ErrorTexts& texts);

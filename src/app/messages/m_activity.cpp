@@ -13,6 +13,7 @@ void addActivityMessages(Catalogue& catalogue) {
     catalogue.add(M_Activity::onActivityTimeUpdate, module, "onActivityTimeUpdate", {service, "活动时间更新"});
     catalogue.add(M_Activity::getRollInfo, module, "getRollInfo", {service, "获取充值转盘信息"});
     catalogue.add(M_Activity::onRollInfoUpdate, module, "onRollInfoUpdate", {service, "充值转盘信息更新"});
+    catalogue.add(M_Activity::rollDisk, module, "rollDisk", {service, "充值转盘抽奖"});
 }
 
 }  // namespace ondavel

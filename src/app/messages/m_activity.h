@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "lib/session/message_handle.h"
 
 namespace activity {
@@ -21,6 +23,8 @@ inline constexpr Push<activity::ActivityTime> onActivityTimeUpdate{0x0a02};
 inline constexpr Request<NoBody, activity::RollInfo> getRollInfo{0x0a03};
 // A recharge changed them.
 inline constexpr Push<activity::RollInfo> onRollInfoUpdate{0x0a04};
+// One roll of the recharge wheel; answers the won sector.
+inline constexpr Request<NoBody, int32_t> rollDisk{0x0a21};
 }  // namespace M_Activity
 
 void addActivityMessages(Catalogue& catalogue);

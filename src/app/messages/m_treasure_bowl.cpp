@@ -9,6 +9,7 @@ namespace ondavel {
 void addTreasureBowlMessages(Catalogue& catalogue) {
     constexpr std::string_view module = "treasure_bowl";
     catalogue.add(M_TreasureBowl::getInfo, module, "getInfo", {SERVICE::ACTIVITY, "获取聚宝盆信息"});
+    catalogue.add(M_TreasureBowl::join, module, "join", {SERVICE::ACTIVITY, "聚宝盆抽取"});
 }
 
 }  // namespace ondavel

@@ -1,8 +1,14 @@
 #include "app/views/view_list.h"
 
 #include "app/gallery/gallery_stage.h"
+#include "app/views/activity/activity_recharge_disk.h"
 #include "app/views/activity/activity_sample.h"
 #include "app/views/activity/activity_view.h"
+#include "app/views/activity/coupon_prize_view.h"
+#include "app/views/activity/coupon_view.h"
+#include "app/views/activity/recharge_disk_view.h"
+#include "app/views/activity/treasure_bowl_view.h"
+#include "app/views/activity/wheel_samples.h"
 #include "app/views/catch_fish/catch_fish_sample.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
 #include "app/views/catch_fish/catch_fish_ui_sample.h"
@@ -109,6 +115,12 @@ void registerViews(ViewTable& table) {
     table.add<LotteryRankView>(LOTTERY_RANK).gallery(lotteryRankSample);
     table.add<MyLuckyRecords>(LUCKY_BAG_RECORD).gallery(luckyBagRecordSample);
     table.add<DiskView>(DISK_VIEW).gallery([](GalleryStage&) { return DiskViewParams{.rollIndex = 3}; });
+    // The recharge wheel, the coupons and the treasure bowl.
+    table.add<RechargeDiskView>(RECHARGE_DISK).gallery(rechargeDiskSample);
+    table.add<ActivityRechargeDisk>(ACTIVITY_RECHARGE_DISK).gallery(rechargePageSample);
+    table.add<CouponView>(COUPON_VIEW).gallery(couponSample);
+    table.add<CouponPrizeView>(COUPON_PRIZE).gallery(couponPrizeSample);
+    table.add<TreasureBowlView>(BOWL_VIEW).gallery(bowlSample);
 }
 
 }  // namespace ondavel

@@ -81,7 +81,8 @@ TEST_F(RollAndBowlTest, TheBowlLightsTreasureWhileDrawsAreLeft) {
     EXPECT_EQ(bowl.joinTimes, 0);
     EXPECT_EQ(bowl.leftTimes, 1);
     EXPECT_EQ(bowl.leftGold, 2000000);
-    EXPECT_EQ(bowl.needCharge, 40000);
+    // The welcome draw counts as the first target's; the second is the next to reach.
+    EXPECT_EQ(bowl.needCharge, 100000);
     EXPECT_TRUE(hud["Treasure"]);
 
     model().setBowlInfo({.joinTimes = 10, .leftTimes = 0, .leftGold = 0, .needCharge = 0});

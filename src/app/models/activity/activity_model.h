@@ -15,6 +15,7 @@
 #include "app/models/activity/sign_disk_info.h"
 #include "app/models/activity/week_sign_info.h"
 #include "app/models/award_item.h"
+#include "app/models/goods_record.h"
 #include "app/models/login/func_status.h"
 #include "app/models/model_base.h"
 #include "app/utils/local_time.h"
@@ -49,6 +50,10 @@ public:
     static constexpr ModelEvent<> EVENT_RED_PACKET_END{"EVENT_RED_PACKET_END"};
     static constexpr ModelEvent<> EVENT_RED_PACKET_SEND{"EVENT_RED_PACKET_SEND"};
     static constexpr ModelEvent<> EVENT_RED_PACKET_OPEN{"EVENT_RED_PACKET_OPEN"};
+    // A won roll of the recharge wheel: the sector.
+    static constexpr ModelEvent<int> EVENT_ROLL_DISK_SUCCESS{"EVENT_ROLL_DISK_SUCCESS"};
+    // The player's own coupon prizes, as the server listed them.
+    static constexpr ModelEvent<std::vector<GoodsRecord>> EVENT_GET_COUPON_PRIZE{"EVENT_GET_COUPON_PRIZE"};
     // The coupon board's size, and its prizes'.
     static constexpr int COUPON_CARDS = 12;
     static constexpr int COUPON_AWARDS = 12;
@@ -131,6 +136,11 @@ public:
     bool checkCouponStatus() const;
     // The HUD's "Coupon" red point.
     void checkCouponRedPoint();
+    // An opened card: one opening less, the card's face, and the prizes whose set it completes become claimable.
+    void openCouponCardSuc(int index, int type);
+    // A claimed prize: a cannon joins the role at once, the prize shows, its state becomes claimed.
+    void getCouponAwardSuc(int id);
+    void getCouponPrizesSuc(std::vector<GoodsRecord> items);
 
     // The recharge wheel; none before the first answer. Each answer or push replaces it whole.
     void setRollInfo(RollInfo info);
@@ -140,6 +150,10 @@ public:
     bool hasRollTimes() const { return getRollTimes() > 0; }
     // The HUD's "Chongzhi" red point, lit while rolls are left.
     void checkDiskRedPoint();
+    // A won roll: one roll less, the sector won (a cannon joins the role at once), then EVENT_ROLL_DISK_SUCCESS.
+    void setRollData(int id);
+    void useRollTimes();
+    void addRollGetId(int id);
 
     // The treasure bowl; none before the first answer.
     void setBowlInfo(BowlInfo info);
@@ -148,6 +162,8 @@ public:
     bool checkBowlStatus() const { return _bowlInfo && _bowlInfo->leftTimes > 0; }
     // The HUD's "Treasure" red point.
     void checkBowlRedPoint();
+    // A won draw: the counts change, the last of all draws also pays the bowl's cannon, and the award popup shows.
+    void joinBowlSuc(int64_t gold);
 
     // Now, on the server's clock.
     double now() const;

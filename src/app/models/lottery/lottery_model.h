@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/models/lottery/goods_record.h"
+#include "app/models/goods_record.h"
 #include "app/models/lottery/lottery_info.h"
 #include "app/models/lottery/lottery_rank_item.h"
 #include "app/models/lottery/lottery_records.h"

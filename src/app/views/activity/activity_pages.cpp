@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "app/views/activity/activity_recharge_disk.h"
 #include "config/activity_config.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -13,9 +14,18 @@ namespace {
 
 using Factory = std::function<std::unique_ptr<Node>(const ActivityConfig& row)>;
 
+template <class Page>
+std::unique_ptr<Node> page(const ActivityConfig& row) {
+    auto made = std::make_unique<Page>(row);
+    made->onCreate();
+    return made;
+}
+
 // One line per page, by its row's `viewName`, each building the page from its row.
 const std::map<std::string, Factory, std::less<>>& factories() {
-    static const std::map<std::string, Factory, std::less<>> table{};
+    static const std::map<std::string, Factory, std::less<>> table{
+        {"activity_recharge_disk", page<ActivityRechargeDisk>},
+    };
     return table;
 }
 

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/utils/res_path.h"
 #include "app/views/component/widget_factory.h"
+#include "config/shop_gun.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
 
@@ -22,8 +23,10 @@ AwardGunView::AwardGunView(const AwardGunViewParams& params) : AwardPopup(TITLE_
     gun.setAnchor({0.5F, 0.5F});
     gun.setPosition(size.width / 2, size.height / 2);
 
-    auto& name = card.add(
-        WidgetFactory::label({.text = params.goodsName, .fontSize = NAME_FONT_SIZE, .widget = {.touch = false}}));
+    const ShopGun* row = _C<ShopGun>().find(params.gunId);
+    const std::string caption = !params.goodsName.empty() ? params.goodsName : row ? row->name : std::string();
+    auto& name =
+        card.add(WidgetFactory::label({.text = caption, .fontSize = NAME_FONT_SIZE, .widget = {.touch = false}}));
     name.setName("txtName");
     name.setOutline(TextOutline{NAME_OUTLINE, 1});
     name.setAnchor({0.5F, 1});
@@ -31,6 +34,7 @@ AwardGunView::AwardGunView(const AwardGunViewParams& params) : AwardPopup(TITLE_
 }
 
 std::string AwardGunView::gunIcon(int gunId) {
+    if (const ShopGun* row = _C<ShopGun>().find(gunId)) return row->icon;
     return fmt::format("gun_{:02d}", gunId);
 }
 

@@ -17,7 +17,7 @@ public:
 
     explicit AwardGunView(const AwardGunViewParams& params);
 
-    // The picture of cannon `gunId`, as an icon name.
+    // The picture of cannon `gunId`, as an icon name: its row's in the cannon table, else the one of its number.
     static std::string gunIcon(int gunId);
 };
 
