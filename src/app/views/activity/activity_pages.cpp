@@ -4,6 +4,9 @@
 #include <map>
 #include <string>
 
+#include "app/views/activity/activity_day_sign.h"
+#include "app/views/activity/activity_sign_disk.h"
+#include "app/views/activity/welfare_daily_task.h"
 #include "config/activity_config.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -13,9 +16,20 @@ namespace {
 
 using Factory = std::function<std::unique_ptr<Node>(const ActivityConfig& row)>;
 
+template <class Page>
+std::unique_ptr<Node> page(const ActivityConfig& row) {
+    auto built = std::make_unique<Page>(row);
+    built->onCreate();
+    return built;
+}
+
 // One line per page, by its row's `viewName`, each building the page from its row.
 const std::map<std::string, Factory, std::less<>>& factories() {
-    static const std::map<std::string, Factory, std::less<>> table{};
+    static const std::map<std::string, Factory, std::less<>> table{
+        {"activity_sign_disk", page<ActivitySignDisk>},
+        {"activity_day_sign", page<ActivityDaySign>},
+        {"welfare_daily_task", page<WelfareDailyTask>},
+    };
     return table;
 }
 
