@@ -63,6 +63,7 @@ void GameClient::answerWaiting() {
 void GameClient::handle(const Bytes& frame) {
     const uint16_t messageId = read16(&frame[2]);
     const uint16_t requestId = read16(&frame[4]);
+    if (const auto refusal = _faults.takeRefusal(messageId)) return reply(messageId, requestId, *refusal, {});
     _answering = true;
     _routes.answer(*this, messageId, requestId, ByteView(std::span(frame).subspan(requestHeaderSize)));
     _answering = false;

@@ -97,7 +97,12 @@ struct ServerMaintenance {
 struct ServerStall {
     double seconds;
 };
-using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall>;
+// Refuses the next request of `message` (the catalogue's "module.name") with the error `code`.
+struct ServerRefuseRequest {
+    std::string message;
+    int code;
+};
+using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerRefuseRequest>;
 struct Server {
     ServerOrder order;
 };

@@ -40,6 +40,10 @@ TEST(Script, ReadsTheOrdersForTheLocalServer) {
     EXPECT_TRUE(std::get<ServerRefuse>(std::get<Server>(only("server refuse on")).order).on);
     EXPECT_FALSE(std::get<ServerMaintenance>(std::get<Server>(only("server maintenance off")).order).on);
     EXPECT_EQ(std::get<ServerStall>(std::get<Server>(only("server stall 2.5")).order).seconds, 2.5);
+    const auto refusal =
+        std::get<ServerRefuseRequest>(std::get<Server>(only("server refuse sign.getDayAward 5889")).order);
+    EXPECT_EQ(refusal.message, "sign.getDayAward");
+    EXPECT_EQ(refusal.code, 5889);
     const auto await = std::get<ServerAwait>(only("server await catch_fish.enterRoom"));
     EXPECT_EQ(await.message, "catch_fish.enterRoom");
     EXPECT_EQ(await.seconds, Script::DEFAULT_WAIT_SECONDS);
