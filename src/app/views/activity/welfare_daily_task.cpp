@@ -34,14 +34,14 @@ void setText(Node* parent, std::string_view name, const std::string& text) {
     if (auto* label = dynamic_cast<Text*>(ViewBase::seekChild(parent, name))) label->setText(text);
 }
 
-// Rich text in `panel`, its first row at the panel's middle.
-void setRichText(Node* panel, const std::string& text, HTMLLabelParams params) {
+// Rich text in `panel`, on the panel's lower edge, so that a text beside a tall picture keeps its line.
+void setRichText(Node* panel, const std::string& text, HTMLLabelParams params, float anchorY) {
     if (!panel) return;
     panel->removeAllChildren();
     params.text = text;
     auto& label = panel->add<HTMLLabel>(params);
-    label.setAnchor({0, 0.5F});
-    label.setPosition(0, panel->size().height / 2);
+    label.setAnchor({0, anchorY});
+    label.setPosition(0, panel->size().height * anchorY);
 }
 
 const ActivityConfig::Params& chestParams() {
@@ -118,7 +118,7 @@ void WelfareDailyTask::drawRow(size_t index) {
     if (!row) logWarning("daily task {} is not in the task table", task.taskId);
     setText(item, "txtTaskName", row ? row->name : std::string());
     setRichText(seekChild(item, "pnlTaskDesc"), row ? row->desc : std::string(),
-                {.textWidth = DESC_WIDTH, .fontSize = DESC_FONT_SIZE, .color = {122, 52, 16}});
+                {.textWidth = DESC_WIDTH, .fontSize = DESC_FONT_SIZE, .color = {122, 52, 16}}, 0);
     const Material* goods = row && row->award.goodsId ? _C<Material>().find(*row->award.goodsId) : nullptr;
     if (auto* icon = dynamic_cast<ImageView*>(seekChild(item, "imgIcon"))) {
         icon->setVisible(goods != nullptr);
@@ -131,7 +131,7 @@ void WelfareDailyTask::drawRow(size_t index) {
     }
     setRichText(seekChild(item, "pnlProgress"),
                 fmt::sprintf(_T("ACTIVITY_WELFARE_TASK_PROGRESS"), task.finishedCount, row ? row->num : 0),
-                {.fontSize = PROGRESS_FONT_SIZE, .color = {122, 52, 16}});
+                {.fontSize = PROGRESS_FONT_SIZE, .color = {122, 52, 16}}, 0.5F);
     seekChild(item, "btnGoto")->setVisible(task.state == ActivityConst::GotType::CANNT_GET);
     seekChild(item, "btnGet")->setVisible(task.state == ActivityConst::GotType::CAN_GET);
     seekChild(item, "imgGotSign")->setVisible(task.state == ActivityConst::GotType::GOT);
