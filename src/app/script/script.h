@@ -18,7 +18,8 @@ namespace ondavel {
 //     shot login.png
 //     login diver01                   the login screens by taps and typing, up to the room
 //     server refuse on                the local server (the scripted player's --serve): drop, refuse on|off,
-//     server await auth.login 5           maintenance on|off, stall SECONDS, await MESSAGE [SECONDS]
+//     server await auth.login 5           refuse MESSAGE CODE, maintenance on|off, stall SECONDS,
+//                                         await MESSAGE [SECONDS]
 // The commands are described in script_command.h.
 class Script {
 public:

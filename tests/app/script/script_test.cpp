@@ -73,7 +73,7 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
         std::string message;
     };
     const std::string server =
-        "usage: server drop | refuse on|off | maintenance on|off | stall SECONDS | await "
+        "usage: server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | await "
         "MESSAGE [SECONDS]";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},

@@ -29,6 +29,7 @@ namespace {
 constexpr int CHEST_CLAIMABLE = 2;
 constexpr int CHEST_CLAIMED = 3;
 constexpr Color4 AWARD_TITLE_COLOR{255, 201, 51, 255};
+constexpr Color4 AWARD_TITLE_OUTLINE{122, 52, 16, 255};
 
 void setText(Node* parent, std::string_view name, const std::string& text) {
     if (auto* label = dynamic_cast<Text*>(ViewBase::seekChild(parent, name))) label->setText(text);
@@ -127,7 +128,10 @@ void WelfareDailyTask::drawRow(size_t index) {
     setText(item, "txtAmount", row ? std::to_string(row->award.amount) : std::string());
     if (auto* title = dynamic_cast<Text*>(seekChild(item, "txtAward"))) {
         title->setText(_T("ACTIVITY_WELFARE_AWARD_TITLE"));
+        // Yellow, rimmed so that it reads on the light row.
+        title->setColor(colors::white);
         title->setTextColor(AWARD_TITLE_COLOR);
+        title->setOutline(TextOutline{.color = AWARD_TITLE_OUTLINE, .width = 2});
     }
     setRichText(seekChild(item, "pnlProgress"),
                 fmt::sprintf(_T("ACTIVITY_WELFARE_TASK_PROGRESS"), task.finishedCount, row ? row->num : 0),

@@ -112,5 +112,31 @@ TEST_F(DaySignPageTest, TheWeeksLastBoxPaysItsCannonAtOnce) {
     EXPECT_FALSE(dynamic_cast<Widget&>(*ViewBase::seekChild(&box(page, 2), "imgBoxIcon")).touchEnabled());
 }
 
+TEST_F(DaySignPageTest, ANewWeekShowsOnlyItsOwnStatesAndAShortOneLeavesTheRestBlank) {
+    ActivityDaySign& page = open();
+    const int D = DaySignState::SIGNED;
+    model().setSignInfo({.dayList = {D, D, D, D, D, D, D},
+                         .curIndex = 7,
+                         .weekJoinNum = 7,
+                         .weekList = {WeekSignState::GOT, WeekSignState::GOT, WeekSignState::GET}});
+    EXPECT_TRUE(shows(slot(page, 3), "imgGotSign"));
+    EXPECT_TRUE(shows(box(page, 2), "imgLight"));
+
+    // Monday of a new week, told short: one day and no boxes.
+    model().setSignInfo({.dayList = {DaySignState::SIGN}, .curIndex = 1});
+    EXPECT_TRUE(shows(slot(page, 1), "btnSign"));
+    EXPECT_TRUE(shows(slot(page, 1), "imgSelect"));
+    for (int day = 2; day <= ActivityDaySign::DAYS; ++day) {
+        Node& each = slot(page, day);
+        for (const char* part : {"imgGotSign", "imgMask", "btnSign", "btnMendSign", "imgSelect"})
+            EXPECT_FALSE(shows(each, part)) << day << " " << part;
+    }
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(shows(box(page, i), "imgLight"));
+    EXPECT_FLOAT_EQ(part<ProgressBar>(page, "barAward").percent(), 0);
+    // A box without a state only hides the others' tips.
+    tapOn(*ViewBase::seekChild(&box(page, 0), "imgBoxIcon"));
+    EXPECT_FALSE(shows(box(page, 0), "pnlTipAward"));
+}
+
 }  // namespace
 }  // namespace ondavel::test

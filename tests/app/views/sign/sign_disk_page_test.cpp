@@ -50,6 +50,7 @@ protected:
 
     int drawn = 0;
     Shots shots;
+    Lifetime _resetting;
 
 private:
     Lifetime _listening;
@@ -125,6 +126,35 @@ TEST_F(SignDiskPageTest, ClosingTheCentreDuringTheRaceShowsNoPrize) {
     advance(ActivitySignDisk::BASE_TIME + 1.5, 1.0 / 60);
     EXPECT_EQ(opened(AWARD_VIEW), nullptr);
     EXPECT_TRUE(model().getSignDiskInfo()->isSigned);
+}
+
+TEST_F(SignDiskPageTest, AnUnknownCellOrAShortAnswerLeavesThePageUsable) {
+    ActivitySignDisk& page = open();
+    model().setSignDiskInfo({.signDaysNum = 2, .isSigned = false, .totalInfos = {CAN_RECEIVE}});
+    EXPECT_TRUE(ViewBase::seekChild(&part(page, "pnlDay_1"), "imgLight")->visible());
+    for (int box = 2; box <= ActivitySignDisk::BOXES; ++box)
+        EXPECT_FALSE(ViewBase::seekChild(&part(page, "pnlDay_" + std::to_string(box)), "imgLight")->visible());
+
+    model().signDraw(ActivitySignDisk::CELLS + 1);
+    EXPECT_FALSE(page.board().running());
+    advance(ActivitySignDisk::BASE_TIME + 1.5, 1.0 / 60);
+    EXPECT_EQ(opened(AWARD_VIEW), nullptr);
+    EXPECT_EQ(label(page), _T("SIGN_DISK_LABEL_2"));
+    // The boxes still answer.
+    tapOn(*ViewBase::seekChild(&part(page, "pnlDay_3"), "imgBox"));
+    EXPECT_TRUE(ViewBase::seekChild(&part(page, "pnlDay_3"), "pnlAward")->visible());
+}
+
+TEST_F(SignDiskPageTest, AListenerMayResetTheControllersWhileTheDrawIsAnswered) {
+    model().addEventListener(ActivityModel::EVENT_SIGN_DISK_SUC, _resetting, [](int) { ctrls().reset(); });
+    ActivitySignDisk& page = open();
+    tapOn(part(page, "btnStart"));
+    roundTrip();
+    advance(ActivitySignDisk::BASE_TIME + 1.5, 1.0 / 60);
+    // The page's own listener went with the reset before it heard the draw.
+    EXPECT_FALSE(page.board().running());
+    EXPECT_EQ(opened(AWARD_VIEW), nullptr);
+    EXPECT_EQ(model().getSignDiskInfo(), nullptr);
 }
 
 }  // namespace
