@@ -66,6 +66,7 @@ void GameClient::handle(const Bytes& frame) {
     const uint16_t requestId = read16(&frame[4]);
     if (_faults.rejecting() && _role && messageId != heartbeatRequest.id)
         return reply(messageId, requestId, SystemError::busy);
+    if (const auto refusal = _faults.takeRefusal(messageId)) return reply(messageId, requestId, *refusal, {});
     _answering = true;
     _routes.answer(*this, messageId, requestId, ByteView(std::span(frame).subspan(requestHeaderSize)));
     _answering = false;

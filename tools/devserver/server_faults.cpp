@@ -14,6 +14,14 @@ bool ServerFaults::stalled() const {
     return _clock.now() < _stallEnd;
 }
 
+std::optional<ErrorCode> ServerFaults::takeRefusal(uint16_t messageId) {
+    auto it = _refusals.find(messageId);
+    if (it == _refusals.end()) return std::nullopt;
+    const ErrorCode code = it->second;
+    _refusals.erase(it);
+    return code;
+}
+
 int ServerFaults::received(uint16_t messageId) const {
     auto it = _received.find(messageId);
     return it == _received.end() ? 0 : it->second;

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+
+#include "lib/session/system_error.h"
 
 namespace ondavel {
 
@@ -28,6 +31,11 @@ public:
     bool rejecting() const { return _rejecting; }
     void setRejecting(bool on) { _rejecting = on; }
 
+    // The next request of `messageId` is refused with `code`, unanswered by its feature.
+    void refuseNext(uint16_t messageId, ErrorCode code) { _refusals[messageId] = code; }
+    // The refusal waiting for a request of `messageId`, taken.
+    std::optional<ErrorCode> takeRefusal(uint16_t messageId);
+
     void countRequest(uint16_t messageId) { ++_received[messageId]; }
     // How many requests of `messageId` the game server has received, held ones included.
     int received(uint16_t messageId) const;
@@ -38,6 +46,7 @@ private:
     bool _rejecting = false;
     double _stallEnd = 0;
     std::map<uint16_t, int> _received;
+    std::map<uint16_t, ErrorCode> _refusals;
 };
 
 }  // namespace ondavel

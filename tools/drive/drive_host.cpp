@@ -61,16 +61,23 @@ void DriveHost::tellServer(const script::ServerOrder& order) {
                    [&](const script::ServerFreeze&) { server->state().rooms().freeze(); },
                    [&](const script::ServerBomb&) { server->state().rooms().dropBomb(); },
                    [&](const script::ServerSeat& c) { server->state().rooms().seatNext(c.seat); },
+                   [&](const script::ServerRefuseRequest& c) {
+                       server->state().faults().refuseNext(requestId(c.message), static_cast<ErrorCode>(c.code));
+                   },
                },
                order);
+}
+
+uint16_t DriveHost::requestId(std::string_view message) {
+    for (const auto& [id, def] : catalogue().protos())
+        if (def.fullname == message && def.type == ProtoType::C2S) return id;
+    throw std::runtime_error(fmt::format("the protocol has no request named {}", message));
 }
 
 int DriveHost::requestsReceived(std::string_view message) const {
     DevServer* server = _drive.server();
     if (!server) return ScriptHost::requestsReceived(message);
-    for (const auto& [id, def] : catalogue().protos())
-        if (def.fullname == message && def.type == ProtoType::C2S) return server->state().faults().received(id);
-    throw std::runtime_error(fmt::format("the protocol has no request named {}", message));
+    return server->state().faults().received(requestId(message));
 }
 
 }  // namespace ondavel

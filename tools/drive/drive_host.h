@@ -19,6 +19,9 @@ public:
     int requestsReceived(std::string_view message) const override;
 
 private:
+    // The id of the request that the catalogue names `message`; a script error for none.
+    static uint16_t requestId(std::string_view message);
+
     Drive& _drive;
 };
 

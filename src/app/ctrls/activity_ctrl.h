@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/ctrls/ctrl_base.h"
@@ -27,8 +28,8 @@ public:
     // The day's online awards, tasks, weekly sign-in and sign-in draw: at login and at each day rollover.
     void getOnlineInfo();
     void getTaskList();
-    void getSignInfo();
-    void getSignDiskInfo();
+    virtual void getSignInfo();
+    virtual void getSignDiskInfo();
     // The recharge wheel's rolls, whether or not it is open; a wheel that is not open is no news.
     void getRollInfo();
     // The treasure bowl's draws. A refusal stays silent.
@@ -44,6 +45,16 @@ public:
     void joinBowl();
     // Whether the red-packet rain runs; a running one is told as its start. Asked at every room entry.
     void getRedPacketStatus();
+
+    // The weekly sign-in: signs a day (today, or a missed one made up) or claims a box of the week.
+    void getSignDayAward(int day);
+    void getSignWeekAward(int box);
+    // The sign-in draw: today's free draw, and a box of the signed days.
+    void signDraw();
+    void getTotalSignAward(int box);
+    // The daily tasks: a finished task's gold, shown as `award` once granted; the chest of five claimed tasks.
+    void receiveAward(int taskId, const GoodsAward& award);
+    void receiveTotalAward(const GoodsAward& award, const std::string& name);
 
 private:
     void addEvents();

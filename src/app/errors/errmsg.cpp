@@ -4,7 +4,10 @@
 #include "app/errors/catch_fish_error.h"
 #include "app/errors/fund_error.h"
 #include "app/errors/game_error.h"
+#include "app/errors/sign_disk_error.h"
+#include "app/errors/sign_error.h"
 #include "app/errors/system_error_texts.h"
+#include "app/errors/task_error.h"
 #include "app/messages/message_catalogue.h"
 #include "lib/session/catalogue.h"
 
@@ -16,6 +19,9 @@ void addErrorTables(ErrorTexts& texts) {
     addCatchFishErrors(texts);
     addActivityErrors(texts);
     addFundErrors(texts);
+    addSignDiskErrors(texts);
+    addSignErrors(texts);
+    addTaskErrors(texts);
 }
 
 std::string errmsg(ErrorCode code) {

@@ -122,8 +122,8 @@ struct Grammar {
 constexpr size_t kAllWords = 8;
 
 constexpr std::string_view SERVER_USAGE =
-    "server drop | refuse on|off | maintenance on|off | stall SECONDS | reject on|off | tide | freeze | bomb | "
-    "seat 1-4 | await MESSAGE [SECONDS]";
+    "server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off | tide "
+    "| freeze | bomb | seat 1-4 | await MESSAGE [SECONDS]";
 
 bool onOff(const Reader& r, size_t i) {
     const std::string word = r.word(i);
@@ -141,6 +141,12 @@ Command readServer(const Reader& r) {
     if (order == "drop") {
         arguments(0, 0);
         return Server{ServerDrop{}};
+    }
+    if (order == "refuse" && r.count() == 3) {
+        const auto code = number(r.word(2));
+        if (!code || *code <= 0 || *code > 0xffff || *code != static_cast<int>(*code))
+            throw std::invalid_argument(fmt::format("\"{}\" is not an error code", r.word(2)));
+        return Server{ServerRefuseRequest{r.word(1), static_cast<int>(*code)}};
     }
     if (order == "refuse") {
         arguments(1, 1);

@@ -157,8 +157,13 @@ struct ServerBomb {};
 struct ServerSeat {
     int seat;
 };
+// Refuses the next request of `message` (the catalogue's "module.name") with the error `code`.
+struct ServerRefuseRequest {
+    std::string message;
+    int code;
+};
 using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide,
-                                 ServerFreeze, ServerBomb, ServerSeat>;
+                                 ServerFreeze, ServerBomb, ServerSeat, ServerRefuseRequest>;
 struct Server {
     ServerOrder order;
 };

@@ -66,7 +66,7 @@ TEST_F(ActivityDayTest, TheDayRollsOverAtTheServersMidnightAndAsksForTheDayOnce)
     ASSERT_TRUE(pumpUntil([&] { return answers.size() == 4 && model().getOnlineInfo(); }));
     roundTrip();
     EXPECT_EQ(answers, (std::map<std::string, int>{{"draw", 1}, {"seven", 1}, {"sign", 1}, {"tasks", 1}}));
-    EXPECT_EQ(model().getDailyTasks().size(), 5U);
+    EXPECT_EQ(model().getDailyTasks().size(), 9U);
 }
 
 TEST_F(ActivityDayTest, AResetControllerTicksNoMore) {

@@ -51,6 +51,10 @@ TEST(Script, ReadsTheOrdersForTheLocalServer) {
     EXPECT_FALSE(std::get<ServerMaintenance>(std::get<Server>(only("server maintenance off")).order).on);
     EXPECT_TRUE(std::get<ServerReject>(std::get<Server>(only("server reject on")).order).on);
     EXPECT_EQ(std::get<ServerStall>(std::get<Server>(only("server stall 2.5")).order).seconds, 2.5);
+    const auto refusal =
+        std::get<ServerRefuseRequest>(std::get<Server>(only("server refuse sign.getDayAward 5889")).order);
+    EXPECT_EQ(refusal.message, "sign.getDayAward");
+    EXPECT_EQ(refusal.code, 5889);
     const auto await = std::get<ServerAwait>(only("server await catch_fish.enterRoom"));
     EXPECT_EQ(await.message, "catch_fish.enterRoom");
     EXPECT_EQ(await.seconds, Script::DEFAULT_WAIT_SECONDS);
@@ -84,8 +88,8 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
         std::string message;
     };
     const std::string server =
-        "usage: server drop | refuse on|off | maintenance on|off | stall SECONDS | reject on|off | tide | freeze | "
-        "bomb | seat 1-4 | await MESSAGE [SECONDS]";
+        "usage: server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off "
+        "| tide | freeze | bomb | seat 1-4 | await MESSAGE [SECONDS]";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},
              Case{"login", "usage: login ACCOUNT [guide | until VIEW]"},

@@ -19,6 +19,7 @@
 #include "app/models/login/func_status.h"
 #include "app/models/model_base.h"
 #include "app/utils/local_time.h"
+#include "config/goods_award.h"
 #include "engine/core/scheduler.h"
 
 namespace ondavel {
@@ -42,6 +43,9 @@ public:
     static constexpr ModelEvent<std::optional<DailyTaskInfo>> EVENT_UPDATE_TASKS{"EVENT_UPDATE_TASKS"};
     static constexpr ModelEvent<> EVENT_GET_SIGN_INFO{"EVENT_GET_SIGN_INFO"};
     static constexpr ModelEvent<> EVENT_GET_SIGN_DISK_INFO{"EVENT_GET_SIGN_DISK_INFO"};
+    // The sign-in draw's won cell, and the box just claimed.
+    static constexpr ModelEvent<int> EVENT_SIGN_DISK_SUC{"EVENT_SIGN_DISK_SUC"};
+    static constexpr ModelEvent<int> EVENT_GET_SIGN_AWARD_SUC{"EVENT_GET_SIGN_AWARD_SUC"};
     static constexpr ModelEvent<> EVENT_GET_COUPON_INFO{"EVENT_GET_COUPON_INFO"};
     static constexpr ModelEvent<RollInfo> EVENT_GET_ROLL_INFO{"EVENT_GET_ROLL_INFO"};
     static constexpr ModelEvent<BowlInfo> EVENT_GET_BOWL_INFO{"EVENT_GET_BOWL_INFO"};
@@ -106,6 +110,11 @@ public:
     int getTotalState() const { return _dailyTasks.totalState; }
     // A pushed task: the first stored task of its id takes its state and progress.
     void updateDailyTasks(const DailyTaskInfo& task);
+    // A claimed task: five claimed tasks earn the chest, unless it is claimed already.
+    void receiveTaskAward(int taskId);
+    // The claimed chest, then its award: the cannon popup for a cannon, which reaches the role by its timed-cannon
+    // push, else the award popup.
+    void receiveTotalAward(const GoodsAward& award, const std::string& name);
     // Some stored task is claimable.
     bool checkTaskFinish() const;
     // The centre's daily-task red point, then the welfare tab and "Activity".
@@ -114,6 +123,9 @@ public:
     // The weekly sign-in; none before the first answer.
     void setSignInfo(WeekSignInfo info);
     const WeekSignInfo* getSignInfo() const { return _signInfo ? &*_signInfo : nullptr; }
+    // A signed day (1 to 7) and a claimed box (1 to 3): the week changes in place and the day's or box's prize shows.
+    void getSignDayAwardSuc(int day);
+    void getSignWeekAwardSuc(int box);
     // Today can be signed, or a box claimed.
     bool checkSignState() const;
     // The centre's weekly sign-in red point, then the welfare tab and "Activity", which it does not light.
@@ -122,6 +134,10 @@ public:
     // The sign-in draw; none before the first answer.
     void setSignDiskInfo(SignDiskInfo info);
     const SignDiskInfo* getSignDiskInfo() const { return _signDiskInfo ? &*_signDiskInfo : nullptr; }
+    // Today's draw won cell `id`: one more signed day, which may make a box claimable.
+    void signDraw(int id);
+    // Box `box` (1 to 4) is claimed.
+    void getTotalSignAward(int box);
     // While the draw is open: today's draw is left, or a box claimed.
     bool checkSignDiskState() const;
     void checkSignDiskRedPoint();

@@ -4,7 +4,10 @@
 #include <map>
 #include <string>
 
+#include "app/views/activity/activity_day_sign.h"
 #include "app/views/activity/activity_recharge_disk.h"
+#include "app/views/activity/activity_sign_disk.h"
+#include "app/views/activity/welfare_daily_task.h"
 #include "config/activity_config.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -25,6 +28,9 @@ std::unique_ptr<Node> page(const ActivityConfig& row) {
 const std::map<std::string, Factory, std::less<>>& factories() {
     static const std::map<std::string, Factory, std::less<>> table{
         {"activity_recharge_disk", page<ActivityRechargeDisk>},
+        {"activity_sign_disk", page<ActivitySignDisk>},
+        {"activity_day_sign", page<ActivityDaySign>},
+        {"welfare_daily_task", page<WelfareDailyTask>},
     };
     return table;
 }

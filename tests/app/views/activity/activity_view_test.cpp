@@ -1,5 +1,4 @@
-// The activity centre by real taps, over the shipped activity table and a role logged in on the local server. This
-// client has none of the centre's pages yet, so a chosen tab shows an empty page area and says so once in the log.
+// The activity centre by real taps, over the shipped activity table and a role logged in on the local server.
 #include "app/views/activity/activity_view.h"
 
 #include <algorithm>
@@ -7,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "app/ctrls/activity_ctrl.h"
+#include "app/views/activity/activity_day_sign.h"
+#include "app/views/activity/activity_sign_disk.h"
+#include "app/views/activity/welfare_daily_task.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
-#include "support/all_log_lines.h"
 #include "support/app/screen.h"
 #include "support/app/server_fixture.h"
 #include "support/app/shots.h"
@@ -36,15 +37,18 @@ protected:
     std::string titleOf(Node* tab) { return dynamic_cast<Text&>(*ViewBase::seekChild(tab, "txtTab")).text(); }
     bool marked(Node* tab) { return ViewBase::seekChild(tab, "imgSelected")->visible(); }
     bool dot(Node* tab) { return ViewBase::seekChild(tab, ActivityView::RED_POINT)->visible(); }
-    // The pages asked for, by the info line that each missing one leaves.
-    size_t pagesAsked() {
-        return static_cast<size_t>(std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
-            return line.find("activity page") != std::string::npos;
-        }));
+    // The pages built so far, and the one on show.
+    size_t pagesAsked(ActivityView& view) { return part(view, "pnlContent").children().size(); }
+    template <class Page>
+    bool showing(ActivityView& view) {
+        for (const auto& child : part(view, "pnlContent").children())
+            if (child->visible()) return dynamic_cast<Page*>(child.get()) != nullptr;
+        return false;
     }
-    void setTask(int state) { model().setDailyTasks({.tasks = {{.taskId = 1, .state = state, .finishedCount = 1}}}); }
+    void setTask(int state) {
+        model().setDailyTasks({.tasks = {{.taskId = 1003, .state = state, .finishedCount = 1}}});
+    }
 
-    AllLogLines log;
     Shots shots;
 };
 
@@ -60,21 +64,23 @@ TEST_F(ActivityViewTest, OpensOnTheFirstTabByRankAndAsksEachPageOnce) {
     EXPECT_TRUE(marked(shown[0]));
     EXPECT_EQ(dynamic_cast<Text&>(*ViewBase::seekChild(typeTab(view), "txtChk")).text(), _T("ACTIVITY_TYPE_WELFARE"));
     EXPECT_TRUE(marked(typeTab(view)));
-    EXPECT_EQ(pagesAsked(), 1U);
-    EXPECT_NE(log.mentioning("activity_sign_disk"), "");
-    EXPECT_TRUE(part(view, "pnlContent").children().empty());
+    EXPECT_EQ(pagesAsked(view), 1U);
+    EXPECT_TRUE(showing<ActivitySignDisk>(view));
 
     tapOn(*shown[1]);
     EXPECT_EQ(view.currentTab(), 1U);
     EXPECT_TRUE(marked(shown[1]));
     EXPECT_FALSE(marked(shown[0]));
-    EXPECT_EQ(pagesAsked(), 2U);
+    EXPECT_EQ(pagesAsked(view), 2U);
+    EXPECT_TRUE(showing<ActivityDaySign>(view));
     // Back to a tab already chosen, and the current tab again: nothing is asked anew.
     tapOn(*shown[0]);
     tapOn(*shown[0]);
     tapOn(*shown[1]);
-    EXPECT_EQ(pagesAsked(), 2U);
+    EXPECT_EQ(pagesAsked(view), 2U);
     EXPECT_EQ(view.currentTab(), 1U);
+    tapOn(*shown[2]);
+    EXPECT_TRUE(showing<WelfareDailyTask>(view));
 }
 
 TEST_F(ActivityViewTest, OpensOnTheTabOfTheGivenActivity) {
@@ -82,21 +88,20 @@ TEST_F(ActivityViewTest, OpensOnTheTabOfTheGivenActivity) {
     EXPECT_EQ(view.currentTab(), 1U);
     EXPECT_TRUE(marked(tabs(view)[1]));
     EXPECT_FALSE(marked(tabs(view)[0]));
-    EXPECT_NE(log.mentioning("activity_day_sign"), "");
-    EXPECT_EQ(log.mentioning("activity_sign_disk"), "");
+    EXPECT_EQ(pagesAsked(view), 1U);
+    EXPECT_TRUE(showing<ActivityDaySign>(view));
 }
 
 TEST_F(ActivityViewTest, AnUnlistedActivityChoosesNoTabAndTheFirstStillOpens) {
     ActivityView& view = open({.activityId = ActivityConst::ActivityIds::BOSS_COMING});
     EXPECT_EQ(view.currentTab(), std::nullopt);
     for (Node* tab : tabs(view)) EXPECT_FALSE(marked(tab));
-    EXPECT_EQ(pagesAsked(), 0U);
+    EXPECT_EQ(pagesAsked(view), 0U);
 
     tapOn(*tabs(view)[0]);
     EXPECT_EQ(view.currentTab(), 0U);
     EXPECT_TRUE(marked(tabs(view)[0]));
-    EXPECT_EQ(pagesAsked(), 1U);
-    EXPECT_NE(log.mentioning("activity_sign_disk"), "");
+    EXPECT_TRUE(showing<ActivitySignDisk>(view));
 }
 
 TEST_F(ActivityViewTest, RedPointsFollowTheModel) {
@@ -111,7 +116,7 @@ TEST_F(ActivityViewTest, RedPointsFollowTheModel) {
     EXPECT_FALSE(dot(tabs(view)[1]));
     shots.shoot("activity_red_points", {32, 15, 960, 530});
 
-    model().updateDailyTasks({.taskId = 1, .state = GOT, .finishedCount = 1});
+    model().updateDailyTasks({.taskId = 1003, .state = GOT, .finishedCount = 1});
     EXPECT_FALSE(dot(tabs(view)[2]));
     EXPECT_FALSE(dot(typeTab(view)));
 
