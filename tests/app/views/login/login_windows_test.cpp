@@ -220,9 +220,10 @@ TEST_F(LoginWindows, TheAvatarArrowsWrapRound) {
 TEST_F(LoginWindows, TheNameBoxRefusesAListedPhraseAndEmptiesToBlanks) {
     const auto folder = scratchDir();
     std::filesystem::create_directories(folder / "misc");
-    std::ofstream(folder / "misc" / "word_filter.dat") << "坏蛋|1\n";
+    // A list of its own, beside the shipped one.
+    std::ofstream(folder / "misc" / "test_words.dat") << "坏蛋|1\n";
     fixture.engine().files().addSearchPath(folder);
-    wordFilter().init();
+    wordFilter().init("misc/test_words.dat");
 
     auto& popup = static_cast<CreateRoleView&>(views().show(CREATE_ROLE_VIEW));
     const std::string first = popup.nickname().accepted();
