@@ -5,6 +5,7 @@
 #include "app/ctrls/ctrl_base.h"
 #include "app/ctrls/http_ctrl.h"
 #include "app/models/activity/activity_model.h"
+#include "config/goods_award.h"
 
 namespace ondavel {
 
@@ -25,7 +26,7 @@ public:
     // Whether the player has recharged before.
     void getFirstChargeInfo();
     // The day's online awards, tasks, weekly sign-in and sign-in draw: at login and at each day rollover.
-    void getOnlineInfo();
+    virtual void getOnlineInfo();
     void getTaskList();
     void getSignInfo();
     void getSignDiskInfo();
@@ -37,6 +38,11 @@ public:
     void getCouponInfo();
     // Whether the red-packet rain runs; a running one is told as its start. Asked at every room entry.
     void getRedPacketStatus();
+
+    // Claims the online award step of row `id`; the window's popup then shows `award`, the row's own.
+    void receiveOnlineAward(int id, const GoodsAward& award);
+    // Opens one of the red packets handed out; its result window follows.
+    void openBag();
 
 private:
     void addEvents();

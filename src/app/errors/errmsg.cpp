@@ -4,6 +4,9 @@
 #include "app/errors/catch_fish_error.h"
 #include "app/errors/fund_error.h"
 #include "app/errors/game_error.h"
+#include "app/errors/online_award_error.h"
+#include "app/errors/red_money_error.h"
+#include "app/errors/seven_day_error.h"
 #include "app/errors/system_error_texts.h"
 #include "app/messages/message_catalogue.h"
 #include "lib/session/catalogue.h"
@@ -16,6 +19,9 @@ void addErrorTables(ErrorTexts& texts) {
     addCatchFishErrors(texts);
     addActivityErrors(texts);
     addFundErrors(texts);
+    addOnlineAwardErrors(texts);
+    addRedMoneyErrors(texts);
+    addSevenDayErrors(texts);
 }
 
 std::string errmsg(ErrorCode code) {
