@@ -20,14 +20,15 @@ struct RoleRecord;
 
 // The local server's red-packet rain, which comes to each playing role on a cycle of its own, from the first time
 // the rain sees it: the rain starts START_AFTER seconds in, hands out a wave of packets at each of WAVES, each to be
-// opened once while it lasts (WAVE_LASTS), ends at END_AFTER, and comes again CYCLE seconds after its last start. A
+// opened once until the other players have taken the rest (WAVE_LASTS, half the time the client shows a wave), ends
+// at END_AFTER, and comes again CYCLE seconds after its last start. A
 // packet holds some gold or none, paid at once by the balance push; the rain keeps the latest openings of every
 // player for the list of who got how much.
 class RedPacketRain {
 public:
     static constexpr int64_t START_AFTER = 20;
     static constexpr int64_t WAVES[] = {25, 85};
-    static constexpr int64_t WAVE_LASTS = 60;
+    static constexpr int64_t WAVE_LASTS = 30;
     static constexpr int64_t END_AFTER = 145;
     static constexpr int64_t CYCLE = 300;
     static constexpr size_t LINES_KEPT = 10;

@@ -98,19 +98,22 @@ TEST_F(OnlineAwardViewTest, AClaimTheServerRefusesShowsItsTipAndTheWindowGoesOn)
     OnlineAwardView& view = open();
     advance(60);
     ASSERT_EQ(face(view, 1), "btnGet");
-    // Two taps before the window redraws: the server pays once and refuses the second.
-    claim(view, 1);
+    // The server counts the time online from later than the client does.
+    serverRole().onlineFrom += 30;
     claim(view, 1);
     roundTrip();
-    EXPECT_EQ(tips(), std::vector<std::string>{errmsg(OnlineAwardError::alreadyGot)});
+    EXPECT_EQ(tips(), std::vector<std::string>{errmsg(OnlineAwardError::timeNotReached)});
+    EXPECT_EQ(fixture.viewMgr().getViewByName(AWARD_VIEW), nullptr);
+    EXPECT_TRUE(serverRole().onlineGot.empty());
+    advance(1);
+    EXPECT_EQ(face(view, 1), "btnGet");
+    // Once the server's minute has passed too, the same button claims it.
+    advance(30);
+    claim(view, 1);
+    roundTrip();
     EXPECT_EQ(serverRole().onlineGot, std::vector<int32_t>{1});
     advance(1);
     EXPECT_EQ(face(view, 1), "imgGotSign");
-    advance(60);
-    EXPECT_EQ(face(view, 2), "btnGet");
-    claim(view, 2);
-    roundTrip();
-    EXPECT_EQ(serverRole().onlineGot, (std::vector<int32_t>{1, 2}));
 }
 
 }  // namespace

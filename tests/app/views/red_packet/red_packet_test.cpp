@@ -90,14 +90,15 @@ TEST_F(RedPacketTest, APacketTheServerHasNotHandedOutIsRefusedWithItsTip) {
     EXPECT_EQ(result(), nullptr);
     EXPECT_TRUE(face.showsPacket());
 
-    // A wave opens once: a second tap before the face turns back is refused.
-    advance(RedPacketRain::WAVES[0] + 1.0);
+    // A wave the other players have emptied while the icon still offers its packet.
+    advance(RedPacketRain::WAVES[0] + RedPacketRain::WAVE_LASTS + 1.0);
     roundTrip();
-    tapOn(part(face, "imgRedPacket"));
+    ASSERT_TRUE(face.showsPacket());
     tapOn(part(face, "imgRedPacket"));
     roundTrip();
-    EXPECT_EQ(opens, 1);
     EXPECT_EQ(tips(1), std::vector<std::string>{errmsg(RedMoneyError::noPacket)});
+    EXPECT_EQ(opens, 0);
+    EXPECT_TRUE(face.showsPacket());
 }
 
 TEST_F(RedPacketTest, ThePacketTurnsBackToTheSignAMinuteAfterTheLastWave) {
