@@ -203,5 +203,32 @@ TEST_F(SevenDayViewTest, TheSeventhDaysCannonShowsInTheCannonPopupAndSettlesEver
     EXPECT_EQ(std::count(guns.begin(), guns.end(), 9), 0);
 }
 
+TEST_F(SevenDayViewTest, MoreRecordsThanDaysSelectTheSeventhAndLeaveTheWindowUsable) {
+    SevenDayView& view = openWith(std::vector<Day>(9, Day{Login::GET, Charge::CAN_NOT}));
+    EXPECT_EQ(view.selectedDay(), 7);
+    EXPECT_TRUE(marked(view, 7, "imgSelect"));
+    EXPECT_EQ(part<Text>(view, "txtName").text(), "冰封领域(3天)");
+    tapOn(part(view, "btn2"));
+    EXPECT_EQ(view.selectedDay(), 2);
+    EXPECT_EQ(caption(view, "btnGet1"), _T("SEVEN_DAY_GET_LABEL"));
+}
+
+TEST_F(SevenDayViewTest, TheServerReachesTheNextDayAtItsMidnightAndYesterdaysUnclaimedRechargeAwardExpires) {
+    SevenDayView& view = open();
+    ASSERT_EQ(model().getCurDay(), 1);
+    advance(static_cast<double>(model().getLeftSec()) + 1, 30);
+    ctrls().get<SevenDayCtrl>().getInfo();
+    roundTrip();
+    ASSERT_EQ(model().getCurDay(), 2);
+    EXPECT_EQ(view.selectedDay(), 2);
+    EXPECT_EQ(model().getDayInfo(1)->charge_award(), static_cast<int32_t>(Charge::TIME_OUT));
+    EXPECT_EQ(model().getDayInfo(1)->login_award(), static_cast<int32_t>(Login::GET));
+    // Yesterday's login award is still there to claim.
+    tapOn(part(view, "btn1"));
+    tapOn(part(view, "btnGet1"));
+    roundTrip();
+    EXPECT_EQ(serverRole().sevenDayLogin[0], static_cast<int32_t>(Login::GOT));
+}
+
 }  // namespace
 }  // namespace ondavel::test
