@@ -230,5 +230,25 @@ TEST_F(SevenDayViewTest, TheServerReachesTheNextDayAtItsMidnightAndYesterdaysUnc
     EXPECT_EQ(serverRole().sevenDayLogin[0], static_cast<int32_t>(Login::GOT));
 }
 
+TEST_F(SevenDayViewTest, AClaimAnsweredAfterTheWindowClosedOrWhileTheControllersResetEndsWell) {
+    SevenDayView& view = open();
+    tapOn(part(view, "btnGet1"));
+    fixture.viewMgr().close(SEVEN_LOGIN);
+    roundTrip();
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(model().getDayInfo(1)->login_award(), static_cast<int32_t>(Login::GOT));
+    EXPECT_NE(opened(AWARD_VIEW), nullptr);
+
+    // A listener that drops every controller while the claim's news goes round.
+    SevenDayView& again = open();
+    Lifetime listening;
+    model().addEventListener(SevenDayModel::EVENT_GET_AWARD_SUC, listening, [] { ctrls().reset(); });
+    model().getChargeAwardSuc(1);
+    run(0.1);
+    EXPECT_FALSE(ctrls().has<SevenDayCtrl>());
+    tapOn(part(again, "btnClose"));
+    run(0.1);
+}
+
 }  // namespace
 }  // namespace ondavel::test
