@@ -21,6 +21,13 @@ constexpr int64_t GOLD_STEP = 500;
 constexpr int MAX_STEPS = 10;
 constexpr int EMPTY_ONE_IN = 5;
 
+// Who opened packets of the rain before anyone here did, a second apart from its first wave.
+struct Earlier {
+    const char* nickname;
+    int64_t gold;
+};
+constexpr Earlier EARLIER[] = {{"浪里白条", 2500}, {"Nelayan", 0}, {"深海渔夫", 4500}};
+
 std::string clockText(int64_t now) {
     const int64_t second = now % 86'400;
     return fmt::format("{:02d}:{:02d}:{:02d}", second / 3600, second / 60 % 60, second % 60);
@@ -79,6 +86,12 @@ Reply<red_money::RedPacketResult> RedPacketRain::open(ServerState& state, GameCl
     const bool empty = state.random().between(1, EMPTY_ONE_IN) == 1;
     const int64_t gold = empty ? 0 : GOLD_STEP * state.random().between(1, MAX_STEPS);
     if (gold > 0) giveAward(client, role, GoodsAward{.goodsId = GOLD_GOODS, .amount = gold}, now);
+    if (_lines.empty()) {
+        const int64_t wave = entry->second.waveUntil - WAVE_LASTS;
+        for (size_t k = 0; k < std::size(EARLIER); ++k)
+            _lines.insert(_lines.begin(),
+                          Line{EARLIER[k].nickname, clockText(wave + 1 + static_cast<int64_t>(k)), EARLIER[k].gold});
+    }
     _lines.insert(_lines.begin(), Line{role.nickname, clockText(now), gold});
     if (_lines.size() > LINES_KEPT) _lines.resize(LINES_KEPT);
     logInfo("role {} opened a red packet of {} gold", role.id, gold);

@@ -23,13 +23,13 @@ struct RoleRecord;
 // opened once until the other players have taken the rest (WAVE_LASTS, half the time the client shows a wave), ends
 // at END_AFTER, and comes again CYCLE seconds after its last start. A
 // packet holds some gold or none, paid at once by the balance push; the rain keeps the latest openings of every
-// player for the list of who got how much.
+// player, after three of players elsewhere, for the list of who got how much.
 class RedPacketRain {
 public:
     static constexpr int64_t START_AFTER = 20;
-    static constexpr int64_t WAVES[] = {25, 85};
+    static constexpr int64_t WAVES[] = {25, 75};
     static constexpr int64_t WAVE_LASTS = 30;
-    static constexpr int64_t END_AFTER = 145;
+    static constexpr int64_t END_AFTER = 135;
     static constexpr int64_t CYCLE = 300;
     static constexpr size_t LINES_KEPT = 10;
 

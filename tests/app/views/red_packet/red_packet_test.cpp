@@ -153,5 +153,28 @@ TEST_F(RedPacketTest, TheSwitchTextFoldsTheResultAwayForTheListOnlyOnceItHasGrow
     EXPECT_EQ(result(), nullptr);
 }
 
+TEST_F(RedPacketTest, TheServersRainEndsAndComesAgainOnItsCycle) {
+    std::vector<std::string> told;
+    Lifetime listening;
+    for (const auto* event : {&ActivityModel::EVENT_RED_PACKET_START, &ActivityModel::EVENT_RED_PACKET_SEND,
+                              &ActivityModel::EVENT_RED_PACKET_END})
+        activity().addEventListener(*event, listening, [&told, event] { told.emplace_back(event->name); });
+    advance(RedPacketRain::END_AFTER + 1.0, 1);
+    roundTrip();
+    EXPECT_EQ(told, (std::vector<std::string>{"EVENT_RED_PACKET_START", "EVENT_RED_PACKET_SEND",
+                                              "EVENT_RED_PACKET_SEND", "EVENT_RED_PACKET_END"}));
+    // Asked between rains, as at a room entry, the server says none runs.
+    ctrls().get<ActivityCtrl>().getRedPacketStatus();
+    roundTrip();
+    EXPECT_EQ(told.size(), 4U);
+    advance(RedPacketRain::CYCLE - RedPacketRain::END_AFTER + RedPacketRain::START_AFTER, 1);
+    roundTrip();
+    EXPECT_EQ(told.back(), "EVENT_RED_PACKET_START");
+    ctrls().get<ActivityCtrl>().getRedPacketStatus();
+    roundTrip();
+    EXPECT_EQ(told.back(), "EVENT_RED_PACKET_START");
+    EXPECT_EQ(told.size(), 6U);
+}
+
 }  // namespace
 }  // namespace ondavel::test
