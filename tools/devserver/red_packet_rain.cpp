@@ -21,7 +21,7 @@ constexpr int64_t GOLD_STEP = 500;
 constexpr int MAX_STEPS = 10;
 constexpr int EMPTY_ONE_IN = 5;
 
-// Who opened packets of the rain before anyone here did, a second apart from its first wave.
+// Who opened packets of the rain elsewhere before anyone here did, in the first second of the wave.
 struct Earlier {
     const char* nickname;
     int64_t gold;
@@ -88,9 +88,8 @@ Reply<red_money::RedPacketResult> RedPacketRain::open(ServerState& state, GameCl
     if (gold > 0) giveAward(client, role, GoodsAward{.goodsId = GOLD_GOODS, .amount = gold}, now);
     if (_lines.empty()) {
         const int64_t wave = entry->second.waveUntil - WAVE_LASTS;
-        for (size_t k = 0; k < std::size(EARLIER); ++k)
-            _lines.insert(_lines.begin(),
-                          Line{EARLIER[k].nickname, clockText(wave + 1 + static_cast<int64_t>(k)), EARLIER[k].gold});
+        for (const Earlier& earlier : EARLIER)
+            _lines.insert(_lines.begin(), Line{earlier.nickname, clockText(wave), earlier.gold});
     }
     _lines.insert(_lines.begin(), Line{role.nickname, clockText(now), gold});
     if (_lines.size() > LINES_KEPT) _lines.resize(LINES_KEPT);
