@@ -13,6 +13,7 @@
 #include "devserver/game_routes.h"
 #include "devserver/game_server.h"
 #include "devserver/marquee_board.h"
+#include "devserver/red_packet_rain.h"
 #include "devserver/role_record.h"
 #include "devserver/server_state.h"
 #include "devserver/timed_guns.h"
@@ -32,7 +33,8 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
           _game->forEachClient([&](GameClient& client) {
               if (client.role()) fn(client);
           });
-      })) {
+      })),
+      _rain(std::make_unique<RedPacketRain>()) {
     addLoginMethods(*_methods, *_state);
     addNoticeMethods(*_methods, *_state);
     addFundMethods(*_methods, *_state);
@@ -50,7 +52,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addCouponRequests(*_routes, *_state);
     addRechargeWheelRequests(*_routes, *_state);
     addTreasureBowlRequests(*_routes, *_state);
-    addRedMoneyRequests(*_routes, *_state);
+    addRedMoneyRequests(*_routes, *_state, *_rain);
     addLuckyBagRequests(*_routes, *_state);
     addCrazyBoxRequests(*_routes, *_state);
     addRoomRequests(*_routes, *_state);
@@ -93,6 +95,7 @@ void DevServer::poll() {
     _web->poll();
     _state->rooms().tick();
     const int64_t now = _state->now();
+    _rain->tick(now, [this](const std::function<void(GameClient&)>& fn) { _game->forEachClient(fn); });
     _game->forEachClient([now](GameClient& client) {
         if (client.role()) endTimedGuns(client, *client.role(), now);
     });

@@ -14,6 +14,7 @@ class GameClient;
 class GameRoutes;
 class GameServer;
 class MarqueeBoard;
+class RedPacketRain;
 class ServerState;
 class WebMethods;
 class WebServer;
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<WebServer> _web;
     std::unique_ptr<GameServer> _game;
     std::unique_ptr<MarqueeBoard> _marquee;
+    std::unique_ptr<RedPacketRain> _rain;
 };
 
 }  // namespace ondavel

@@ -7,6 +7,7 @@ namespace ondavel {
 class GameClient;
 class GameRoutes;
 class MarqueeBoard;
+class RedPacketRain;
 class ServerState;
 
 // Calls its second argument with every connection in the room of the first.
@@ -52,8 +53,8 @@ void addCrazyBoxRequests(GameRoutes& routes, ServerState& state);
 void addRoomRequests(GameRoutes& routes, ServerState& state);
 // The seven-day awards.
 void addSevenDayRequests(GameRoutes& routes, ServerState& state);
-// The red-packet rain's status.
-void addRedMoneyRequests(GameRoutes& routes, ServerState& state);
+// The red-packet rain's status and its packets, which `rain` hands out.
+void addRedMoneyRequests(GameRoutes& routes, ServerState& state, RedPacketRain& rain);
 // The mailbox.
 void addMailRequests(GameRoutes& routes, ServerState& state);
 // The shop's status, the month card and the test purchase.

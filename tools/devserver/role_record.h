@@ -61,6 +61,16 @@ struct RoleRecord {
     // Time online counts from `onlineFrom`, on the server day `onlineDay`.
     int64_t onlineDay = -1;
     int64_t onlineFrom = 0;
+    // The online_award rows claimed on `onlineDay`.
+    std::vector<int32_t> onlineGot;
+    // The seven-day event, from the server day of the role's first question about it (-1: not asked yet): each
+    // day's login and recharge award states and what was recharged that day; `sevenDayChargeSeen` is the recharge
+    // total already counted.
+    int64_t sevenDayFirst = -1;
+    std::array<int32_t, 7> sevenDayLogin{};
+    std::array<int32_t, 7> sevenDayCharge{};
+    std::array<int64_t, 7> sevenDayMoney{};
+    int64_t sevenDayChargeSeen = 0;
     std::set<std::string> usedGiftCodes;
     // None until the player saves one.
     std::optional<DeliveryContact> contact;

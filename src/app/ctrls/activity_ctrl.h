@@ -6,6 +6,7 @@
 #include "app/ctrls/ctrl_base.h"
 #include "app/ctrls/http_ctrl.h"
 #include "app/models/activity/activity_model.h"
+#include "config/goods_award.h"
 
 namespace ondavel {
 
@@ -26,7 +27,7 @@ public:
     // Whether the player has recharged before.
     void getFirstChargeInfo();
     // The day's online awards, tasks, weekly sign-in and sign-in draw: at login and at each day rollover.
-    void getOnlineInfo();
+    virtual void getOnlineInfo();
     void getTaskList();
     virtual void getSignInfo();
     virtual void getSignDiskInfo();
@@ -55,6 +56,10 @@ public:
     // The daily tasks: a finished task's gold, shown as `award` once granted; the chest of five claimed tasks.
     void receiveAward(int taskId, const GoodsAward& award);
     void receiveTotalAward(const GoodsAward& award, const std::string& name);
+    // Claims the online award step of row `id`; the window's popup then shows `award`, the row's own.
+    void receiveOnlineAward(int id, const GoodsAward& award);
+    // Opens one of the red packets handed out; its result window follows.
+    void openBag();
 
 private:
     void addEvents();

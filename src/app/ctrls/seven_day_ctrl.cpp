@@ -12,4 +12,18 @@ void SevenDayCtrl::getInfo() {
     });
 }
 
+void SevenDayCtrl::getLoginAward(int day) {
+    request(M_SevenDay::getLoginAward, day, [this, day](const RequestResult<NoBody>& result) {
+        if (!result.ok()) return viewMgr().showErrorMsg(result.errorCode);
+        getModel().getLoginAwardSuc(day);
+    });
+}
+
+void SevenDayCtrl::getChargeAward(int day) {
+    request(M_SevenDay::getChargeAward, day, [this, day](const RequestResult<NoBody>& result) {
+        if (!result.ok()) return viewMgr().showErrorMsg(result.errorCode);
+        getModel().getChargeAwardSuc(day);
+    });
+}
+
 }  // namespace ondavel

@@ -4,6 +4,9 @@
 #include "app/errors/catch_fish_error.h"
 #include "app/errors/fund_error.h"
 #include "app/errors/game_error.h"
+#include "app/errors/online_award_error.h"
+#include "app/errors/red_money_error.h"
+#include "app/errors/seven_day_error.h"
 #include "app/errors/sign_disk_error.h"
 #include "app/errors/sign_error.h"
 #include "app/errors/system_error_texts.h"
@@ -22,6 +25,9 @@ void addErrorTables(ErrorTexts& texts) {
     addSignDiskErrors(texts);
     addSignErrors(texts);
     addTaskErrors(texts);
+    addOnlineAwardErrors(texts);
+    addRedMoneyErrors(texts);
+    addSevenDayErrors(texts);
 }
 
 std::string errmsg(ErrorCode code) {

@@ -7,7 +7,10 @@
 namespace ondavel {
 
 void addSevenDayMessages(Catalogue& catalogue) {
-    catalogue.add(M_SevenDay::getInfo, "seven_day", "getInfo", {SERVICE::ACTIVITY, "获取七日奖励信息"});
+    constexpr std::string_view module = "seven_day";
+    catalogue.add(M_SevenDay::getInfo, module, "getInfo", {SERVICE::ACTIVITY, "获取七日奖励信息"});
+    catalogue.add(M_SevenDay::getLoginAward, module, "getLoginAward", {SERVICE::ACTIVITY, "领取七日登录奖励"});
+    catalogue.add(M_SevenDay::getChargeAward, module, "getChargeAward", {SERVICE::ACTIVITY, "领取七日充值奖励"});
 }
 
 }  // namespace ondavel

@@ -52,11 +52,18 @@
 #include "app/views/marquee/marquee_sample.h"
 #include "app/views/marquee/marquee_view.h"
 #include "app/views/marquee/marquee_view_name.h"
+#include "app/views/online_award/online_award_sample.h"
+#include "app/views/online_award/online_award_view.h"
+#include "app/views/red_packet/red_packet_icon.h"
+#include "app/views/red_packet/red_packet_sample.h"
+#include "app/views/red_packet/red_packet_view.h"
 #include "app/views/replace_package/replace_award_view.h"
 #include "app/views/replace_package/replace_package_sample.h"
 #include "app/views/replace_package/replace_package_view.h"
 #include "app/views/setting/setting_sample.h"
 #include "app/views/setting/setting_view.h"
+#include "app/views/seven_day/seven_day_sample.h"
+#include "app/views/seven_day/seven_day_view.h"
 #include "app/views/shop/gun_time_out_view.h"
 #include "app/views/shop/gun_unlock_view.h"
 #include "app/views/shop/shop_samples.h"
@@ -114,6 +121,10 @@ void registerViews(ViewTable& table) {
     table.add<LotteryView>(LOTTERY_VIEW).gallery(lotterySample);
     table.add<LotteryRankView>(LOTTERY_RANK).gallery(lotteryRankSample);
     table.add<MyLuckyRecords>(LUCKY_BAG_RECORD).gallery(luckyBagRecordSample);
+    table.add<OnlineAwardView>(ONLINE_AWARD).gallery(onlineAwardSample);
+    table.add<RedPacketIcon>(RED_PACKET_ICON).gallery(redPacketIconSample);
+    table.add<RedPacketView>(RED_PACKET_VIEW).gallery(redPacketSample);
+    table.add<SevenDayView>(SEVEN_LOGIN).gallery(sevenDaySample);
     table.add<DiskView>(DISK_VIEW).gallery([](GalleryStage&) { return DiskViewParams{.rollIndex = 3}; });
     // The recharge wheel, the coupons and the treasure bowl.
     table.add<RechargeDiskView>(RECHARGE_DISK).gallery(rechargeDiskSample);

@@ -11,6 +11,7 @@
 #include "app/models/activity/coupon_info.h"
 #include "app/models/activity/daily_task_info.h"
 #include "app/models/activity/online_awards.h"
+#include "app/models/activity/red_packet_result.h"
 #include "app/models/activity/roll_info.h"
 #include "app/models/activity/sign_disk_info.h"
 #include "app/models/activity/week_sign_info.h"
@@ -91,6 +92,8 @@ public:
     void redPacketStart() { dispatchEvent(EVENT_RED_PACKET_START); }
     void redPacketEnd() { dispatchEvent(EVENT_RED_PACKET_END); }
     void redPacketSend() { dispatchEvent(EVENT_RED_PACKET_SEND); }
+    // An opened packet: its result window, and the icon turns back to the rain's sign.
+    void setRedPacketData(RedPacketResult data);
     // False until the server says.
     bool isFirstCharge() const { return _isFirstCharge; }
     // The phone-binding award of the activity table, to show in the award popup (the gold comes by push).

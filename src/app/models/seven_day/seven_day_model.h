@@ -12,14 +12,21 @@ class SevenDayRecord;
 
 namespace ondavel {
 
-// The seven-day awards: a login award and a recharge award for each day reached so far.
+struct GoodsAward;
+
+// The seven-day awards: a login award and a recharge award for each day reached so far. Filled by every answer to
+// the info request (login, day rollover, the window's opening); between answers only claims, recharges and the end
+// of the window's countdown change it.
 class SevenDayModel : public ModelBase {
 public:
     enum class LoginAwardState : int32_t { GET = 1, GOT = 2 };
     enum class ChargeAwardState : int32_t { CAN_NOT = 1, GET = 2, GOT = 3, TIME_OUT = 4 };
+    static constexpr int DAYS = 7;
 
     static constexpr ModelEvent<> EVENT_GET_INFO{"EVENT_GET_INFO"};
-    // The seven-day icon is to go: the icon bar lays itself out again.
+    // A claim went through; its award is shown.
+    static constexpr ModelEvent<> EVENT_GET_AWARD_SUC{"EVENT_GET_AWARD_SUC"};
+    // Whether every award is settled may have changed: the icon bar lays itself out again (see isGotAllAwards).
     static constexpr ModelEvent<> EVENT_HIDE_ICON{"EVENT_HIDE_ICON"};
 
     SevenDayModel();
@@ -37,10 +44,25 @@ public:
     // The role's recharge total rose by `chargeNum`: it counts toward the current day, whose recharge award becomes
     // claimable once the day's amount is reached. Ignored until the first reply.
     void checkRechargeAward(int64_t chargeNum);
+    // The current day's recharge time ran out: its award expires, unless it was claimed already.
+    void setRechargeAwardTimeOut();
+    // The server took the claim of `day`'s login or recharge award: it is claimed, and its award is shown. The gold
+    // itself comes by the server's balance push.
+    void getLoginAwardSuc(int day);
+    void getChargeAwardSuc(int day);
+    // Every day of the seven has its login award claimed and its recharge award claimed or expired; false before
+    // the first reply.
+    bool isGotAllAwards() const;
+    void checkIcon() { dispatchEvent(EVENT_HIDE_ICON); }
     // The event publishes no red point.
     void checkRedPoint() const {}
 
+    // The single-award popup for goods, the cannon popup for a cannon.
+    static void showAward(const GoodsAward& award);
+
 private:
+    seven_day::SevenDayRecord* mutableDay(int day);
+
     std::unique_ptr<seven_day::SevenDayInfo> _info;
 };
 

@@ -460,7 +460,7 @@ TEST_F(CatchFishUITest, APresetSaidInTheRoomStandsAtItsSpeakersSeat) {
 }
 
 TEST_F(CatchFishUITest, TheRedPacketIconFollowsTheRainsPushes) {
-    fixture.app().views().add<PacketIcon>(RED_PACKET_ICON);
+    fixture.app().views().substitute<PacketIcon>(RED_PACKET_ICON);
     enterRoom();
     // The server's rain is not running at entry.
     EXPECT_EQ(fixture.viewMgr().getViewByName(RED_PACKET_ICON), nullptr);

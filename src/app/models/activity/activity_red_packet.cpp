@@ -1,0 +1,14 @@
+// The red-packet rain's part of the activity model: it keeps nothing, it shows what an opened packet gave.
+#include "app/app.h"
+#include "app/models/activity/activity_model.h"
+#include "app/views/red_packet/red_packet_view_name.h"
+#include "app/views/view_mgr.h"
+
+namespace ondavel {
+
+void ActivityModel::setRedPacketData(RedPacketResult data) {
+    viewMgr().show(RED_PACKET_VIEW, std::move(data));
+    dispatchEvent(EVENT_RED_PACKET_OPEN);
+}
+
+}  // namespace ondavel
