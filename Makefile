@@ -14,10 +14,14 @@ test: packages build/test/build.ninja
 run: packages build
 	scripts/run
 
-# Frame times of the engine against raw GL and SDL_Renderer, offscreen; the ratios go to build/bench.json.
+# Frame times of the engine against raw GL and SDL_Renderer, offscreen; the ratios go to build/bench.json. Then the
+# fishing room, offscreen on the software GL driver, against the local server in the same process, with the player
+# on automatic fire and three robots, 150 fish and 200 shots: room_update_ms_p99 (the frame without its GL calls),
+# room_frame_ms_p99 (the whole frame, the driver's finish included), room_draw_calls (the most of any frame),
+# room_rss_mb, and room_update_growth (room_update_ms_p99 at four times the fish and shots over the same).
 bench: build/release/build.ninja
 	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS) --target ondavel_bench
+	cmake --build --preset release -j $(JOBS) --target ondavel_bench ondavel_assets
 	build/release/bin/ondavel_bench --out build/bench.json
 
 # Every window, shot with its sample data: build/gallery/<VIEW_NAME>.png, <VIEW_NAME>.<tab>.png and index.html.

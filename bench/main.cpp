@@ -1,5 +1,6 @@
 // Draws one scene three ways (the engine, raw GL, SDL_Renderer) and delivers one stream of game-server pushes two
-// ways (through the session, by protobuf alone), prints how ours compare, and writes the ratios to a JSON file.
+// ways (through the session, by protobuf alone), prints how ours compare, then plays a busy fishing room and times its
+// frames; writes the ratios and the room's figures to a JSON file.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,10 +20,14 @@
 #include "bench/gl_window.h"
 #include "bench/push_stream.h"
 #include "bench/raw_gl_sprites.h"
+#include "bench/room_bench.h"
 #include "bench/scene_sprites.h"
 #include "bench/sdl_renderer_sprites.h"
 #include "bench/session_pushes.h"
 #include "bench/sprite_scene.h"
+#include "engine/core/log.h"
+#include "engine/core/process_memory.h"
+#include "engine/io/program_folder.h"
 
 namespace ondavel::bench {
 namespace {
@@ -30,8 +36,19 @@ constexpr const char* kUsage = R"(Usage: ondavel_bench [--out FILE] [--benchmark
 
 Draws a full-screen background and 300 rotated, blended sprites, whole frames at a time, with the engine, with
 raw GL and with SDL_Renderer, offscreen; and delivers 10,000 fishing-room pushes through the game-server session
-against parsing their bodies with protobuf alone. Prints each ratio of times and writes them to FILE as JSON
-(default build/bench.json). Google Benchmark's own --benchmark_... flags are accepted.
+against parsing their bodies with protobuf alone. Prints each ratio of times.
+
+Then plays the fishing room of the built package against the local server in this process, offscreen: the player on
+automatic fire and three robots, 150 fish and 200 bullets, then four times as many, and prints the room's figures:
+  room_update_ms_p99   99th percentile of a frame without its GL calls (session, model, controller, scene update,
+                       hit tests, heads-up layer, batching), at 150 fish and 200 bullets
+  room_frame_ms_p99    99th percentile of the whole frame with GL, the swap and the driver's finish
+  room_draw_calls      the most GL draw calls of any measured frame
+  room_rss_mb          resident memory after those frames
+  room_update_growth   room_update_ms_p99 at 600 fish and 800 bullets over the same at 150 and 200
+
+Writes everything to FILE as JSON (default build/bench.json). Google Benchmark's own --benchmark_... flags are
+accepted (--benchmark_filter='^$' runs the room alone).
 )";
 
 // Collects each benchmark's frame times while the console reporter prints them.
@@ -67,6 +84,58 @@ constexpr Ratio kRatios[] = {
     {"mixed_sprites_vs_sdl_renderer", "scene_mixed_sprites", "sdl_renderer_mixed_sprites", 0.5},
     {"session_vs_bare_protobuf", "session_pushes", "bare_protobuf_pushes", 2.0},
 };
+
+struct Bound {
+    const char* name;
+    double limit;
+};
+
+constexpr Bound kRoomBounds[] = {
+    {"room_update_ms_p99", 1.0}, {"room_draw_calls", 80},     {"room_frame_ms_p99", 16.6},
+    {"room_rss_mb", 400},        {"room_update_growth", 6.0},
+};
+
+constexpr int kRoomWarmUp = 300;
+constexpr int kRoomFrames = 3000;
+constexpr int kBusyRoomFrames = 2000;
+constexpr double kBytesPerMb = 1024.0 * 1024.0;
+
+// Plays the busy room and adds its figures to `results`.
+void measureRoom(std::map<std::string, double>& results) {
+    // The room's log lines would time the terminal, not the room.
+    const LogLevel threshold = Log::threshold();
+    Log::setThreshold(LogLevel::warning);
+    RoomBench room(programFolder().parent_path());
+    std::printf("\nfishing room on %s\n", room.renderer().c_str());
+    const RoomFigures normal = room.measure({.fish = 150, .bullets = 200}, kRoomWarmUp, kRoomFrames);
+    const double rss = static_cast<double>(residentMemoryBytes()) / kBytesPerMb;
+    const RoomFigures busy = room.measure({.fish = 600, .bullets = 800}, kRoomWarmUp, kBusyRoomFrames);
+    Log::setThreshold(threshold);
+    for (const auto& [load, figures] : {std::pair{"", normal}, std::pair{"busy ", busy}})
+        std::printf(
+            "%s%d frames, on average %.0f fish and %.0f bullets: update p99 %.3f ms (median %.3f), frame p99 "
+            "%.3f ms, draw calls at most %d (p99 %d)\n",
+            load, figures.frames, figures.fish, figures.bullets, figures.updateMsP99, figures.updateMsMedian,
+            figures.frameMsP99, figures.drawCallsMax, figures.drawCallsP99);
+    results["room_update_ms_p99"] = normal.updateMsP99;
+    results["room_update_ms_median"] = normal.updateMsMedian;
+    results["room_frame_ms_p99"] = normal.frameMsP99;
+    results["room_draw_calls"] = normal.drawCallsMax;
+    results["room_draw_calls_p99"] = normal.drawCallsP99;
+    results["room_rss_mb"] = rss;
+    results["room_fish"] = normal.fish;
+    results["room_bullets"] = normal.bullets;
+    results["room_busy_update_ms_p99"] = busy.updateMsP99;
+    results["room_busy_frame_ms_p99"] = busy.frameMsP99;
+    results["room_busy_fish"] = busy.fish;
+    results["room_busy_bullets"] = busy.bullets;
+    results["room_update_growth"] = normal.updateMsP99 > 0 ? busy.updateMsP99 / normal.updateMsP99 : 0;
+    for (const Bound& bound : kRoomBounds) {
+        const double value = results[bound.name];
+        std::printf("%-32s %.3f  (at most %.1f%s)\n", bound.name, value, bound.limit,
+                    value <= bound.limit ? "" : ", exceeded");
+    }
+}
 
 template <class Contender>
 void frames(benchmark::State& state, Contender& contender) {
@@ -118,9 +187,10 @@ int run(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(count, rest.data())) return 2;
 
     const PushStream stream = makePushStream();
-    SessionPushes session(stream);
+    // Holds an engine of its own, which must be gone before the room's client starts.
+    auto session = std::make_unique<SessionPushes>(stream);
     BareProtobufPushes bare(stream);
-    if (session.deliverAll() != bare.parseAll()) {
+    if (session->deliverAll() != bare.parseAll()) {
         std::fprintf(stderr, "ondavel_bench: the session and protobuf disagree about the pushes\n");
         return 1;
     }
@@ -131,6 +201,7 @@ int run(int argc, char** argv) {
         return 1;
     }
     int status = 0;
+    std::map<std::string, double> results;
     {
         GlWindow window(kWidth, kHeight);
         RawGlSprites raw(window);
@@ -160,12 +231,11 @@ int run(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond)
                 ->MinTime(0.5);
         };
-        addPasses("session_pushes", [&session] { return session.deliverAll(); });
+        addPasses("session_pushes", [&session] { return session->deliverAll(); });
         addPasses("bare_protobuf_pushes", [&bare] { return bare.parseAll(); });
 
         Collector collector;
         benchmark::RunSpecifiedBenchmarks(&collector);
-        std::map<std::string, double> results;
         for (const auto& [name, times] : collector.times) results[name + "_ms"] = collector.median(name);
         std::printf("\n");
         for (const Ratio& ratio : kRatios) {
@@ -178,10 +248,17 @@ int run(int argc, char** argv) {
                         value <= ratio.limit ? "" : ", exceeded");
         }
         std::printf("draw calls: scene %d, mixed scene %d\n", scene.stats().drawCalls, mixedScene.stats().drawCalls);
-        if (!writeJson(out, results)) {
-            std::fprintf(stderr, "ondavel_bench: cannot write %s\n", out.c_str());
-            status = 1;
-        }
+    }
+    session.reset();
+    try {
+        measureRoom(results);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ondavel_bench: the fishing room: %s\n", e.what());
+        status = 1;
+    }
+    if (!writeJson(out, results)) {
+        std::fprintf(stderr, "ondavel_bench: cannot write %s\n", out.c_str());
+        status = 1;
     }
     SDL_Quit();
     return status;

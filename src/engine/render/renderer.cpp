@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <string>
@@ -115,6 +116,21 @@ struct Segment {
 const void* bufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
+
+// Adds the time of its scope to the frame's GL submission time.
+class SubmitTimer {
+public:
+    explicit SubmitTimer(RenderStats& stats) : _stats(stats), _start(std::chrono::steady_clock::now()) {}
+    ~SubmitTimer() {
+        _stats.submitMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count();
+    }
+    SubmitTimer(const SubmitTimer&) = delete;
+    SubmitTimer& operator=(const SubmitTimer&) = delete;
+
+private:
+    RenderStats& _stats;
+    std::chrono::steady_clock::time_point _start;
+};
 
 struct StencilLevel {
     unsigned mask = 0;  // the bits tested while drawing inside this level
@@ -267,6 +283,7 @@ struct Renderer::Impl {
 
     // Draws a batch with a shader state: one draw call, its texture at unit 0.
     void flushWithShader() {
+        const SubmitTimer timer(current);
         GlProgram* program = customProgram(shader->source());
         const bool fallback = program == nullptr;
         if (fallback) {
@@ -309,6 +326,7 @@ struct Renderer::Impl {
                 seg.high = std::max(seg.high, run.slot);
             }
         }
+        const SubmitTimer timer(current);
         upload();
         // Units 1 and up hold the batch's textures at their slots; unit 0 holds slot 0's, or the one texture of
         // a draw call that samples one alone (the cheaper change on a software driver: a bind, not a program).
@@ -409,6 +427,7 @@ struct Renderer::Impl {
 
     // The pixel rectangle of a world rectangle, edges rounded to the nearest pixel.
     void applyScissor() {
+        const SubmitTimer timer(current);
         if (clips.empty()) {
             glDisable(GL_SCISSOR_TEST);
             return;
@@ -423,6 +442,7 @@ struct Renderer::Impl {
     }
 
     void applyStencil() {
+        const SubmitTimer timer(current);
         if (stencils.empty()) {
             glDisable(GL_STENCIL_TEST);
             return;
@@ -474,6 +494,7 @@ void Renderer::beginFrame(int pixelWidth, int pixelHeight) {
     m.textureCount = 0;
     m.current = {};
 
+    const SubmitTimer timer(m.current);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_DEPTH_TEST);

@@ -29,6 +29,8 @@ Color4 vertexColor(Color3 color, uint8_t opacity, BlendMode blend);
 struct RenderStats {
     int drawCalls = 0;
     int quads = 0;
+    // Time spent in the GL calls that send the frame (uploads, state changes, draws), apart from gathering it.
+    double submitMs = 0;
 };
 
 // Pixels read back from the frame buffer: RGBA, rows from the top.

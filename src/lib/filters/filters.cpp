@@ -7,6 +7,7 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <glm/vec4.hpp>
 
 #include "engine/core/error.h"
@@ -87,6 +88,16 @@ bool apply(Node& node, const Filter& filter, const std::vector<float>& values, F
     }
     auto shared = source(filter, vertices);
     if (!shared) return false;
+    // Nodes drawn with the very same state share a batch, so the nodes of one filter with the same values share
+    // one state; a node's own matrix gives it a state of its own.
+    static std::map<std::string, std::weak_ptr<ShaderState>, std::less<>> states;
+    const bool own = vertices == FilterVertices::modelView;
+    const std::string key = fmt::format("{}:{}", shared->key, fmt::join(values, ","));
+    if (!own)
+        if (auto state = states[key].lock(); state && &state->source() == shared.get()) {
+            node.setShader(std::move(state));
+            return true;
+        }
     auto state = std::make_shared<ShaderState>(std::move(shared));
     if (filter.count == 4) {
         const float* v = given == 0 ? filter.defaults.data() : values.data();
@@ -94,7 +105,10 @@ bool apply(Node& node, const Filter& filter, const std::vector<float>& values, F
     } else if (filter.count == 1) {
         state->set(filter.uniform, given == 0 ? filter.defaults[0] : values[0]);
     }
-    if (vertices == FilterVertices::modelView) state->set("u_modelView", Mat3(1.0F));
+    if (own)
+        state->set("u_modelView", Mat3(1.0F));
+    else
+        states[key] = state;
     node.setShader(std::move(state));
     return true;
 }

@@ -153,3 +153,31 @@ TEST_F(FilterPixels, GrayTurnsARedSpriteGreyAndEveryFilterBuilds) {
 }
 
 }  // namespace ondavel
+
+namespace ondavel {
+
+// The fish's shadows draw in one batch where they come from one atlas: only a matrix of its own, or other values,
+// give a node a state that breaks it.
+TEST_F(FilterPixels, NodesOfOneFilterAndValuesShareABatch) {
+    mountShaders();
+    const uint8_t red[] = {255, 0, 0, 255};
+    const auto frame = SpriteFrame::whole(Texture::fromPixels(1, 1, red));
+    const auto sprite = [&](float x) -> Sprite& {
+        auto& s = engine.stage().add<Sprite>(frame);
+        s.setSize(20, 20);
+        s.setPosition(x, 100);
+        return s;
+    };
+    for (float x : {0.0F, 30.0F, 60.0F}) setFilter(sprite(x), FilterType::dropShadow);
+    drawFrame();
+    EXPECT_EQ(renderer.stats().drawCalls, 1);
+
+    setFilter(sprite(90), FilterType::dropShadow, {}, FilterVertices::modelView);
+    setFilter(sprite(120), FilterType::dropShadow);
+    setFilter(sprite(150), FilterType::hue, {90});
+    setFilter(sprite(180), FilterType::hue, {45});
+    drawFrame();
+    EXPECT_EQ(renderer.stats().drawCalls, 5);
+}
+
+}  // namespace ondavel

@@ -83,6 +83,8 @@ FishObject::FishObject(FishObjectParams params, Parts parts)
       _start(toVec(parts.firstPoint)) {
     setAnchor({static_cast<float>(_row->anchorX), static_cast<float>(_row->anchorY)});
     setCascadeOpacity(true);
+    constexpr double kRoundingMargin = 1.000001;
+    _reachSquared = (_row->width * _row->width + _row->height * _row->height) / 4 * kRoundingMargin + 1e-6;
 }
 
 glm::dvec2 FishObject::place(glm::dvec2 point) const {
@@ -123,6 +125,8 @@ void FishObject::moveTo(const Bezier::Sample& sample) {
     const glm::dvec2 pos = place(sample.position);
     const glm::dvec2 base = place(sample.base);
     _angle = std::atan2(base.y - pos.y, pos.x - base.x);
+    _cos = std::cos(_angle);
+    _sin = std::sin(_angle);
     _x = pos.x;
     _y = pos.y;
     setPosition(static_cast<float>(pos.x), static_cast<float>(BOARD_HEIGHT - pos.y));
@@ -151,8 +155,10 @@ std::optional<Vec2> FishObject::getFuturePos(double after) const {
 bool FishObject::checkCollison(double x, double y) const {
     const double dx = x - _x;
     const double dy = _y - y;
-    const double along = dx * std::cos(_angle) + dy * std::sin(_angle);
-    const double across = -dx * std::sin(_angle) + dy * std::cos(_angle);
+    // Most points are far from most fish: those beyond the box's corners (with a margin for rounding) are out.
+    if (dx * dx + dy * dy > _reachSquared) return false;
+    const double along = dx * _cos + dy * _sin;
+    const double across = -dx * _sin + dy * _cos;
     return std::abs(across) <= getWidth() / 2 && std::abs(along) <= getHeight() / 2;
 }
 

@@ -142,6 +142,11 @@ private:
     double _x = 0;
     double _y = 0;
     double _angle = 0;
+    // Of the heading, for the hit tests, which every bullet makes on every fish every frame.
+    double _cos = 1;
+    double _sin = 0;
+    // The hit box lies within this distance of the position, squared.
+    double _reachSquared = 0;
     // The centre of the placement turn.
     glm::dvec2 _start;
     bool _isPlaying = false;

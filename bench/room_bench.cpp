@@ -1,0 +1,206 @@
+#include "bench/room_bench.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <GLES2/gl2.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "app/app.h"
+#include "app/ctrls/catch_fish_ctrl.h"
+#include "app/ctrls/game_ctrl.h"
+#include "app/ctrls/role_ctrl.h"
+#include "app/script/script.h"
+#include "app/script/script_runner.h"
+#include "app/startup/client.h"
+#include "app/startup/search_order.h"
+#include "app/views/catch_fish/catch_fish_view.h"
+#include "bench/quiet_script_host.h"
+#include "bench/room_feed.h"
+#include "devserver/dev_server.h"
+#include "devserver/fish_rooms.h"
+#include "devserver/server_state.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "lib/http/http_client.h"
+
+namespace ondavel::bench {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr Size kDesignSize{1024, 576};
+// The login road gets a fresh account into its first room well within this.
+constexpr int kLoginFrames = 60 * 60;
+// Frames after the room opens for the windows of the first entry to be closed and the board to fill.
+constexpr int kSettleFrames = 120;
+constexpr int kRobots = 3;
+// The longest real time a frame waits for the local server to answer a web request on the standing clock.
+constexpr auto kSettleLimit = std::chrono::milliseconds(250);
+
+using Steady = std::chrono::steady_clock;
+
+double millisecondsBetween(Steady::time_point from, Steady::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The nearest rank: the smallest value that at least `share` of the values do not exceed.
+template <class T>
+T percentile(std::vector<T> values, double share) {
+    if (values.empty()) return T{};
+    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rank), values.end());
+    return values[rank];
+}
+
+CatchFishView* scene();
+CatchFishView* scene() {
+    return dynamic_cast<CatchFishView*>(ctrls().get<GameCtrl>().getCatchFishView());
+}
+
+std::shared_ptr<ManualClock> clockFromNow() {
+    const SystemClock system;
+    return std::make_shared<ManualClock>(system.epochMillis(), system.utcOffsetSeconds());
+}
+
+}  // namespace
+
+RoomBench::RoomBench(const std::filesystem::path& packageRoot)
+    : _dataDir(std::filesystem::temp_directory_path() / fmt::format("ondavel-room-bench-{}", ::getpid())) {
+    std::filesystem::remove_all(_dataDir);
+    std::filesystem::create_directories(_dataDir);
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    _window = std::make_unique<Window>(WindowOptions{.title = "ondavel-bench", .size = kDesignSize});
+    _renderer = std::make_unique<Renderer>(kDesignSize);
+    if (const auto* name = glGetString(GL_RENDERER)) _glRenderer = reinterpret_cast<const char*>(name);
+    _clock = clockFromNow();
+    _server = std::make_unique<DevServer>(
+        DevServerOptions{
+            .settingsFile = storagePath(_dataDir) / "res" / "global.json",
+            .resourceDir = packageRoot / "res",
+            .seed = 1,
+            .robots = kRobots,
+        },
+        *_clock);
+    _server->start();
+    _client = std::make_unique<Client>(ClientOptions{
+        .packageRoot = packageRoot,
+        .dataDir = _dataDir,
+        .clock = _clock,
+        .seed = 1,
+    });
+    enterRoom();
+}
+
+RoomBench::~RoomBench() {
+    _feed.reset();
+    // The client's textures go while their GL context is still there.
+    _client.reset();
+    _server.reset();
+    _renderer.reset();
+    _window.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(_dataDir, ignored);
+}
+
+void RoomBench::enterRoom() {
+    ScriptRunner runner(Script::parse("login Bench01\n"), std::make_shared<QuietScriptHost>());
+    for (int i = 0; i < kLoginFrames && !runner.finished(); ++i) frame(nullptr);
+    if (!runner.finished()) throw std::runtime_error("the login did not reach a room");
+    if (runner.failure()) throw std::runtime_error("the login failed: " + runner.failure()->message());
+    for (int i = 0; i < kSettleFrames; ++i) frame(nullptr);
+    const int32_t roleId = ctrls().get<RoleCtrl>().getModel().getRoleId();
+    FishRoom* room = _server->state().rooms().roomOf(roleId);
+    if (!room || !scene()) throw std::runtime_error("the login did not reach a room");
+    if (room->seats().size() != FishRoom::SEAT_COUNT)
+        throw std::runtime_error(fmt::format("the room has {} seats taken, not four", room->seats().size()));
+    _feed = std::make_unique<RoomFeed>(*room);
+    ctrls().get<CatchFishCtrl>().getModel().setAutoFire(true);
+}
+
+RoomFigures RoomBench::measure(RoomLoad load, int warmUp, int frames) {
+    _feed->fill(load.fish);
+    for (int i = 0; i < warmUp; ++i) frame(&load);
+    std::vector<Sample> samples;
+    samples.reserve(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i) samples.push_back(frame(&load));
+
+    RoomFigures figures;
+    std::vector<double> update;
+    std::vector<double> whole;
+    std::vector<int> calls;
+    for (const Sample& s : samples) {
+        update.push_back(s.updateMs);
+        whole.push_back(s.frameMs);
+        calls.push_back(s.drawCalls);
+        figures.fish += static_cast<double>(s.fish);
+        figures.bullets += static_cast<double>(s.bullets);
+    }
+    figures.frames = frames;
+    figures.fish /= std::max(frames, 1);
+    figures.bullets /= std::max(frames, 1);
+    figures.updateMsP99 = percentile(update, 0.99);
+    figures.updateMsMedian = percentile(update, 0.5);
+    figures.frameMsP99 = percentile(whole, 0.99);
+    figures.drawCallsP99 = percentile(calls, 0.99);
+    figures.drawCallsMax = calls.empty() ? 0 : *std::max_element(calls.begin(), calls.end());
+    return figures;
+}
+
+RoomBench::Sample RoomBench::frame(const RoomLoad* load) {
+    // The server's share of the frame is not the client's: it runs before the clock starts.
+    settle();
+    if (load && _feed) {
+        _feed->step(load->fish, load->bullets, shownBullets());
+        _server->poll();
+    }
+    _clock->advance(kFrameSeconds);
+    const Size pixels = _window->drawableSize();
+    const auto start = Steady::now();
+    guarded("frame", [&] { engine().step(kFrameSeconds); });
+    _renderer->beginFrame(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    guarded("drawing", [&] { engine().render(*_renderer); });
+    _renderer->endFrame();
+    const auto drawn = Steady::now();
+    _window->swap();
+    glFinish();
+    const auto end = Steady::now();
+    const RenderStats stats = _renderer->stats();
+    const CatchFishView* board = scene();
+    return {.updateMs = millisecondsBetween(start, drawn) - stats.submitMs,
+            .frameMs = millisecondsBetween(start, end),
+            .drawCalls = stats.drawCalls,
+            .fish = board ? board->fishCount() : 0,
+            .bullets = board ? board->bullets().size() : 0};
+}
+
+std::size_t RoomBench::shownBullets() const {
+    const CatchFishView* board = scene();
+    std::size_t shown = board ? board->bullets().size() : 0;
+    // The others' shots wait in the model to be shown one at a time.
+    if (const RoomInfo* room = ctrls().get<CatchFishCtrl>().getModel().getRoomInfo())
+        for (const auto& [roleId, player] : room->players) shown += player.fireInfos.size();
+    return shown;
+}
+
+// The clock stands still while a web exchange is in flight, as the local server answers it from threads of its own.
+void RoomBench::settle() {
+    const auto limit = Steady::now() + kSettleLimit;
+    _server->poll();
+    while (_client->app().http().pendingCount() > 0 && Steady::now() < limit) {
+        guarded("frame", [&] { engine().step(0); });
+        _server->poll();
+        std::this_thread::yield();
+    }
+}
+
+}  // namespace ondavel::bench
