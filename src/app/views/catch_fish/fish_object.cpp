@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/models/catch_fish/catch_fish_model.h"
+#include "app/views/catch_fish/shadow_layer.h"
 #include "config/fish_path.h"
 #include "engine/action/actions.h"
 #include "engine/core/log.h"
@@ -132,7 +133,7 @@ void FishObject::moveTo(const Bezier::Sample& sample) {
     setPosition(static_cast<float>(pos.x), static_cast<float>(BOARD_HEIGHT - pos.y));
     setRotation(static_cast<float>(270 - _angle * kRadiansToDegrees));
     if (Sprite* shadow = _dropShadow.get()) {
-        shadow->setFrame(frame());
+        if (auto* layer = dynamic_cast<ShadowLayer*>(shadow->parent())) layer->setFrame(*shadow, frame());
         const auto lift = kShadowOffset + static_cast<float>(getZOrder());
         shadow->setPosition(x() + lift, y() - lift);
         shadow->setRotation(rotation());
@@ -167,14 +168,10 @@ void FishObject::playMove() {
     setOpacity(0);
     runAction(fadeTo(kFadeInTime, 255));
     if (!_dropShadow && parent() && hasFilter("DROP_SHADOW")) {
-        // Below every fish: the fish stand at their depth layer, 1 and up.
-        auto& shadow = parent()->add(std::make_unique<Sprite>(frame()), 0);
-        if (setFilter(shadow, "DROP_SHADOW")) {
-            shadow.setAnchor(anchor());
-            shadow.setScale(scaleX(), scaleY());
-            _dropShadow = Ref<Sprite>(shadow);
-        } else {
-            shadow.removeFromParent();
+        if (Sprite* shadow = ShadowLayer::of(*parent()).addShadow(frame())) {
+            shadow->setAnchor(anchor());
+            shadow->setScale(scaleX(), scaleY());
+            _dropShadow = Ref<Sprite>(*shadow);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/views/catch_fish/shadow_layer.h"
 #include "engine/action/actions.h"
 #include "engine/core/log.h"
 #include "lib/filters/filters.h"
@@ -37,14 +38,10 @@ Sprite& PlateGroupFishObject::addPlate(size_t index, Vec2 offset, bool shadow) {
     plate.setCascadeOpacity(true);
     _plates.emplace_back(plate);
     if (shadow && parent() && hasFilter("DROP_SHADOW")) {
-        // Below every fish of the layer, the deeper the group the further.
-        auto& copy = parent()->add(std::make_unique<Sprite>(kPlateFrame), -getZOrder());
-        if (setFilter(copy, "DROP_SHADOW")) {
-            copy.setAnchor({0.5F, 0.5F});
-            copy.setPosition(position() + offset);
-            _shadowPlates.push_back({Ref<Sprite>(copy), offset});
-        } else {
-            copy.removeFromParent();
+        if (Sprite* copy = ShadowLayer::of(*parent()).addShadow(plate.frame())) {
+            copy->setAnchor({0.5F, 0.5F});
+            copy->setPosition(position() + offset);
+            _shadowPlates.push_back({Ref<Sprite>(*copy), offset});
         }
     }
     const auto& children = params().children;

@@ -30,7 +30,7 @@ protected:
     PlateGroupFishObject(FishObjectParams params, Parts parts);
 
     // Adds plate `index` to the group at `offset` (its space, y up) with the child fish of `children[index]` on it,
-    // and the plate's shadow in the fish layer when `shadow` is asked for and the filter is there. A child type with
+    // and the plate's shadow beneath the fish when `shadow` is asked for and the filter is there. A child type with
     // no row leaves the plate empty, with a line in the log.
     Sprite& addPlate(size_t index, Vec2 offset, bool shadow);
     // Colours nodes of the group's own beyond the plates and children (the compose-fish's disc).

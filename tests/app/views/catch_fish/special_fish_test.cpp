@@ -20,6 +20,7 @@
 #include "app/views/catch_fish/global_bomb_object.h"
 #include "app/views/catch_fish/local_bomb_object.h"
 #include "app/views/catch_fish/same_fish_object.h"
+#include "app/views/catch_fish/shadow_layer.h"
 #include "app/views/catch_fish/three_fish_object.h"
 #include "app/views/component/animation_mgr.h"
 #include "config/animation_row.h"
@@ -28,6 +29,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/color_layer.h"
+#include "engine/scene/sprite.h"
 #include "lib/filters/filters.h"
 #include "support/app/app_fixture.h"
 #include "support/app/shots.h"
@@ -214,12 +216,19 @@ TEST_F(SpecialFishTest, PlatesCarryFishDrawnFromTheirOwnRows) {
             EXPECT_EQ(child.sprite->position(), Vec2(plates[i]->size().width / 2, plates[i]->size().height / 2));
         }
         if (hasFilter("DROP_SHADOW")) {
-            // Each plate's shadow lies right of and below it in the fish layer, the further the deeper the group.
+            // Each plate's shadow lies right of and below it, beneath the fish, the further the deeper the group.
             EXPECT_EQ(group.getShadowCount(), plates.size());
             const float lift = 8.0F + static_cast<float>(group.getZOrder());
-            std::vector<Vec2> shadows;
-            for (const auto& node : layer.children())
-                if (node->zOrder() == -group.getZOrder()) shadows.push_back(node->position());
+            auto& shadowLayer = ShadowLayer::of(layer);
+            EXPECT_LT(shadowLayer.zOrder(), group.zOrder());
+            auto platesShadows = [&] {
+                std::vector<Vec2> found;
+                for (const auto& node : shadowLayer.children())
+                    if (auto* s = dynamic_cast<Sprite*>(node.get()); s && s->frame() == plates[0]->frame())
+                        found.push_back(s->position());
+                return found;
+            };
+            const std::vector<Vec2> shadows = platesShadows();
             ASSERT_EQ(shadows.size(), plates.size());
             for (size_t i = 0; i < plates.size(); ++i) {
                 EXPECT_NEAR(shadows[i].x, group.x() + c.plates[i].x + lift, 0.01);
@@ -229,7 +238,7 @@ TEST_F(SpecialFishTest, PlatesCarryFishDrawnFromTheirOwnRows) {
             EXPECT_TRUE(group.isMovedOut());
             EXPECT_EQ(group.getShadowCount(), 0U);
             run(kFrame);
-            for (const auto& node : layer.children()) EXPECT_NE(node->zOrder(), -group.getZOrder());
+            EXPECT_TRUE(platesShadows().empty());
         }
     }
 }
