@@ -1,0 +1,44 @@
+#include "app/views/catch_fish/shadow_layer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/sprite_frame.h"
+#include "engine/render/texture.h"
+#include "engine/scene/sprite.h"
+#include "lib/filters/filters.h"
+#include "support/app/app_fixture.h"
+
+namespace ondavel {
+namespace {
+
+std::shared_ptr<SpriteFrame> frameOf(const std::shared_ptr<Texture>& texture) {
+    auto frame = SpriteFrame::whole(texture);
+    frame->originalSize = {10, 10};
+    return frame;
+}
+
+// Shadows of two atlases added turn about, and one that changes atlas, end up drawn atlas by atlas, beneath the fish.
+TEST(ShadowLayer, KeepsTheShadowsOfOneTextureTogetherBeneathTheFish) {
+    test::AppFixture fixture;
+    if (!hasFilter("DROP_SHADOW")) GTEST_SKIP() << "no shadow filter";
+    Node& fishLayer = fixture.engine().stage().add<Node>();
+    fishLayer.add<Node>().setZOrder(1);
+    const uint8_t pixel[] = {255, 255, 255, 255};
+    const auto first = Texture::fromPixels(1, 1, pixel);
+    const auto second = Texture::fromPixels(1, 1, pixel);
+    ShadowLayer& layer = ShadowLayer::of(fishLayer);
+    EXPECT_EQ(&ShadowLayer::of(fishLayer), &layer);
+    EXPECT_EQ(fishLayer.children().front().get(), &layer);
+
+    std::vector<Sprite*> shadows;
+    for (int i = 0; i < 4; ++i) shadows.push_back(layer.addShadow(frameOf(i % 2 == 0 ? first : second)));
+    for (Sprite* shadow : shadows) ASSERT_NE(shadow, nullptr);
+    layer.setFrame(*shadows[0], frameOf(second));
+    std::vector<const Texture*> drawn;
+    for (const auto& child : layer.children()) drawn.push_back(dynamic_cast<Sprite&>(*child).frame()->texture.get());
+    EXPECT_EQ(drawn, (std::vector<const Texture*>{first.get(), second.get(), second.get(), second.get()}));
+    fishLayer.removeFromParent();
+}
+
+}  // namespace
+}  // namespace ondavel
