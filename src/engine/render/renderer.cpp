@@ -25,9 +25,10 @@ constexpr int kMaxBatchTextures = 8;
 constexpr uint8_t kUntextured = 255;
 // uint16 indices address this many vertices per draw call.
 constexpr size_t kMaxBatchVertices = 65536;
-// What a draw call of its own (a texture bind and a draw) costs, in texture reads of one pixel, as measured on Mesa's
-// software driver: a run of the batch that would pay more than this in extra reads gets its own draw call.
-constexpr float kSplitPixelReads = 10000;
+// What a draw call of its own (a texture bind and a draw) is worth, in texture reads of one pixel: a run joins the
+// draw call before it while that adds fewer reads than this. On Mesa's software driver fewer reads always paid more
+// than fewer calls; this is set where the busy fishing room keeps within 80 draw calls a frame.
+constexpr float kSplitPixelReads = 200000;
 // Mesa's software driver allocates and frees its per-draw state every frame. Freed memory at the top of the heap is
 // kept up to this much, instead of going back to the kernel and faulting in again at the next state change.
 constexpr int kKeptHeapTop = 128 << 20;
@@ -107,9 +108,14 @@ struct Segment {
     size_t indexCount;
     uint8_t low;  // the slots it samples, kUntextured for none
     uint8_t high;
-    bool plain;  // has vertices of plain colour
-    bool alone;
+    bool plain;   // has vertices of plain colour
     bool opaque;  // drawn without blending
+    float area;   // square design units
+
+    // An empty draw call at the run's first index, to be grown by the run and those after it.
+    static Segment startingAt(const Run& run) { return {run.firstIndex, 0, kUntextured, 0, false, run.opaque, 0}; }
+    // The texture reads a fragment pays when the call samples slots `low` to `high`.
+    static int reads(uint8_t low, uint8_t high) { return low == kUntextured ? 0 : high - low + 1; }
 };
 
 // GL takes offsets into the bound buffer as pointers.
@@ -300,24 +306,27 @@ struct Renderer::Impl {
         draw(0, indices.size());
     }
 
-    // Splits the batch into draw calls by cost: sampling from n textures costs every fragment of a draw n texture
-    // reads, so a run that covers a large area gets a draw call of its own, with one texture; the runs between
-    // such share one draw call, with as few texture units as they need.
+    // Splits the batch into draw calls by cost: every fragment of a draw call pays a texture read for each unit of
+    // the range it samples, so a run joins the draw call before it while the reads that this adds (the call's
+    // area over the wider range, the run's over more units than its own one) cost less than a draw call.
     void flushDefault() {
         segments.clear();
         for (const Run& run : runs) {
             const bool textured = run.slot != kUntextured;
-            // The reads it would add to a draw call that samples every texture of the batch.
-            const float extraReads =
-                run.area * ppu * ppu * static_cast<float>(textured ? textureCount - 1 : textureCount);
-            const bool alone = extraReads > kSplitPixelReads;
-            if (segments.empty() || alone || segments.back().alone) {
-                segments.push_back({run.firstIndex, run.indexCount, run.slot, textured ? run.slot : uint8_t{0},
-                                    !textured, alone, run.opaque});
-                continue;
+            if (!segments.empty()) {
+                const Segment& seg = segments.back();
+                const bool first = seg.low == kUntextured;
+                const uint8_t low = !textured ? seg.low : first ? run.slot : std::min(seg.low, run.slot);
+                const uint8_t high = !textured ? seg.high : first ? run.slot : std::max(seg.high, run.slot);
+                const float joined = (seg.area + run.area) * static_cast<float>(Segment::reads(low, high));
+                const float apart =
+                    seg.area * static_cast<float>(Segment::reads(seg.low, seg.high)) + (textured ? run.area : 0);
+                if ((joined - apart) * ppu * ppu > kSplitPixelReads) segments.push_back(Segment::startingAt(run));
             }
+            if (segments.empty()) segments.push_back(Segment::startingAt(run));
             Segment& seg = segments.back();
             seg.indexCount += run.indexCount;
+            seg.area += run.area;
             seg.opaque = seg.opaque && run.opaque;
             if (!textured) {
                 seg.plain = true;

@@ -43,8 +43,8 @@ struct Image {
 // Draws the design space into the current GL context, batching everything that can share a draw call. Positions
 // are world design units; the renderer maps the design rectangle onto its viewport (letterboxed). A batch holds up
 // to 8 textures, both blends mixed, and breaks only on a 9th texture, a shader state, a clip or a stencil change; it
-// is sent in one vertex upload, split into draw calls where a large area would otherwise pay a read from every
-// texture of the batch on each of its pixels. Needs a current GL context from construction on.
+// is sent in one vertex upload, split into draw calls where a large area would otherwise pay, on each of its pixels,
+// reads from textures it does not show. Needs a current GL context from construction on.
 class Renderer {
 public:
     explicit Renderer(Size designSize);
