@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -69,6 +70,18 @@ struct RoleRecord {
     int64_t monthCardEnd = 0;
     // What the role won from lucky bags, oldest first.
     std::vector<PrizeRecord> luckyBagPrizes;
+
+    // Recharges as the recharge activities count them (in fen), each with its time on the server's clock.
+    struct Recharge {
+        int64_t time = 0;
+        int64_t amount = 0;
+    };
+    std::vector<Recharge> recharges;
+    // The claimed tiers of the daily recharge by local day, and of the cumulative one by the start of its cycle.
+    std::map<int64_t, std::set<int32_t>> dailyRechargeClaims;
+    std::map<int64_t, std::set<int32_t>> roundRechargeClaims;
+    // The local day of the last share that was paid; none yet.
+    int64_t shareDay = -1;
 };
 
 }  // namespace ondavel

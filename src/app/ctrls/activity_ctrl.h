@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "app/ctrls/ctrl_base.h"
 #include "app/ctrls/http_ctrl.h"
 #include "app/models/activity/activity_model.h"
+#include "engine/platform/native_host.h"
 
 namespace ondavel {
 
@@ -37,6 +39,20 @@ public:
     void getCouponInfo();
     // Whether the red-packet rain runs; a running one is told as its start. Asked at every room entry.
     void getRedPacketStatus();
+
+    // Sharing: 1 to friends, 2 to the moments. Only Android's host shares, and only its second kind calls back;
+    // desktop builds report the second kind at once. The host's result when its call succeeded.
+    std::optional<HostResult> goToShare(int type);
+    // Reports a completed share; a day's award is shown, gold following by push.
+    void shareSuccess();
+    // A share whose link and text the web API gives.
+    void getShareInfo(int type);
+
+    // The daily and the cumulative recharge: the tiers' states, and the claim of a tier by its id.
+    void getDailyRechargeInfo();
+    void getDailyRechargeAward(int id);
+    void getRoundRechargeInfo();
+    void getRoundRechargeAward(int id);
 
 private:
     void addEvents();

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "lib/session/message_handle.h"
 
 namespace activity {
 class ActivityTime;
 class ActivityTimeList;
 class RollInfo;
+class AwardItem;
+class RechargeTierInfo;
 }  // namespace activity
 
 namespace ondavel {
@@ -21,6 +25,17 @@ inline constexpr Push<activity::ActivityTime> onActivityTimeUpdate{0x0a02};
 inline constexpr Request<NoBody, activity::RollInfo> getRollInfo{0x0a03};
 // A recharge changed them.
 inline constexpr Push<activity::RollInfo> onRollInfoUpdate{0x0a04};
+
+// A completed share; the answer is the day's share award, of amount 0 when there is none.
+inline constexpr Request<NoBody, activity::AwardItem> shareSuccess{0x0a40};
+// The daily and the cumulative recharge: the tiers' states and what was recharged; a claim names its tier.
+inline constexpr Request<NoBody, activity::RechargeTierInfo> getDailyRechargeInfo{0x0a41};
+inline constexpr Request<int32_t, NoBody> getDailyRechargeAward{0x0a42};
+inline constexpr Request<NoBody, activity::RechargeTierInfo> getRoundRechargeInfo{0x0a43};
+inline constexpr Request<int32_t, NoBody> getRoundRechargeAward{0x0a44};
+// A tier's award paid; the client does not listen.
+inline constexpr Push<activity::AwardItem> onDaySendAward{0x0a45};
+inline constexpr Push<activity::AwardItem> onRoundSendAward{0x0a46};
 }  // namespace M_Activity
 
 void addActivityMessages(Catalogue& catalogue);

@@ -1,8 +1,12 @@
 #include "app/views/view_list.h"
 
 #include "app/gallery/gallery_stage.h"
+#include "app/views/activity/activity_boss_record.h"
 #include "app/views/activity/activity_sample.h"
 #include "app/views/activity/activity_view.h"
+#include "app/views/activity/first_recharge_view.h"
+#include "app/views/activity/welfare_samples.h"
+#include "app/views/back_gift/back_gift_view.h"
 #include "app/views/catch_fish/catch_fish_sample.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
 #include "app/views/catch_fish/catch_fish_ui_sample.h"
@@ -46,11 +50,13 @@
 #include "app/views/marquee/marquee_sample.h"
 #include "app/views/marquee/marquee_view.h"
 #include "app/views/marquee/marquee_view_name.h"
+#include "app/views/recharge_activity/recharge_activity_view.h"
 #include "app/views/replace_package/replace_award_view.h"
 #include "app/views/replace_package/replace_package_sample.h"
 #include "app/views/replace_package/replace_package_view.h"
 #include "app/views/setting/setting_sample.h"
 #include "app/views/setting/setting_view.h"
+#include "app/views/share/share_view.h"
 #include "app/views/shop/gun_time_out_view.h"
 #include "app/views/shop/gun_unlock_view.h"
 #include "app/views/shop/shop_samples.h"
@@ -108,6 +114,11 @@ void registerViews(ViewTable& table) {
     table.add<LotteryView>(LOTTERY_VIEW).gallery(lotterySample);
     table.add<LotteryRankView>(LOTTERY_RANK).gallery(lotteryRankSample);
     table.add<MyLuckyRecords>(LUCKY_BAG_RECORD).gallery(luckyBagRecordSample);
+    table.add<FirstRechargeView>(FIRST_RECHARGE_VIEW).gallery(firstRechargeSample);
+    table.add<BackGiftView>(BACK_GIFT).gallery(backGiftSample);
+    table.add<ShareView>(SHARE_VIEW).gallery(shareSample);
+    table.add<RechargeActivity>(RECHARGE_ACTIVITY).gallery(rechargeActivitySample);
+    table.add<ActivityBossRecord>(ACTIVITY_BOSS_RECORD).gallery(bossRecordSample);
     table.add<DiskView>(DISK_VIEW).gallery([](GalleryStage&) { return DiskViewParams{.rollIndex = 3}; });
 }
 

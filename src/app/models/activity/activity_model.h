@@ -11,6 +11,7 @@
 #include "app/models/activity/coupon_info.h"
 #include "app/models/activity/daily_task_info.h"
 #include "app/models/activity/online_awards.h"
+#include "app/models/activity/recharge_tier_info.h"
 #include "app/models/activity/roll_info.h"
 #include "app/models/activity/sign_disk_info.h"
 #include "app/models/activity/week_sign_info.h"
@@ -49,6 +50,11 @@ public:
     static constexpr ModelEvent<> EVENT_RED_PACKET_END{"EVENT_RED_PACKET_END"};
     static constexpr ModelEvent<> EVENT_RED_PACKET_SEND{"EVENT_RED_PACKET_SEND"};
     static constexpr ModelEvent<> EVENT_RED_PACKET_OPEN{"EVENT_RED_PACKET_OPEN"};
+    // The daily and the cumulative recharge: an answer with its record, a claimed tier with its id.
+    static constexpr ModelEvent<RechargeTierInfo> EVENE_DAY_RECHARGE_INFO{"EVENE_DAY_RECHARGE_INFO"};
+    static constexpr ModelEvent<RechargeTierInfo> EVENE_ROUND_RECHARGE_INFO{"EVENE_ROUND_RECHARGE_INFO"};
+    static constexpr ModelEvent<int> EVENE_DAY_RECHARGE_AWARD{"EVENE_DAY_RECHARGE_AWARD"};
+    static constexpr ModelEvent<int> EVENE_ROUND_RECHARGE_AWARD{"EVENE_ROUND_RECHARGE_AWARD"};
     // The coupon board's size, and its prizes'.
     static constexpr int COUPON_CARDS = 12;
     static constexpr int COUPON_AWARDS = 12;
@@ -149,6 +155,18 @@ public:
     // The HUD's "Treasure" red point.
     void checkBowlRedPoint();
 
+    // The daily (slot 1) and the cumulative (slot 2) recharge; empty until their first answers. A claim sets its tier
+    // to claimed in the stored record; a tier the record does not have is ignored.
+    void setDailyRechargeInfo(RechargeTierInfo info);
+    void setRoundRechargeInfo(RechargeTierInfo info);
+    void setDailyRechargeAward(int id);
+    void setRoundRechargeAward(int id);
+    const RechargeTierInfo& getDailyRechargeInfo() const { return _dailyRecharge; }
+    const RechargeTierInfo& getRoundRechargeInfo() const { return _roundRecharge; }
+    // The current cycle of row `id` of the recharge activities, on the server's clock; a packaging error for an id
+    // without a row.
+    RechargeTime getRechargeTime(int id) const;
+
     // Now, on the server's clock.
     double now() const;
     // Stops the tick.
@@ -177,6 +195,8 @@ private:
     std::vector<CouponAwardState> _couponAwards;
     std::optional<RollInfo> _rollInfo;
     std::optional<BowlInfo> _bowlInfo;
+    RechargeTierInfo _dailyRecharge;
+    RechargeTierInfo _roundRecharge;
 };
 
 }  // namespace ondavel

@@ -1,0 +1,80 @@
+#include "app/views/activity/welfare_samples.h"
+
+#include <memory>
+
+#include "app/app.h"
+#include "app/ctrls/activity_ctrl.h"
+#include "app/ctrls/boss_ctrl.h"
+#include "app/gallery/gallery_stage.h"
+#include "app/messages/message_catalogue.h"
+#include "app/models/activity/activity_const.h"
+#include "app/views/activity/activity_boss_record.h"
+#include "app/views/recharge_activity/recharge_activity_view.h"
+#include "config/return_award_config.h"
+#include "engine/engine.h"
+
+namespace ondavel {
+namespace {
+
+constexpr int64_t DAY = 86400;
+constexpr int RICHEST_GIFT = 11;
+
+using ActivityConst::Status::CAN_RECEIVE;
+using ActivityConst::Status::HAVE_RECEIVE;
+using ActivityConst::Status::NOT_RECEIVE;
+
+void makeSession() {
+    if (app().hasSession()) return;
+    auto session = std::make_unique<Session>();
+    session->registerAllProtos("pb/", catalogue());
+    app().setSession(std::move(session));
+}
+
+}  // namespace
+
+void firstRechargeSample(GalleryStage&) {}
+
+BackGiftViewParams backGiftSample(GalleryStage&) {
+    const ReturnAwardConfig* gift = _C<ReturnAwardConfig>().find(RICHEST_GIFT);
+    return {.config = gift ? *gift : ReturnAwardConfig{}};
+}
+
+void shareSample(GalleryStage&) {
+    makeSession();
+}
+
+void rechargeActivitySample(GalleryStage& stage) {
+    makeSession();
+    const int64_t now = engine().clock().epochMillis() / 1000;
+    ActivityModel& model = ctrls().get<ActivityCtrl>().getModel();
+    model.setActivityTimeInfo({{.activityId = 1, .status = true, .sTime = now - DAY, .eTime = now + 5 * DAY},
+                               {.activityId = 2, .status = true, .sTime = now - DAY, .eTime = now + 5 * DAY}});
+    model.setDailyRechargeInfo(
+        {.status = {HAVE_RECEIVE, HAVE_RECEIVE, CAN_RECEIVE, NOT_RECEIVE, NOT_RECEIVE, NOT_RECEIVE}, .price = 368'000});
+    model.setRoundRechargeInfo(
+        {.status = {CAN_RECEIVE, NOT_RECEIVE, NOT_RECEIVE, NOT_RECEIVE, NOT_RECEIVE, NOT_RECEIVE}, .price = 368'000});
+    stage.setFirstShotAfter(1.2);
+    stage.tab<RechargeActivity>("cumulate", [](RechargeActivity& view) { view.selectTab(1); });
+}
+
+void bossRecordSample(GalleryStage& stage) {
+    makeSession();
+    const int64_t now = engine().clock().epochMillis() / 1000;
+    stage.setFirstShotAfter(0.2);
+    // The records come as the boss controller's answers would, once the window listens.
+    engine().scheduler().after(ctrls().get<BossCtrl>().lifetime(), 0.1, [now] {
+        ctrls().get<BossCtrl>().getModel().setKillInfo(
+            {{.time = now - 3600, .nickname = "深海渔夫", .prizeId = 1},
+             {.time = now - DAY, .nickname = "Nelayan", .prizeId = 3},
+             {.time = now - 2 * DAY, .nickname = "浪里白条", .prizeId = 2},
+             {.time = now - 3 * DAY, .nickname = "<b>Hiu</b>", .prizeId = 5}});
+    });
+    stage.tab<ActivityBossRecord>("mine", [now](ActivityBossRecord& view) {
+        view.selectTab(ActivityBossRecord::MINE);
+        ctrls().get<BossCtrl>().getModel().setMyKillInfo(
+            {{.prizeId = 3, .time = now - DAY, .state = MyBossKillRecord::State::DOING},
+             {.prizeId = 1, .time = now - 5 * DAY, .state = MyBossKillRecord::State::FINISHED}});
+    });
+}
+
+}  // namespace ondavel
