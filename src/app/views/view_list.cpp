@@ -119,6 +119,7 @@ void registerViews(ViewTable& table) {
     table.add<ShareView>(SHARE_VIEW).gallery(shareSample);
     table.add<RechargeActivity>(RECHARGE_ACTIVITY).gallery(rechargeActivitySample);
     table.add<ActivityBossRecord>(ACTIVITY_BOSS_RECORD).gallery(bossRecordSample);
+    table.add<ActivityPagePreview>(ACTIVITY_PAGE_PREVIEW).gallery(activityPagesSample);
     table.add<DiskView>(DISK_VIEW).gallery([](GalleryStage&) { return DiskViewParams{.rollIndex = 3}; });
 }
 

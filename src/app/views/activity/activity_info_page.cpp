@@ -16,6 +16,14 @@
 #include "lib/rich_text/html_label.h"
 
 namespace ondavel {
+namespace {
+
+void replaceAll(std::string& text, std::string_view mark, std::string_view by) {
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size()))
+        text.replace(at, mark.size(), by);
+}
+
+}  // namespace
 
 ActivityInfoPage::ActivityInfoPage(ActivityConfig row, Look look)
     : ViewBase(fmt::format("ui/{}.csb", look.layout)), _row(std::move(row)), _look(look) {}
@@ -27,7 +35,11 @@ void ActivityInfoPage::onCreate() {
 }
 
 void ActivityInfoPage::placeText() {
-    const std::string text = ctrls().get<ActivityCtrl>().getModel().replaceContentTime(_row.content, _row.id);
+    // A "%s" stands for the activity's dates, as "{date}" does; without a known window it shows nothing.
+    std::string content = _row.content;
+    replaceAll(content, "%s", "{date}");
+    std::string text = ctrls().get<ActivityCtrl>().getModel().replaceContentTime(content, _row.id);
+    replaceAll(text, "{date}", "");
     auto label = std::make_unique<HTMLLabel>(HTMLLabelParams{.textWidth = _look.textWidth, .fontSize = _look.fontSize});
     label->setName("txtContent");
     label->setString(text);

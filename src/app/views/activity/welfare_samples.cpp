@@ -57,6 +57,23 @@ void rechargeActivitySample(GalleryStage& stage) {
     stage.tab<RechargeActivity>("cumulate", [](RechargeActivity& view) { view.selectTab(1); });
 }
 
+ActivityPagePreviewParams activityPagesSample(GalleryStage& stage) {
+    makeSession();
+    const int64_t now = engine().clock().epochMillis() / 1000;
+    std::vector<ActivityTimeInfo> windows;
+    for (int id = ActivityConst::ActivityIds::RECHARGE_DISK; id <= ActivityConst::ActivityIds::BLESSING; ++id)
+        windows.push_back({.activityId = id, .status = true, .sTime = now - 2 * DAY, .eTime = now + 12 * DAY});
+    ctrls().get<ActivityCtrl>().getModel().setActivityTimeInfo(windows);
+    const std::pair<const char*, int> others[] = {
+        {"arena", ActivityConst::ActivityIds::ARENA_RANK}, {"bag", ActivityConst::ActivityIds::GOLD_BAG},
+        {"boss", ActivityConst::ActivityIds::BOSS_COMING}, {"share", ActivityConst::ActivityIds::DAY_SHARE},
+        {"fruit", ActivityConst::ActivityIds::FRUIT},      {"red_packets", ActivityConst::ActivityIds::RED_PACKET},
+    };
+    for (const auto& [name, id] : others)
+        stage.tab<ActivityPagePreview>(name, [id = id](ActivityPagePreview& view) { view.showActivity(id); });
+    return {.activityId = ActivityConst::ActivityIds::BIND_PHONE};
+}
+
 void bossRecordSample(GalleryStage& stage) {
     makeSession();
     const int64_t now = engine().clock().epochMillis() / 1000;
