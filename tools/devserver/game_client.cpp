@@ -64,7 +64,10 @@ void GameClient::handle(const Bytes& frame) {
     const uint16_t messageId = read16(&frame[2]);
     const uint16_t requestId = read16(&frame[4]);
     _answering = true;
-    _routes.answer(*this, messageId, requestId, ByteView(std::span(frame).subspan(requestHeaderSize)));
+    if (const auto refused = _faults.refusal(messageId))
+        reply(messageId, requestId, *refused);
+    else
+        _routes.answer(*this, messageId, requestId, ByteView(std::span(frame).subspan(requestHeaderSize)));
     _answering = false;
     auto pushes = std::move(_waitingPushes);
     _waitingPushes.clear();

@@ -14,6 +14,12 @@ bool ServerFaults::stalled() const {
     return _clock.now() < _stallEnd;
 }
 
+std::optional<uint16_t> ServerFaults::refusal(uint16_t messageId) const {
+    auto it = _refused.find(messageId);
+    if (it == _refused.end()) return std::nullopt;
+    return it->second;
+}
+
 int ServerFaults::received(uint16_t messageId) const {
     auto it = _received.find(messageId);
     return it == _received.end() ? 0 : it->second;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace ondavel {
 
@@ -24,6 +25,11 @@ public:
     void stall(double seconds);
     bool stalled() const;
 
+    // Every request of `messageId` is refused with `code` from now on, until accepted again.
+    void refuseRequests(uint16_t messageId, uint16_t code) { _refused[messageId] = code; }
+    void acceptRequests(uint16_t messageId) { _refused.erase(messageId); }
+    std::optional<uint16_t> refusal(uint16_t messageId) const;
+
     void countRequest(uint16_t messageId) { ++_received[messageId]; }
     // How many requests of `messageId` the game server has received, held ones included.
     int received(uint16_t messageId) const;
@@ -33,6 +39,7 @@ private:
     bool _maintenance = false;
     double _stallEnd = 0;
     std::map<uint16_t, int> _received;
+    std::map<uint16_t, uint16_t> _refused;
 };
 
 }  // namespace ondavel

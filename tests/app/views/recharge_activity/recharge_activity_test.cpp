@@ -121,6 +121,18 @@ TEST_F(ActiveRechargeTest, AClaimPaysOnceAndStaysDimmedThroughTheNextAnswer) {
     EXPECT_EQ(asked(M_Activity::getDailyRechargeAward), 1);
 }
 
+TEST_F(ActiveRechargeTest, AClaimAnsweredAfterTheWindowClosedStillPaysAndTouchesNothingGone) {
+    RechargeActivity& view = open();
+    tapOn(button(*cards(*view.page(0))[0]));
+    fixture.viewMgr().close(RECHARGE_ACTIVITY);
+    run(0.1);
+    roundTrip();
+    EXPECT_EQ(role().getGold(), serverRole().gold);
+    const RechargeTierInfo& daily = ctrls().get<ActivityCtrl>().getModel().getDailyRechargeInfo();
+    ASSERT_FALSE(daily.status.empty());
+    EXPECT_EQ(daily.status[0], ActivityConst::Status::HAVE_RECEIVE);
+}
+
 TEST_F(RechargeActivityTest, AnEndedCycleSaysSoAndItsButtonsSendNothing) {
     ctrls().get<ActivityCtrl>().getActivityTime();
     roundTrip();
