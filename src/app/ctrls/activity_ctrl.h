@@ -48,10 +48,11 @@ public:
     // A share whose link and text the web API gives.
     void getShareInfo(int type);
 
-    // The daily and the cumulative recharge: the tiers' states, and the claim of a tier by its id.
-    void getDailyRechargeInfo();
+    // The daily and the cumulative recharge: the tiers' states, and the claim of a tier by its id. The asks are
+    // virtual for the gallery's stand-in.
+    virtual void getDailyRechargeInfo();
     void getDailyRechargeAward(int id);
-    void getRoundRechargeInfo();
+    virtual void getRoundRechargeInfo();
     void getRoundRechargeAward(int id);
 
 private:

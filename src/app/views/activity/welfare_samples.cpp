@@ -30,6 +30,48 @@ void makeSession() {
     app().setSession(std::move(session));
 }
 
+// Answers the recharge pages' asks as the server would, without one.
+class SampleActivityCtrl : public ActivityCtrl {
+public:
+    void getDailyRechargeInfo() override {
+        getModel().setDailyRechargeInfo(
+            {.status = {HAVE_RECEIVE, HAVE_RECEIVE, CAN_RECEIVE, NOT_RECEIVE, NOT_RECEIVE, NOT_RECEIVE},
+             .price = 368'000});
+    }
+    void getRoundRechargeInfo() override {
+        getModel().setRoundRechargeInfo(
+            {.status = {CAN_RECEIVE, NOT_RECEIVE, NOT_RECEIVE, NOT_RECEIVE, NOT_RECEIVE, NOT_RECEIVE},
+             .price = 368'000});
+    }
+};
+
+// Answers the records' asks with a few of everyone's boss prizes and two of the player's own.
+class SampleBossCtrl : public BossCtrl {
+public:
+    void getKillInfo() override {
+        const int64_t now = engine().clock().epochMillis() / 1000;
+        getModel().setKillInfo({{.time = now - 3600, .nickname = "深海渔夫", .prizeId = 1},
+                                {.time = now - DAY, .nickname = "Nelayan", .prizeId = 3},
+                                {.time = now - 2 * DAY, .nickname = "浪里白条", .prizeId = 2},
+                                {.time = now - 3 * DAY, .nickname = "<b>Hiu</b>", .prizeId = 5}});
+    }
+    void getMyKillInfo() override {
+        const int64_t now = engine().clock().epochMillis() / 1000;
+        getModel().setMyKillInfo({{.prizeId = 3, .time = now - DAY, .state = MyBossKillRecord::State::DOING},
+                                  {.prizeId = 1, .time = now - 5 * DAY, .state = MyBossKillRecord::State::FINISHED}});
+    }
+};
+
+// Puts `Sample` in place of the live controller of `C`, which is reset first.
+template <class C, class Sample>
+void standIn() {
+    ctrls().setFactory<C>([] { return std::make_unique<Sample>(); });
+    if (ctrls().has<C>()) {
+        ctrls().get<C>().reset();
+        ctrls().clear<C>();
+    }
+}
+
 }  // namespace
 
 void firstRechargeSample(GalleryStage&) {}
@@ -45,14 +87,11 @@ void shareSample(GalleryStage&) {
 
 void rechargeActivitySample(GalleryStage& stage) {
     makeSession();
+    standIn<ActivityCtrl, SampleActivityCtrl>();
     const int64_t now = engine().clock().epochMillis() / 1000;
-    ActivityModel& model = ctrls().get<ActivityCtrl>().getModel();
-    model.setActivityTimeInfo({{.activityId = 1, .status = true, .sTime = now - DAY, .eTime = now + 5 * DAY},
-                               {.activityId = 2, .status = true, .sTime = now - DAY, .eTime = now + 5 * DAY}});
-    model.setDailyRechargeInfo(
-        {.status = {HAVE_RECEIVE, HAVE_RECEIVE, CAN_RECEIVE, NOT_RECEIVE, NOT_RECEIVE, NOT_RECEIVE}, .price = 368'000});
-    model.setRoundRechargeInfo(
-        {.status = {CAN_RECEIVE, NOT_RECEIVE, NOT_RECEIVE, NOT_RECEIVE, NOT_RECEIVE, NOT_RECEIVE}, .price = 368'000});
+    ctrls().get<ActivityCtrl>().getModel().setActivityTimeInfo(
+        {{.activityId = 1, .status = true, .sTime = now - DAY, .eTime = now + 5 * DAY},
+         {.activityId = 2, .status = true, .sTime = now - DAY, .eTime = now + 5 * DAY}});
     stage.setFirstShotAfter(1.2);
     stage.tab<RechargeActivity>("cumulate", [](RechargeActivity& view) { view.selectTab(1); });
 }
@@ -76,22 +115,8 @@ ActivityPagePreviewParams activityPagesSample(GalleryStage& stage) {
 
 void bossRecordSample(GalleryStage& stage) {
     makeSession();
-    const int64_t now = engine().clock().epochMillis() / 1000;
-    stage.setFirstShotAfter(0.2);
-    // The records come as the boss controller's answers would, once the window listens.
-    engine().scheduler().after(ctrls().get<BossCtrl>().lifetime(), 0.1, [now] {
-        ctrls().get<BossCtrl>().getModel().setKillInfo(
-            {{.time = now - 3600, .nickname = "深海渔夫", .prizeId = 1},
-             {.time = now - DAY, .nickname = "Nelayan", .prizeId = 3},
-             {.time = now - 2 * DAY, .nickname = "浪里白条", .prizeId = 2},
-             {.time = now - 3 * DAY, .nickname = "<b>Hiu</b>", .prizeId = 5}});
-    });
-    stage.tab<ActivityBossRecord>("mine", [now](ActivityBossRecord& view) {
-        view.selectTab(ActivityBossRecord::MINE);
-        ctrls().get<BossCtrl>().getModel().setMyKillInfo(
-            {{.prizeId = 3, .time = now - DAY, .state = MyBossKillRecord::State::DOING},
-             {.prizeId = 1, .time = now - 5 * DAY, .state = MyBossKillRecord::State::FINISHED}});
-    });
+    standIn<BossCtrl, SampleBossCtrl>();
+    stage.tab<ActivityBossRecord>("mine", [](ActivityBossRecord& view) { view.selectTab(ActivityBossRecord::MINE); });
 }
 
 }  // namespace ondavel
