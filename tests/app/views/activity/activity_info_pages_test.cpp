@@ -14,6 +14,7 @@
 #include "app/views/activity/activity_view.h"
 #include "app/views/setting/setting_view_name.h"
 #include "app/views/share/share_view_name.h"
+#include "app/views/shop/shop_view_name.h"
 #include "config/prize.h"
 #include "devserver/server_state.h"
 #include "engine/engine.h"
@@ -72,6 +73,17 @@ TEST_F(ActivityInfoPagesTest, TheBindingPageShowsItsAwardAndLeadsToTheBindingTab
     ASSERT_NE(setting, nullptr);
     EXPECT_EQ(setting->index, SettingConst::Tab::BIND_PHONE);
     EXPECT_EQ(setting->bindSource.value, LoginConst::Funnel::ACTIVITY_BIND.value);
+}
+
+TEST_F(ActivityInfoPagesTest, TheBagPageLeadsToTheShopsBagTab) {
+    standIn(SHOP_VIEW);
+    ActivityInfoPage& bag = page(GOLD_BAG);
+    EXPECT_EQ(part<Text>(bag, "btnTxt").text(), _T("ACTIVITY_ENTER"));
+    tapOn(part(bag, "btnGoto"));
+    EXPECT_FALSE(centreOpen());
+    const ShopViewParams* shop = opened(SHOP_VIEW);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->index, ShopConst::Tab::BAG);
 }
 
 TEST_F(ActivityInfoPagesTest, TheSharePageHasNoButtonWhileSharingIsSwitchedOff) {
