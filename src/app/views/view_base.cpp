@@ -50,6 +50,14 @@ Node* ViewBase::seekChild(Node* parent, std::string_view name) {
     return nullptr;
 }
 
+void ViewBase::throwMissingChild(const Node& parent, std::string_view name) {
+    // The nearest named ancestor says which layout it was.
+    const Node* named = &parent;
+    while (named && named->name().empty()) named = named->parent();
+    throw ProgramError(fmt::format("the layout under \"{}\" lacks {} or holds another kind of node by that name",
+                                   named ? named->name() : std::string(), name));
+}
+
 Node* ViewBase::getUIChild(std::string_view name) const {
     return _uiNode ? seekChild(_uiNode, name) : nullptr;
 }
@@ -62,6 +70,7 @@ void ViewBase::createUINode(std::string_view uiFile) {
     std::unique_ptr<Node> node = layoutLoader() ? layoutLoader()(uiFile) : nullptr;
     require(node != nullptr, fmt::format("ViewBase:createUINode() - load ui node from file \"{}\" failed", uiFile));
     node->setAnchor({0.5F, 0.5F});
+    if (node->name().empty()) node->setName(std::string(uiFile));
     _uiNode = &add(std::move(node), 0);
     if (auto* panel = dynamic_cast<Panel*>(_uiNode)) panel->doLayout();
 }

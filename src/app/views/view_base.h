@@ -45,6 +45,25 @@ public:
     }
     // Depth first, `parent` itself before its children, each child's subtree before the next child.
     static Node* seekChild(Node* parent, std::string_view name);
+    // The same as a T, or none when there is no such node or it is of another kind (a part the layout may leave out).
+    template <class T>
+    static T* findChild(Node* parent, std::string_view name) {
+        return dynamic_cast<T*>(seekChild(parent, name));
+    }
+    // The node named `name` under `parent` (as `seekChild` finds it), which must be a T: a layout that lacks it, or
+    // holds another kind of node under that name, is a packaging error, thrown as a ProgramError that names both.
+    template <class T = Node>
+    static T& needChild(Node& parent, std::string_view name) {
+        auto* node = dynamic_cast<T*>(seekChild(&parent, name));
+        if (!node) throwMissingChild(parent, name);
+        return *node;
+    }
+    // The same under the layout.
+    template <class T = Node>
+    T& needUIChild(std::string_view name) const {
+        if (!_uiNode) throwMissingChild(*this, name);
+        return needChild<T>(*_uiNode, name);
+    }
 
     // Replaces the layout with the one in `uiFile`, anchored at its middle on the view's origin.
     void createUINode(std::string_view uiFile);
@@ -79,6 +98,7 @@ protected:
 
 private:
     friend class ViewMgr;
+    [[noreturn]] static void throwMissingChild(const Node& parent, std::string_view name);
     bool _closed = false;
     Panel* _mask = nullptr;
     Node* _uiNode = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/error.h"
 #include "engine/engine.h"
 #include "engine/io/file_system.h"
+#include "engine/ui/button.h"
 #include "engine/ui/panel.h"
 #include "support/gl_fixture.h"
 #include "support/paths.h"
@@ -171,6 +172,27 @@ TEST(ViewBase, SeekChildIsDepthFirstParentFirst) {
     EXPECT_EQ(ViewBase::seekChild(&root, "x2"), &deepX);
     EXPECT_EQ(ViewBase::seekChild(nullptr, "x"), nullptr);
     EXPECT_EQ(ViewBase::seekChild(&root, "none"), nullptr);
+}
+
+TEST(ViewBase, NeedChildNamesTheLayoutOfAMissingOrMistypedPart) {
+    Engine engine;
+    Node root;
+    root.setName("ui/card.csb");
+    auto& body = root.add<Panel>();
+    body.setName("pnlBody");
+    auto& unnamed = body.add<Node>();
+    EXPECT_EQ(&ViewBase::needChild<Panel>(root, "pnlBody"), &body);
+    EXPECT_EQ(ViewBase::findChild<Panel>(&root, "none"), nullptr);
+    for (const char* name : {"txtName", "pnlBody"}) {
+        try {
+            ViewBase::needChild<Button>(unnamed, name);
+            ADD_FAILURE() << name << " was found";
+        } catch (const ProgramError& e) {
+            // The nearest named ancestor tells which layout it was.
+            EXPECT_NE(std::string(e.what()).find("pnlBody"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(ViewBase, ModelListenersEndWhenTheViewLeavesTheStage) {

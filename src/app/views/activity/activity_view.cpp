@@ -20,7 +20,7 @@ std::string typeTitle(int type) {
 }
 
 void setText(Node* parent, std::string_view name, const std::string& text) {
-    if (auto* label = dynamic_cast<Text*>(ViewBase::seekChild(parent, name))) label->setText(text);
+    if (auto* label = ViewBase::findChild<Text>(parent, name)) label->setText(text);
 }
 
 void showRedPoint(Widget* tab, bool on) {

@@ -55,9 +55,7 @@ constexpr Color3 OTHER_NAME_COLOR{255, 255, 255};
 
 template <class T>
 T* find(Node* parent, std::string_view name) {
-    auto* node = dynamic_cast<T*>(ViewBase::seekChild(parent, name));
-    require(node != nullptr, fmt::format("CatchFishUI: the layout lacks {}", name));
-    return node;
+    return &ViewBase::needChild<T>(*parent, name);
 }
 
 // The shop on one of its tabs, unless recharges are switched off.

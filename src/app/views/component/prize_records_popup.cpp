@@ -15,13 +15,11 @@ PrizeRecordsPopup::PrizeRecordsPopup(const std::string& titleKey, std::string ti
 
 void PrizeRecordsPopup::onCreate() {
     PopupView::onCreate();
-    _list = getUIChild<ListView>("listRecord");
-    require(_list && _list->itemTemplate(), "PrizeRecordsPopup: the layout lacks its list or row");
-    for (const char* header : {"txtAwardTitle", "txtTimeTitle", "txtStateTitle"})
-        require(getUIChild<Text>(header) != nullptr, "PrizeRecordsPopup: the layout lacks a column header");
-    getUIChild<Text>("txtAwardTitle")->setText(_T("LUCKY_BAG_TITLE_AWARD"));
-    getUIChild<Text>("txtTimeTitle")->setText(_T("LUCKY_BAG_TITLE_TIME"));
-    getUIChild<Text>("txtStateTitle")->setText(_T("LUCKY_BAG_TITLE_STATE"));
+    _list = &needUIChild<ListView>("listRecord");
+    require(_list->itemTemplate() != nullptr, "PrizeRecordsPopup: the layout's list has no row template");
+    needUIChild<Text>("txtAwardTitle").setText(_T("LUCKY_BAG_TITLE_AWARD"));
+    needUIChild<Text>("txtTimeTitle").setText(_T("LUCKY_BAG_TITLE_TIME"));
+    needUIChild<Text>("txtStateTitle").setText(_T("LUCKY_BAG_TITLE_STATE"));
 }
 
 std::string PrizeRecordsPopup::formatTime(int64_t epochSeconds) const {
@@ -38,12 +36,12 @@ void PrizeRecordsPopup::addRecords(const std::vector<GoodsRecord>& records) {
     for (const GoodsRecord& record : records) {
         Node& row = _list->pushBackDefaultItem();
         row.setVisible(true);
-        if (auto* award = dynamic_cast<Text*>(seekChild(&row, "txtAward"))) award->setText(record.goodsName);
-        if (auto* time = dynamic_cast<Text*>(seekChild(&row, "txtTime"))) {
+        if (auto* award = findChild<Text>(&row, "txtAward")) award->setText(record.goodsName);
+        if (auto* time = findChild<Text>(&row, "txtTime")) {
             time->setText(formatTime(record.time));
             time->setTextColor(TIME_COLOR);
         }
-        if (auto* state = dynamic_cast<Text*>(seekChild(&row, "txtState"))) {
+        if (auto* state = findChild<Text>(&row, "txtState")) {
             const bool first = record.status == 1;
             state->setText(_T(first ? "LUCKY_BAG_RECORD_STATE_1" : "LUCKY_BAG_RECORD_STATE_2"));
             state->setTextColor(first ? FIRST_STATE_COLOR : SECOND_STATE_COLOR);

@@ -13,10 +13,9 @@ RuleView::RuleView(RuleViewParams params) : ViewBase(UI_FILE), _params(std::move
 void RuleView::onCreate() {
     updateLayoutSize();
     enableMask(true);
-    auto* title = getUIChild<Text>("txtTitle");
-    auto* close = getUIChild<Button>("btnClose");
-    auto* list = getUIChild<ListView>("listContent");
-    require(title && close && list, "RuleView: the layout lacks txtTitle, btnClose or listContent");
+    auto* title = &needUIChild<Text>("txtTitle");
+    auto* close = &needUIChild<Button>("btnClose");
+    auto* list = &needUIChild<ListView>("listContent");
     close->onClick([this] { viewMgr().close(*this); });
     if (!_params.title.empty()) title->setText(_params.title);
     const float width = title->size().width;

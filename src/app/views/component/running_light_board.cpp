@@ -23,11 +23,9 @@ RunningLightBoard::RunningLightBoard(Params params) : _params(std::move(params))
             "RunningLightBoard: no cells to run over");
     _cells.resize(static_cast<size_t>(_params.cellCount));
     for (int k = 1; k <= _params.cellCount; ++k) {
-        Node* item = ViewBase::seekChild(_params.cells, fmt::format("pnlItem_{}", k));
-        require(item != nullptr, "RunningLightBoard: the layout lacks a cell");
+        Node* item = &ViewBase::needChild(*_params.cells, fmt::format("pnlItem_{}", k));
         Cell& c = _cells[static_cast<size_t>(k - 1)];
-        c.highlight = ViewBase::seekChild(item, "imgSelect");
-        require(c.highlight != nullptr, "RunningLightBoard: a cell lacks its highlight");
+        c.highlight = &ViewBase::needChild(*item, "imgSelect");
         c.highlight->setVisible(false);
     }
 }
@@ -52,13 +50,13 @@ void RunningLightBoard::setCell(int k, const std::string& icon, const std::strin
     c->icon = icon;
     c->name = name;
     Node* item = c->highlight->parent();
-    if (auto* picture = dynamic_cast<ImageView*>(ViewBase::seekChild(item, "imgIcon"))) {
+    if (auto* picture = ViewBase::findChild<ImageView>(item, "imgIcon")) {
         picture->setImage(resPath::getIcon(icon + ".png"));
         const Size natural = picture->size();
         const float longer = std::max(natural.width, natural.height);
         if (longer > 0) picture->setScale(ICON_SIDE / longer);
     }
-    if (auto* caption = dynamic_cast<Text*>(ViewBase::seekChild(item, "txtName"))) {
+    if (auto* caption = ViewBase::findChild<Text>(item, "txtName")) {
         caption->setText(name);
         if (fontSize) caption->setFontSize(*fontSize);
         if (color) caption->setTextColor(*color);

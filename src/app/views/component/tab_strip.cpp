@@ -32,7 +32,7 @@ void TabStrip::fill(Node& itemTemplate, std::string_view labelName, float gap, c
         copy->setVisible(true);
         copy->setPosition(place);
         place.x += itemTemplate.size().width + gap;
-        if (auto* text = dynamic_cast<Text*>(ViewBase::seekChild(copy.get(), labelName))) text->setText(label);
+        if (auto* text = ViewBase::findChild<Text>(copy.get(), labelName)) text->setText(label);
         itemTemplate.parent()->addChild(std::move(copy));
         add(tab);
     }

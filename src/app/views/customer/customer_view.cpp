@@ -14,8 +14,7 @@ CustomerView::~CustomerView() = default;
 
 void CustomerView::onCreate() {
     PopupView::onCreate();
-    auto* area = getUIChild<ScrollView>("listAnnc");
-    require(area != nullptr, "CustomerView: the layout lacks listAnnc");
+    auto* area = &needUIChild<ScrollView>("listAnnc");
     _text = std::make_unique<RichTextScroll>(*area, HTMLLabelParams{.fontSize = FONT_SIZE}, TEXT_LEFT, TEXT_RIGHT);
     const auto& data = ctrls().get<LoginCtrl>().getModel().getCustomerData();
     _text->setText(data ? data->content : _T("CUSTOMER_LOADING"));

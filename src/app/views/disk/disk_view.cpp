@@ -25,12 +25,11 @@ DiskView::DiskView(DiskViewParams params) : ViewBase(UI_FILE), _params(params) {
 void DiskView::onCreate() {
     updateLayoutSize();
     enableMask(true);
-    _disk = getUIChild("pnlDisk");
-    _pointer = getUIChild<Button>("btnRoll");
-    Node* light = getUIChild("imgLight");
-    Node* awards = getUIChild("pnlAward");
-    Node* itemTemplate = getUIChild("pnlItem");
-    require(_disk && _pointer && light && awards && itemTemplate, "DiskView: the layout lacks a part");
+    _disk = &needUIChild("pnlDisk");
+    _pointer = &needUIChild<Button>("btnRoll");
+    Node* light = &needUIChild("imgLight");
+    Node* awards = &needUIChild("pnlAward");
+    Node* itemTemplate = &needUIChild("pnlItem");
 
     light->runAction(forever(sequence(delay(LIGHT_BLINK / 2), hide(), delay(LIGHT_BLINK / 2), show())));
 
@@ -53,9 +52,9 @@ void DiskView::onCreate() {
             logWarning("the login wheel's segment {} gives goods the goods table lacks", row.id);
             continue;
         }
-        if (auto* icon = dynamic_cast<ImageView*>(seekChild(&item, "imgAward")))
+        if (auto* icon = findChild<ImageView>(&item, "imgAward"))
             icon->setImage(resPath::getIcon(goods->icon + ".png"));
-        if (auto* caption = dynamic_cast<Text*>(seekChild(&item, "txtAward")))
+        if (auto* caption = findChild<Text>(&item, "txtAward"))
             caption->setText(fmt::format("{}x{}", goods->name, row.award.amount));
     }
 

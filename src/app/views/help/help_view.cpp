@@ -33,16 +33,15 @@ HelpView::HelpView(HelpViewParams params) : ViewBase(UI_FILE), _params(std::move
 HelpView::~HelpView() = default;
 
 void HelpView::onCreate() {
-    _pages = getUIChild<PageView>("pageHelp");
-    _next = getUIChild<Widget>("btnNext");
-    auto* exit = getUIChild<Widget>("btnExit");
-    auto* start = getUIChild<Widget>("btnStart");
-    require(_pages && _next && exit && start, "HelpView: the layout lacks a widget of the help pages");
+    _pages = &needUIChild<PageView>("pageHelp");
+    _next = &needUIChild<Widget>("btnNext");
+    auto* exit = &needUIChild<Widget>("btnExit");
+    auto* start = &needUIChild<Widget>("btnStart");
     updateLayoutSize();
 
     exit->setVisible(!_params.isGuide);
     start->setVisible(_params.isGuide);
-    if (auto* caption = dynamic_cast<Text*>(seekChild(start, "txtBtn"))) caption->setText(_T("LOGIN_START_GAME"));
+    if (auto* caption = findChild<Text>(start, "txtBtn")) caption->setText(_T("LOGIN_START_GAME"));
     exit->onClick([this] { leave(); });
     start->onClick([this] { leave(); });
     _next->onClick([this] { _pages->scrollToPage(_page + 1); });

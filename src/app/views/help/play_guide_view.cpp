@@ -19,7 +19,7 @@ constexpr const char* TAB_TITLES[] = {"PLAY_GUIDE_SPECIAL_TITLE", "PLAY_GUIDE_SK
 constexpr int TAB_COUNT = 3;
 
 void setText(Node* parent, std::string_view name, const std::string& text) {
-    if (auto* label = dynamic_cast<Text*>(ViewBase::seekChild(parent, name))) label->setText(text);
+    if (auto* label = ViewBase::findChild<Text>(parent, name)) label->setText(text);
 }
 
 // The table's pictures are drawn at their own sizes; a window shows each within its box, the small ones enlarged
@@ -43,16 +43,14 @@ PlayGuideView::~PlayGuideView() = default;
 
 void PlayGuideView::onCreate() {
     PopupView::onCreate();
-    _list = getUIChild<ListView>("listPlay");
-    _grid = getUIChild<ScrollView>("svwRate");
-    _cellTemplate = getUIChild("pnlRateItem");
-    require(_list && _grid && _cellTemplate, "PlayGuideView: the layout lacks a widget of the guide");
+    _list = &needUIChild<ListView>("listPlay");
+    _grid = &needUIChild<ScrollView>("svwRate");
+    _cellTemplate = &needUIChild("pnlRateItem");
     _cellTemplate->setVisible(false);
 
     _tabs = std::make_unique<TabStrip>([this](size_t index) { showTab(static_cast<int>(index) + 1); });
     for (int tab = 1; tab <= TAB_COUNT; ++tab) {
-        auto* item = getUIChild<Widget>("tabItem" + std::to_string(tab));
-        require(item != nullptr, "PlayGuideView: the layout lacks a tab of the guide");
+        auto* item = &needUIChild<Widget>("tabItem" + std::to_string(tab));
         setText(item, "txtTab", _T(TAB_TITLES[tab - 1]));
         _tabs->add(*item);
     }
@@ -97,7 +95,7 @@ void PlayGuideView::rebuildList() {
         item.setVisible(true);
         setText(&item, "txtName", rule.name);
         setText(&item, "txtDesc", rule.content);
-        if (auto* icon = dynamic_cast<ImageView*>(seekChild(&item, "imgIcon"))) {
+        if (auto* icon = findChild<ImageView>(&item, "imgIcon")) {
             icon->setImage(imageOf(rule));
             icon->setScale(fitInto(*icon, ICON_BOX));
         }

@@ -34,7 +34,7 @@ void AnnouncementView::onCreate() {
     for (size_t i = 0; i < _notices.size(); ++i) {
         Node& tab = _tabs->pushBackDefaultItem();
         tab.setVisible(true);
-        if (auto* caption = dynamic_cast<Text*>(seekChild(&tab, "txtTab"))) caption->setText(_notices[i].title);
+        if (auto* caption = findChild<Text>(&tab, "txtTab")) caption->setText(_notices[i].title);
         if (auto* widget = dynamic_cast<Widget*>(&tab)) widget->onClick([this, i] { selectTab(i); });
     }
     selectTab(0);

@@ -18,13 +18,12 @@ CreateRoleView::~CreateRoleView() = default;
 
 void CreateRoleView::onCreate() {
     PopupView::onCreate();
-    _image = getUIChild<ImageView>("imgAvatar");
-    auto* left = getUIChild<Button>("btnLeft");
-    auto* right = getUIChild<Button>("btnRight");
-    Node* panel = getUIChild("pnlNameInput");
-    auto* dice = getUIChild<Button>("btnRandom");
-    auto* create = getUIChild<Button>("btnCreate");
-    require(_image && left && right && panel && dice && create, "CreateRoleView: the layout lacks a part of the popup");
+    _image = &needUIChild<ImageView>("imgAvatar");
+    auto* left = &needUIChild<Button>("btnLeft");
+    auto* right = &needUIChild<Button>("btnRight");
+    Node* panel = &needUIChild("pnlNameInput");
+    auto* dice = &needUIChild<Button>("btnRandom");
+    auto* create = &needUIChild<Button>("btnCreate");
     if (auto* label = getUIChild<Text>("txtNickname")) label->setText(_T("LOGIN_NICK_NAME"));
     if (auto* label = getUIChild<Text>("txtOK")) label->setText(_T("CONFIRM"));
 

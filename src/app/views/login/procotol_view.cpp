@@ -14,8 +14,7 @@ ProcotolView::~ProcotolView() = default;
 
 void ProcotolView::onCreate() {
     PopupView::onCreate();
-    auto* area = getUIChild<ScrollView>("listAnnc");
-    require(area != nullptr, "ProcotolView: the layout lacks listAnnc");
+    auto* area = &needUIChild<ScrollView>("listAnnc");
     _text = std::make_unique<RichTextScroll>(*area, HTMLLabelParams{.fontSize = FONT_SIZE}, TEXT_LEFT, TEXT_RIGHT);
     const ProtocolConf* row = _C<ProtocolConf>().find(std::string(ProtocolConf::PROTOCOL));
     require(row != nullptr, "ProcotolView: the protocol table has no row \"protocol\"");

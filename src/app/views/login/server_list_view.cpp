@@ -16,9 +16,8 @@ ServerListView::ServerListView(ServerListViewParams params)
 
 void ServerListView::onCreate() {
     PopupView::onCreate();
-    _list = getUIChild<ListView>("listServer");
-    auto* enter = getUIChild<Button>("btnEnterServer");
-    require(_list && enter, "ServerListView: the layout lacks listServer or btnEnterServer");
+    _list = &needUIChild<ListView>("listServer");
+    auto* enter = &needUIChild<Button>("btnEnterServer");
     enter->onClick([this] { this->enter(); });
 
     const auto& auth = ctrls().get<LoginCtrl>().getModel().getAuthInfo();
@@ -27,9 +26,9 @@ void ServerListView::onCreate() {
     for (size_t i = 0; i < _servers.size(); ++i) {
         Node& row = _list->pushBackDefaultItem();
         row.setVisible(true);
-        if (auto* tick = dynamic_cast<CheckBox*>(seekChild(&row, "chkServerItem"))) tick->setSelected(false);
-        if (auto* name = dynamic_cast<Text*>(seekChild(&row, "txtServer"))) name->setText(_servers[i].name);
-        if (auto* lamp = dynamic_cast<ImageView*>(seekChild(&row, "imgState")))
+        if (auto* tick = findChild<CheckBox>(&row, "chkServerItem")) tick->setSelected(false);
+        if (auto* name = findChild<Text>(&row, "txtServer")) name->setText(_servers[i].name);
+        if (auto* lamp = findChild<ImageView>(&row, "imgState"))
             lamp->setImage(_servers[i].allowStatus ? LAMP_OPEN : LAMP_MAINTAIN);
         if (auto* widget = dynamic_cast<Widget*>(&row)) widget->onClick([this, i] { choose(i); });
     }
@@ -40,7 +39,7 @@ void ServerListView::choose(size_t index) {
     if (index >= _servers.size()) return;
     const auto rows = _list->items();
     for (size_t i = 0; i < rows.size(); ++i)
-        if (auto* tick = dynamic_cast<CheckBox*>(seekChild(rows[i], "chkServerItem"))) tick->setSelected(i == index);
+        if (auto* tick = findChild<CheckBox>(rows[i], "chkServerItem")) tick->setSelected(i == index);
     _chosen = index;
 }
 

@@ -14,9 +14,7 @@ namespace ondavel {
 namespace {
 
 Text& content(Node& row, int column) {
-    auto* text = dynamic_cast<Text*>(ViewBase::seekChild(&row, fmt::format("txtContent{}", column)));
-    require(text != nullptr, "LotteryRankView: a row of the layout lacks its txtContent1 to txtContent4");
-    return *text;
+    return ViewBase::needChild<Text>(row, fmt::format("txtContent{}", column));
 }
 
 }  // namespace
@@ -26,15 +24,13 @@ LotteryRankView::LotteryRankView(LotteryRankViewParams /*params*/)
 
 void LotteryRankView::onCreate() {
     PopupView::onCreate();
-    _list = getUIChild<ListView>("listRecord");
-    _mine = getUIChild("pnlMyItem");
-    auto* header = getUIChild("pnlTitle");
-    auto* caption = getUIChild<Text>("txt_myRank");
-    require(_list && _mine && header && caption, "LotteryRankView: the layout lacks its list, header or own row");
+    _list = &needUIChild<ListView>("listRecord");
+    _mine = &needUIChild("pnlMyItem");
+    auto* header = &needUIChild("pnlTitle");
+    auto* caption = &needUIChild<Text>("txt_myRank");
     const char* titles[] = {"TXT_RANK", "TXT_NAME", "TXT_JOIN_NUM", "TXT_REWARD"};
     for (int i = 0; i < 4; ++i)
-        if (auto* text = dynamic_cast<Text*>(seekChild(header, fmt::format("txtTitle{}", i + 1))))
-            text->setText(_T(titles[i]));
+        if (auto* text = findChild<Text>(header, fmt::format("txtTitle{}", i + 1))) text->setText(_T(titles[i]));
     caption->setText(_T("TXT_MY_RANK"));
     content(*_mine, 2).setText(ctrls().get<RoleCtrl>().getModel().getRoleInfo().nickname);
 

@@ -33,9 +33,7 @@ LotteryModel& model() {
 }
 
 Text& buttonText(Button& button) {
-    auto* text = dynamic_cast<Text*>(ViewBase::seekChild(&button, "txtBtn"));
-    require(text != nullptr, "LotteryView: a button of the layout lacks its txtBtn");
-    return *text;
+    return ViewBase::needChild<Text>(button, "txtBtn");
 }
 
 std::unique_ptr<HTMLLabel> recordLabel(const WinRecord& record, float width) {
@@ -114,9 +112,9 @@ void LotteryView::fillCells() {
     std::vector<Node*> highlights;
     for (int k = 1; k <= CELLS; ++k) {
         Node* cell = getUIChild(fmt::format("pnlItem_{}", k));
-        auto* select = dynamic_cast<Widget*>(seekChild(cell, "imgSelect"));
-        auto* icon = dynamic_cast<ImageView*>(seekChild(cell, "imgIcon"));
-        auto* name = dynamic_cast<Text*>(seekChild(cell, "txtName"));
+        auto* select = findChild<Widget>(cell, "imgSelect");
+        auto* icon = findChild<ImageView>(cell, "imgIcon");
+        auto* name = findChild<Text>(cell, "txtName");
         require(cell && select && icon && name,
                 fmt::format("LotteryView: the layout lacks cell {} or a part of it", k));
         const LotteryConfig* row = table.find(k);
@@ -148,7 +146,7 @@ void LotteryView::setTexts() {
     buttonText(*getUIChild<Button>("btnMyAwards")).setText(_T("LOTTERY_MY_AWARD"));
     const std::pair<CheckBox*, const char*> tabs[] = {{_chkAll, "LOTTERY_BTN_3"}, {_chkMine, "LOTTERY_BTN_4"}};
     for (const auto& [tab, key] : tabs)
-        if (auto* text = dynamic_cast<Text*>(seekChild(tab, "txtChk"))) text->setText(_T(key));
+        if (auto* text = findChild<Text>(tab, "txtChk")) text->setText(_T(key));
 }
 
 bool LotteryView::running() const {

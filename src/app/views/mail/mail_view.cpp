@@ -42,7 +42,7 @@ void tip(std::string_view key) {
 }
 
 void setCaption(Node* button, std::string_view key) {
-    if (auto* caption = dynamic_cast<Text*>(ViewBase::seekChild(button, "txtBtn"))) caption->setText(_T(key));
+    if (auto* caption = ViewBase::findChild<Text>(button, "txtBtn")) caption->setText(_T(key));
 }
 
 int64_t deviceNow() {
@@ -80,8 +80,8 @@ void MailView::onCreate() {
                 _sender && _title && tab1 && tab2 && scroll,
             "MailView: the layout lacks a widget of the mailbox");
 
-    if (auto* name = dynamic_cast<Text*>(seekChild(tab1, "txtTabName"))) name->setText(_T("MAIL_TAB_SYS_LABEL"));
-    if (auto* name = dynamic_cast<Text*>(seekChild(tab2, "txtTabName"))) name->setText(_T("MAIL_TAB_PRIZE_LABEL"));
+    if (auto* name = findChild<Text>(tab1, "txtTabName")) name->setText(_T("MAIL_TAB_SYS_LABEL"));
+    if (auto* name = findChild<Text>(tab2, "txtTabName")) name->setText(_T("MAIL_TAB_PRIZE_LABEL"));
     _tip->setText(_T("MAIL_LIST_NULL_TIP"));
     setCaption(_btnExtractAll, "MAIL_EXTRACT_ALL_LABEL");
     setCaption(_btnDelAll, "MAIL_DEL_ALL_LABEL");
@@ -149,13 +149,13 @@ void MailView::addLine(const mail::MailInfo& info, size_t index) {
     line.setTag(info.mail_id());
     const int32_t mailId = info.mail_id();
     if (auto* widget = dynamic_cast<Widget*>(&line)) widget->onClick([this, mailId] { touchLine(mailId); });
-    if (auto* type = dynamic_cast<Text*>(seekChild(&line, "txtType"))) {
+    if (auto* type = findChild<Text>(&line, "txtType")) {
         type->setText(pageTypeText(_page));
         type->setTextColor(TYPE_COLOR);
         type->setOutline(LINE_OUTLINE);
     }
-    if (auto* title = dynamic_cast<Text*>(seekChild(&line, "txtTitle"))) title->setText(info.title());
-    if (auto* time = dynamic_cast<Text*>(seekChild(&line, "txtTime")))
+    if (auto* title = findChild<Text>(&line, "txtTitle")) title->setText(info.title());
+    if (auto* time = findChild<Text>(&line, "txtTime"))
         time->setText(MailModel::sendDateText(info.send_time(), engine().clock().utcOffsetSeconds()));
     auto& left = line.add<HTMLLabel>(HTMLLabelParams{.fontSize = TIME_FONT_SIZE});
     left.setName(TIME_LABEL);
@@ -166,7 +166,7 @@ void MailView::addLine(const mail::MailInfo& info, size_t index) {
 }
 
 void MailView::drawLine(Node& line, const mail::MailInfo& info) const {
-    if (auto* icon = dynamic_cast<ImageView*>(seekChild(&line, "imgMailIcon")))
+    if (auto* icon = findChild<ImageView>(&line, "imgMailIcon"))
         icon->setImage(info.status() == MailModel::NO ? ICON_UNOPEN : ICON_OPEN);
     if (Node* extract = seekChild(&line, "imgExtractIcon"))
         extract->setVisible(info.mail_type() == MailModel::AnnexType::YES);
@@ -206,10 +206,8 @@ void MailView::showReading(const mail::MailInfo& info) {
         }
         Node& item = _extract->pushBackDefaultItem();
         item.setVisible(true);
-        if (auto* icon = dynamic_cast<ImageView*>(seekChild(&item, "imgIcon")))
-            icon->setImage(resPath::getIcon(row->icon + ".png"));
-        if (auto* amount = dynamic_cast<Text*>(seekChild(&item, "txtAmount")))
-            amount->setText(std::to_string(goods.amount()));
+        if (auto* icon = findChild<ImageView>(&item, "imgIcon")) icon->setImage(resPath::getIcon(row->icon + ".png"));
+        if (auto* amount = findChild<Text>(&item, "txtAmount")) amount->setText(std::to_string(goods.amount()));
         if (Node* amount = seekChild(&item, "pnlAmount")) amount->setVisible(goods.amount() > 1);
     }
     _extract->setVisible(true);

@@ -16,9 +16,8 @@ ReplacePackageView::ReplacePackageView(ReplacePackageViewParams params)
 void ReplacePackageView::onCreate() {
     updateLayoutSize();
     enableMask(true);
-    auto* close = getUIChild<Button>("btnClose");
-    auto* replace = getUIChild<Button>("btnReplace");
-    require(close && replace, "ReplacePackageView: the layout lacks btnClose or btnReplace");
+    auto* close = &needUIChild<Button>("btnClose");
+    auto* replace = &needUIChild<Button>("btnReplace");
     _downType = ctrls().get<LoginCtrl>().getModel().getDownType();
     // Only a forced update keeps the player here; a prompt without a download type has nothing to force.
     const bool closable =

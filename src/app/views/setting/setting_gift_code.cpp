@@ -10,12 +10,10 @@
 namespace ondavel {
 
 SettingGiftCode::SettingGiftCode(ViewBase& view) {
-    Node* panel = view.getUIChild("pnlCode");
-    auto* confirm = view.getUIChild<Button>("btnEnterCode");
-    require(panel && confirm, "SettingView: the layout lacks pnlCode or btnEnterCode");
+    Node* panel = &view.needUIChild("pnlCode");
+    auto* confirm = &view.needUIChild<Button>("btnEnterCode");
     if (auto* title = view.getUIChild<Text>("txtCodeTitle")) title->setText(_T("SETTING_ROLE_CODE_TITLE"));
-    if (auto* caption = dynamic_cast<Text*>(ViewBase::seekChild(confirm, "txtBtn")))
-        caption->setText(_T("SETTING_ROLE_CONFIRM"));
+    if (auto* caption = ViewBase::findChild<Text>(confirm, "txtBtn")) caption->setText(_T("SETTING_ROLE_CONFIRM"));
     _box = &addSettingField(
         *panel, {.size = {BOX_WIDTH, BOX_HEIGHT}, .placeHolder = _T("SETTING_ROLE_CODE_PLACEHOLDER")}, true);
 

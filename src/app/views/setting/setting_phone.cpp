@@ -20,7 +20,7 @@ void tip(std::string text) {
 }
 
 void setCaption(Node* button, std::string_view key) {
-    if (auto* caption = dynamic_cast<Text*>(ViewBase::seekChild(button, "txtBtn"))) caption->setText(_T(key));
+    if (auto* caption = ViewBase::findChild<Text>(button, "txtBtn")) caption->setText(_T(key));
 }
 
 void hide(const Ref<Node>& node) {

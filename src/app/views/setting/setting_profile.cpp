@@ -31,8 +31,7 @@ SettingProfile::SettingProfile(ViewBase& view) {
          {std::pair{"txtNicknameTitle", "SETTING_ROLE_NICKNAME"}, std::pair{"txtRoleIdTitle", "SETTING_ROLE_GAME_ID"},
           std::pair{"txtAccountTitle", "SETTING_ROLE_ACCOUNT"}})
         if (auto* title = view.getUIChild<Text>(name)) title->setText(_T(key));
-    if (auto* caption = dynamic_cast<Text*>(ViewBase::seekChild(save, "txtBtn")))
-        caption->setText(_T("SETTING_ROLE_SAVE_BTN"));
+    if (auto* caption = ViewBase::findChild<Text>(save, "txtBtn")) caption->setText(_T("SETTING_ROLE_SAVE_BTN"));
 
     RoleModel& role = ctrls().get<RoleCtrl>().getModel();
     const RoleInfo& info = role.getRoleInfo();

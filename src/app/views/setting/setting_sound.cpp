@@ -14,11 +14,10 @@
 namespace ondavel {
 
 SettingSound::SettingSound(ViewBase& view) {
-    auto* music = view.getUIChild<Slider>("sldMusic");
-    auto* sound = view.getUIChild<Slider>("sldSound");
-    auto* version = view.getUIChild<Text>("txtVersion");
-    auto* debug = view.getUIChild<Text>("txtDebug");
-    require(music && sound && version && debug, "SettingView: the layout lacks a part of the sound tab");
+    auto* music = &view.needUIChild<Slider>("sldMusic");
+    auto* sound = &view.needUIChild<Slider>("sldSound");
+    auto* version = &view.needUIChild<Text>("txtVersion");
+    auto* debug = &view.needUIChild<Text>("txtDebug");
     _music = music;
     _sound = sound;
     if (auto* title = view.getUIChild<Text>("txtMusicTitle")) title->setText(_T("SETTING_MUSIC_TITLE"));

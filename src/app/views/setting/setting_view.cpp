@@ -32,9 +32,8 @@ SettingView::~SettingView() = default;
 void SettingView::onCreate() {
     PopupView::onCreate();
     for (size_t i = 0; i < _items.size(); ++i) {
-        _items[i] = getUIChild<Widget>(fmt::format("tabItem{}", i + 1));
-        _contents[i] = getUIChild(fmt::format("pnlContent{}", i + 1));
-        require(_items[i] && _contents[i], "SettingView: the layout lacks a tab item or a content panel");
+        _items[i] = &needUIChild<Widget>(fmt::format("tabItem{}", i + 1));
+        _contents[i] = &needUIChild(fmt::format("pnlContent{}", i + 1));
         const Tab tab = static_cast<Tab>(i + 1);
         _items[i]->onClick([this, tab] { selectTab(tab); });
     }

@@ -27,14 +27,13 @@ GunTimeOutView::GunTimeOutView(GunTimeOutViewParams params) : ViewBase(UI_FILE),
 void GunTimeOutView::onCreate() {
     updateLayoutSize();
     enableMask(true);
-    _content = getUIChild("pnlContent");
-    auto* title = getUIChild<Text>("txtTitle");
-    auto* tip = getUIChild<Text>("txtTip");
-    auto* picture = getUIChild<ImageView>("imgGun");
-    auto* close = getUIChild<Button>("btnClose");
-    auto* buy = getUIChild<Button>("btnBuy");
-    auto* label = getUIChild<Text>("txtBtn");
-    require(_content && title && tip && picture && close && buy && label, "GunTimeOutView: the layout lacks a part");
+    _content = &needUIChild("pnlContent");
+    auto* title = &needUIChild<Text>("txtTitle");
+    auto* tip = &needUIChild<Text>("txtTip");
+    auto* picture = &needUIChild<ImageView>("imgGun");
+    auto* close = &needUIChild<Button>("btnClose");
+    auto* buy = &needUIChild<Button>("btnBuy");
+    auto* label = &needUIChild<Text>("txtBtn");
     if (!_gun) {
         logWarning("cannon {} has no row in the cannon catalogue", _params.gunId);
     } else {

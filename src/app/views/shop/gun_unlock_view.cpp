@@ -57,11 +57,10 @@ void GunUnlockView::onCreate() {
         list->inner().addChild(std::move(copy));
         const bool locked = charged < row.recharge;
         const bool next = i + 1 == _next;
-        if (auto* level = dynamic_cast<Text*>(seekChild(&item, "txtLevel"))) level->setText(std::to_string(row.power));
-        if (auto* need = dynamic_cast<Text*>(seekChild(&item, "txtNeed")))
+        if (auto* level = findChild<Text>(&item, "txtLevel")) level->setText(std::to_string(row.power));
+        if (auto* need = findChild<Text>(&item, "txtNeed"))
             need->setText(fmt::sprintf(_T("SHOP_GUN_UNLOCK_LABEL"), row.recharge));
-        if (auto* gun = dynamic_cast<ImageView*>(seekChild(&item, "imgGun")))
-            gun->setImage(resPath::getIcon(row.icon + ".png"));
+        if (auto* gun = findChild<ImageView>(&item, "imgGun")) gun->setImage(resPath::getIcon(row.icon + ".png"));
         if (Node* lock = seekChild(&item, "imgLock")) lock->setVisible(locked);
         if (Node* open = seekChild(&item, "imgUnlock")) open->setVisible(!locked);
         if (Node* mark = seekChild(&item, "imgSelect")) mark->setVisible(next);

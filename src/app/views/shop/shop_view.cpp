@@ -46,9 +46,8 @@ ShopView::~ShopView() = default;
 void ShopView::onCreate() {
     PopupView::onCreate();
     _rechargeOff = ctrls().get<LoginCtrl>().getModel().getFuncStatus().isOn(FuncStatus::RECHARGE);
-    _list = getUIChild<ListView>("listItems");
-    Node* tab = getUIChild("tabItem");
-    require(_list && tab, "ShopView: the layout lacks its list or its tab template");
+    _list = &needUIChild<ListView>("listItems");
+    Node* tab = &needUIChild("tabItem");
     _tabs = std::make_unique<TabStrip>([this](size_t index) { selectTab(static_cast<int>(index) + 1); });
     std::vector<std::string> names;
     for (const ShopTab& entry : model().tabs()) names.push_back(entry.name);
@@ -101,14 +100,12 @@ void ShopView::buildCards() {
 ShopView::Card ShopView::makeCard(const ShopGold& row) {
     Node& item = _list->pushBackDefaultItem();
     Card card{.row = row, .node = &item};
-    auto* body = dynamic_cast<Panel*>(seekChild(&item, "pnlCard"));
-    require(body != nullptr, "ShopView: the card template lacks its body");
-    auto* name = dynamic_cast<Text*>(seekChild(body, "txtName"));
-    auto* icon = dynamic_cast<ImageView*>(seekChild(body, "imgItem"));
-    card.buy = dynamic_cast<Button*>(seekChild(body, "btnBuy"));
-    card.buyLabel = dynamic_cast<Text*>(seekChild(body, "txtBuy"));
-    card.bonus = seekChild(body, "imgBonus");
-    require(name && icon && card.buy && card.buyLabel && card.bonus, "ShopView: the card template lacks a part");
+    auto* body = &needChild<Panel>(item, "pnlCard");
+    auto* name = &needChild<Text>(*body, "txtName");
+    auto* icon = &needChild<ImageView>(*body, "imgItem");
+    card.buy = &needChild<Button>(*body, "btnBuy");
+    card.buyLabel = &needChild<Text>(*body, "txtBuy");
+    card.bonus = &needChild(*body, "imgBonus");
     if (Node* more = seekChild(body, "btnGetNew")) more->setVisible(false);
 
     name->setText(row.name);
