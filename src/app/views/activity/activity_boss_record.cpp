@@ -37,9 +37,7 @@ std::string prizeName(int prizeId) {
 }
 
 Text& column(Node& row, int k) {
-    auto* text = dynamic_cast<Text*>(ViewBase::seekChild(&row, fmt::format("txtContent{}", k)));
-    require(text != nullptr, "ActivityBossRecord: a record row lacks a column");
-    return *text;
+    return ViewBase::needChild<Text>(row, fmt::format("txtContent{}", k));
 }
 
 }  // namespace
@@ -50,16 +48,15 @@ ActivityBossRecord::~ActivityBossRecord() = default;
 
 void ActivityBossRecord::onCreate() {
     PopupView::onCreate();
-    auto* tab1 = getUIChild<Widget>("tabItem1");
-    auto* tab2 = getUIChild<Widget>("tabItem2");
-    _list = getUIChild<ListView>("listRecord");
-    require(tab1 && tab2 && _list && getUIChild("pnlItemTitle"),
-            "ActivityBossRecord: the layout lacks a tab, listRecord or pnlItemTitle");
-    if (auto* text = dynamic_cast<Text*>(seekChild(tab1, "txtTab"))) text->setText(_T("ACTIVITY_BOSS_ALL_RECORD"));
-    if (auto* text = dynamic_cast<Text*>(seekChild(tab2, "txtTab"))) text->setText(_T("ACTIVITY_BOSS_MY_RECORD"));
+    auto& tab1 = needUIChild<Widget>("tabItem1");
+    auto& tab2 = needUIChild<Widget>("tabItem2");
+    _list = &needUIChild<ListView>("listRecord");
+    needUIChild("pnlItemTitle");
+    needChild<Text>(tab1, "txtTab").setText(_T("ACTIVITY_BOSS_ALL_RECORD"));
+    needChild<Text>(tab2, "txtTab").setText(_T("ACTIVITY_BOSS_MY_RECORD"));
     _tabs = std::make_unique<TabStrip>([this](size_t index) { chooseTab(index); });
-    _tabs->add(*tab1);
-    _tabs->add(*tab2);
+    _tabs->add(tab1);
+    _tabs->add(tab2);
     _tabs->setCurrent(ALL);
 
     BossModel& model = boss().getModel();
@@ -90,10 +87,8 @@ void ActivityBossRecord::chooseTab(size_t tab) {
 
 void ActivityBossRecord::setHeadings(const char* first, const char* second, const char* third) {
     const char* keys[] = {first, second, third};
-    Node* headings = getUIChild("pnlItemTitle");
-    for (int k = 1; k <= 3; ++k)
-        if (auto* text = dynamic_cast<Text*>(seekChild(headings, fmt::format("txtTitle{}", k))))
-            text->setText(_T(keys[k - 1]));
+    Node& headings = needUIChild("pnlItemTitle");
+    for (int k = 1; k <= 3; ++k) needChild<Text>(headings, fmt::format("txtTitle{}", k)).setText(_T(keys[k - 1]));
 }
 
 Node& ActivityBossRecord::addRow() {

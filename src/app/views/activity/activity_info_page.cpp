@@ -43,28 +43,23 @@ void ActivityInfoPage::placeText() {
     auto label = std::make_unique<HTMLLabel>(HTMLLabelParams{.textWidth = _look.textWidth, .fontSize = _look.fontSize});
     label->setName("txtContent");
     label->setString(text);
-    if (auto* list = getUIChild<ListView>("listContent")) {
+    if (auto* list = findChild<ListView>(getUINode(), "listContent")) {
         // At the top of the list; a text taller than the list makes it scroll.
         _text = &list->pushBackItem(std::move(label));
         list->jumpToTop();
         return;
     }
-    Node* place = getUIChild("pnlText");
-    require(place != nullptr, "ActivityInfoPage: the layout lacks pnlText or listContent");
     label->setAnchor({0, 1});
-    _text = &place->add(std::move(label));
+    _text = &needUIChild("pnlText").add(std::move(label));
 }
 
 void ActivityInfoPage::setTitle(std::string_view frame) {
-    auto* title = getUIChild<ImageView>("imgTitle");
-    require(title != nullptr, "ActivityInfoPage: the layout lacks imgTitle");
-    title->setImage(resPath::getUIFrame(frame));
+    needUIChild<ImageView>("imgTitle").setImage(resPath::getUIFrame(frame));
 }
 
 void ActivityInfoPage::showAward() {
-    auto* icon = getUIChild<ImageView>("imgIcon");
-    auto* amount = getUIChild<Text>("txtNum");
-    require(icon && amount, "ActivityInfoPage: the layout lacks imgIcon or txtNum");
+    auto* icon = &needUIChild<ImageView>("imgIcon");
+    auto* amount = &needUIChild<Text>("txtNum");
     const auto& award = _row.params.award;
     if (!award || !award->goodsId) {
         icon->setVisible(false);
@@ -80,10 +75,9 @@ void ActivityInfoPage::showAward() {
 
 void ActivityInfoPage::wireButton(std::string_view button, std::string_view label, std::string_view key,
                                   std::function<void()> open) {
-    auto* widget = getUIChild<Button>(button);
-    require(widget != nullptr, fmt::format("ActivityInfoPage: the layout lacks {}", button));
-    if (auto* text = dynamic_cast<Text*>(seekChild(widget, label))) text->setText(_T(key));
-    widget->onClick([open = std::move(open)] {
+    auto& widget = needUIChild<Button>(button);
+    needChild<Text>(widget, label).setText(_T(key));
+    widget.onClick([open = std::move(open)] {
         closeCentre();
         open();
     });

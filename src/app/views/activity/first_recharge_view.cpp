@@ -20,13 +20,11 @@ void FirstRechargeView::onCreate() {
     enableMask(true);
     const auto& awards = global().FIRST_CHARGE_AWARDS;
     for (int i = 1; i <= AWARDS; ++i) {
-        Node* panel = getUIChild(fmt::format("pnlAward{}", i));
-        auto* icon = dynamic_cast<ImageView*>(seekChild(panel, "imgIcon"));
-        auto* text = dynamic_cast<Text*>(seekChild(panel, "txtAward"));
-        require(panel && icon && text,
-                fmt::format("FirstRechargeView: the layout lacks pnlAward{} or a part of it", i));
+        Node& panel = needUIChild(fmt::format("pnlAward{}", i));
+        auto& icon = needChild<ImageView>(panel, "imgIcon");
+        auto& text = needChild<Text>(panel, "txtAward");
         if (static_cast<size_t>(i) > awards.size()) {
-            panel->setVisible(false);
+            panel.setVisible(false);
             continue;
         }
         const AwardItem& award = awards[static_cast<size_t>(i) - 1];
@@ -40,15 +38,12 @@ void FirstRechargeView::onCreate() {
                 logWarning("no material row for the first-charge goods {}", *award.goodsId);
             }
         }
-        if (!picture.empty()) icon->setImage(resPath::getIcon(picture + ".png"));
-        text->setText(award.amount > 0 ? fmt::format("{}x{}", name, award.amount) : name);
+        if (!picture.empty()) icon.setImage(resPath::getIcon(picture + ".png"));
+        text.setText(award.amount > 0 ? fmt::format("{}x{}", name, award.amount) : name);
     }
-    auto* close = getUIChild<Button>("btnClose");
-    auto* recharge = getUIChild<Button>("btnRecharge");
-    require(close && recharge, "FirstRechargeView: the layout lacks btnClose or btnRecharge");
-    close->onClick([] { viewMgr().close(FIRST_RECHARGE_VIEW); });
+    needUIChild<Button>("btnClose").onClick([] { viewMgr().close(FIRST_RECHARGE_VIEW); });
     // The offer only advertises: the recharge itself is the shop's, which this button does not open.
-    recharge->onClick([] { viewMgr().close(FIRST_RECHARGE_VIEW); });
+    needUIChild<Button>("btnRecharge").onClick([] { viewMgr().close(FIRST_RECHARGE_VIEW); });
 }
 
 }  // namespace ondavel

@@ -20,30 +20,24 @@ BackGiftView::BackGiftView(BackGiftViewParams params) : ViewBase(UI_FILE), _para
 void BackGiftView::onCreate() {
     updateLayoutSize();
     enableMask(true);
-    auto* get = getUIChild<Button>("btnGet");
-    require(get != nullptr, "BackGiftView: the layout lacks btnGet");
-    if (auto* label = dynamic_cast<Text*>(seekChild(get, "txtBtn")))
-        label->setText(_T("ACTIVITY_GET_LABEL"));
-    else
-        get->setTitleText(_T("ACTIVITY_GET_LABEL"));
-    get->onClick([this] { ctrls().get<RoleCtrl>().getReturnAward(_params.config.award); });
+    auto& get = needUIChild<Button>("btnGet");
+    get.setTitleText(_T("ACTIVITY_GET_LABEL"));
+    get.onClick([this] { ctrls().get<RoleCtrl>().getReturnAward(_params.config.award); });
     addItems();
 }
 
 void BackGiftView::addItems() {
-    Node* awards = getUIChild("pnlAwards");
-    Node* item = getUIChild("pnlAwardItem");
-    require(awards && item, "BackGiftView: the layout lacks pnlAwards or pnlAwardItem");
+    Node& awards = needUIChild("pnlAwards");
+    Node& item = needUIChild("pnlAwardItem");
     const auto& list = _params.config.award;
     const auto n = static_cast<float>(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         const GoodsAward& award = list[i];
-        Node& copy = awards->add(cloneTemplate(*item));
+        Node& copy = awards.add(cloneTemplate(item));
         copy.setVisible(true);
         copy.setPosition({(static_cast<float>(i) - n / 2) * ITEM_SPACE, ITEM_Y});
-        auto* icon = dynamic_cast<ImageView*>(seekChild(&copy, "imgIcon"));
-        auto* name = dynamic_cast<Text*>(seekChild(&copy, "txtName"));
-        require(icon && name, "BackGiftView: the award item lacks imgIcon or txtName");
+        auto* icon = &needChild<ImageView>(copy, "imgIcon");
+        auto* name = &needChild<Text>(copy, "txtName");
         name->setOutline(TextOutline{Color4(colors::black), 2});
         if (award.isGun()) {
             name->setText(award.name);

@@ -57,8 +57,7 @@ ActivityRechargeContent::ActivityRechargeContent() : ViewBase(UI_FILE) {}
 
 void ActivityRechargeContent::onCreate() {
     takeLayoutSize(*this);
-    _cards = getUIChild<ListView>("lvwCardList");
-    require(_cards != nullptr, "ActivityRechargeContent: the layout lacks lvwCardList");
+    _cards = &needUIChild<ListView>("lvwCardList");
     Node& root = *getUINode();
     for (size_t i = 0; i < 3; ++i) {
         auto& line = root.add<HTMLLabel>(HTMLLabelParams{.textWidth = TEXT_WIDTH, .fontSize = FONT_SIZE});
@@ -97,11 +96,10 @@ void ActivityRechargeContent::buildCards() {
         Node& card = _cards->pushBackDefaultItem();
         card.setName(fmt::format("pnlCard{}", tier.id));
         card.setTag(tier.id);
-        auto* title = dynamic_cast<Text*>(seekChild(&card, "txtTitle"));
-        auto* icon = dynamic_cast<ImageView*>(seekChild(&card, "imgIcon"));
-        auto* award = dynamic_cast<Text*>(seekChild(&card, "txtAward"));
-        auto* receive = dynamic_cast<Button*>(seekChild(&card, "btnReceive"));
-        require(title && icon && award && receive, "ActivityRechargeContent: a card lacks one of its parts");
+        auto* title = &needChild<Text>(card, "txtTitle");
+        auto* icon = &needChild<ImageView>(card, "imgIcon");
+        auto* award = &needChild<Text>(card, "txtAward");
+        needChild<Button>(card, "btnReceive");
         title->setText(fmt::sprintf(_T("RECHARGE_ACTIVITY_TITLE"), tier.recharge));
         icon->setImage(resPath::getIcon(tier.icon + ".png"));
         std::string goods;
@@ -114,10 +112,9 @@ void ActivityRechargeContent::buildCards() {
 }
 
 void ActivityRechargeContent::setCard(Node& card, int status) {
-    auto* receive = dynamic_cast<Button*>(seekChild(&card, "btnReceive"));
-    auto* text = dynamic_cast<Text*>(seekChild(receive, "txtStatus"));
-    Node* background = seekChild(receive, "imgBtnBg");
-    require(text && background, "ActivityRechargeContent: a card's button lacks txtStatus or imgBtnBg");
+    auto* receive = &needChild<Button>(card, "btnReceive");
+    auto* text = &needChild<Text>(*receive, "txtStatus");
+    Node* background = &needChild(*receive, "imgBtnBg");
     const int id = card.tag();
     card.setCascadeColor(true);
     card.setColor(status == HAVE_RECEIVE ? DIMMED : colors::white);

@@ -16,13 +16,9 @@ RechargeActivity::~RechargeActivity() = default;
 void RechargeActivity::onCreate() {
     updateLayoutSize();
     enableMask(true);
-    Node* strip = getUIChild("pnlRechargeActivity");
-    Node* tab = getUIChild("tabItem");
-    _content = getUIChild("pnlContent");
-    auto* close = getUIChild<Button>("btnClose");
-    require(strip && tab && _content && close,
-            "RechargeActivity: the layout lacks pnlRechargeActivity, tabItem, pnlContent or btnClose");
-    close->onClick([] { viewMgr().close(RECHARGE_ACTIVITY); });
+    Node& tab = needChild(needUIChild("pnlRechargeActivity"), "tabItem");
+    _content = &needUIChild("pnlContent");
+    needUIChild<Button>("btnClose").onClick([] { viewMgr().close(RECHARGE_ACTIVITY); });
 
     const ActivityModel& model = ctrls().get<ActivityCtrl>().getModel();
     std::vector<std::string> titles;
@@ -33,7 +29,7 @@ void RechargeActivity::onCreate() {
         titles.push_back(row.title);
     }
     _tabs = std::make_unique<TabStrip>([this](size_t index) { showPage(index); });
-    _tabs->fill(*tab, "txtName", TAB_GAP, titles);
+    _tabs->fill(tab, "txtName", TAB_GAP, titles);
     if (!_rows.empty()) {
         _tabs->setCurrent(0);
         showPage(0);
