@@ -279,6 +279,12 @@ const std::map<std::string_view, Grammar>& grammar() {
               r.expect(2, 3);
               return Grows{r.word(0), r.integer(1), r.secondsOr(2, Script::DEFAULT_WAIT_SECONDS)};
           }}},
+        {"balance",
+         {"balance NODE [SECONDS]", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 2);
+              return Balance{r.word(0), r.secondsOr(1, Script::DEFAULT_WAIT_SECONDS)};
+          }}},
         {"open",
          {"open VIEW", kAllWords,
           [](const Reader& r) -> Command {

@@ -174,8 +174,14 @@ struct ServerAwait {
     double seconds;
 };
 
-using Command =
-    std::variant<Wait, Gone, Run, TapNode, TapPoint, Press, Move, Release, PressKey, Type, Expect, See, SeeTip, Moves,
-                 Note, Grows, Open, Close, Shot, Dump, Stats, Time, RoomTime, Board, Login, Server, ServerAwait>;
+// Waits until the node shows the gold that the local server holds for the player's role, failing after `seconds`:
+// the balance the client shows is the server's.
+struct Balance {
+    std::string node;
+    double seconds;
+};
+using Command = std::variant<Wait, Gone, Run, TapNode, TapPoint, Press, Move, Release, PressKey, Type, Expect, See,
+                             SeeTip, Moves, Note, Grows, Balance, Open, Close, Shot, Dump, Stats, Time, RoomTime, Board,
+                             Login, Server, ServerAwait>;
 
 }  // namespace ondavel::script

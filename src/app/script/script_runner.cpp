@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "app/ctrls/game_ctrl.h"
+#include "app/ctrls/role_ctrl.h"
 #include "app/script/login_road.h"
 #include "app/script/node_lookup.h"
 #include "app/script/room_board.h"
@@ -282,6 +283,18 @@ struct ScriptRunner::Playing {
         if (waited(c.seconds))
             throw Failed(fmt::format("{} shows {}, not {} + {} = {}, after {}", c.node, value, noted->second, c.amount,
                                      expected, seconds(c.seconds)));
+        return false;
+    }
+
+    bool operator()(const Balance& c) {
+        const int64_t roleId = ctrls().get<RoleCtrl>().getModel().getRoleId();
+        const std::optional<int64_t> expected = runner._host->serverGold(roleId);
+        if (!expected) throw Failed(fmt::format("the local server has no role {}", roleId));
+        const int64_t value = shownNumber(c.node);
+        if (value == *expected) return true;
+        if (waited(c.seconds))
+            throw Failed(fmt::format("{} shows {}, not the server's {} of role {}, after {}", c.node, value, *expected,
+                                     roleId, seconds(c.seconds)));
         return false;
     }
 

@@ -41,6 +41,7 @@ TEST(Script, ReadsEveryCommandOfTheLanguage) {
     const auto grows = std::get<Grows>(only("grows txtGold -300 5"));
     EXPECT_EQ(grows.amount, -300);
     EXPECT_EQ(grows.seconds, 5);
+    EXPECT_EQ(std::get<Balance>(only("balance txtGold 4")).seconds, 4);
     EXPECT_EQ(std::get<RoomTime>(only("room 30.5")).seconds, 30.5);
     EXPECT_EQ(std::get<Board>(only("board sea.json")).file, "sea.json");
 }
