@@ -249,6 +249,12 @@ struct ScriptRunner::Playing {
             throw Failed(fmt::format("{} was not on the screen within {}", c.node, seconds(c.seconds)));
         return false;
     }
+    bool operator()(const Unseen& c) {
+        if (!findShownNode(c.node)) return true;
+        if (waited(c.seconds))
+            throw Failed(fmt::format("{} was still on the screen after {}", c.node, seconds(c.seconds)));
+        return false;
+    }
     bool operator()(const SeeTip& c) {
         std::vector<const Tip*> tips;
         collectTips(engine().stage(), tips);

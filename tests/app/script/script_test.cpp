@@ -35,6 +35,9 @@ TEST(Script, ReadsEveryCommandOfTheLanguage) {
     EXPECT_EQ(std::get<Login>(only("login diver01")).account, "diver01");
     EXPECT_EQ(std::get<Login>(only("login diver01 until DISK_VIEW")).until, "DISK_VIEW");
     EXPECT_EQ(std::get<See>(only("see SHOP_VIEW/btnBuy 2")).seconds, 2);
+    EXPECT_EQ(std::get<Unseen>(only("unseen CATCH_FISH_UI/btnActivity/redPoint")).seconds,
+              Script::DEFAULT_WAIT_SECONDS);
+    EXPECT_EQ(std::get<Unseen>(only("unseen redPoint 3")).seconds, 3);
     EXPECT_EQ(std::get<SeeTip>(only("tip 服务器 忙")).text, "服务器 忙");
     EXPECT_EQ(std::get<Moves>(only("moves MARQUEE_VIEW/txtMsg")).seconds, Script::DEFAULT_WAIT_SECONDS);
     EXPECT_EQ(std::get<Note>(only("note txtGold")).node, "txtGold");

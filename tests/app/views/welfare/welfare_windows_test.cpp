@@ -117,6 +117,26 @@ TEST_F(WelfareWindowsTest, TheReturningGiftShowsItsCannonsByTheirShopPicturesAnd
     EXPECT_EQ(awards->awards[0].icon, "gun_12");
 }
 
+TEST_F(WelfareWindowsTest, AGiftOfPrizesTheTablesDoNotKnowShowsTheRestAndStillClaims) {
+    serverRole().returnStatus = RICHEST_GIFT;
+    ReturnAwardConfig gift = *_C<ReturnAwardConfig>().find(RICHEST_GIFT);
+    ASSERT_EQ(gift.award.size(), 3U);
+    gift.award[0].gunId = 99;
+    gift.award[2].goodsId = 9999;
+    auto& view = fixture.viewMgr().show(BACK_GIFT, {.config = gift});
+    run(0.1);
+    const auto items = giftItems(view);
+    ASSERT_EQ(items.size(), 3U);
+    EXPECT_FALSE(ViewBase::seekChild(items[0], "imgIcon")->visible());
+    EXPECT_TRUE(showsPicture(*items[1], "gun_10"));
+    EXPECT_FALSE(ViewBase::seekChild(items[2], "imgIcon")->visible());
+    EXPECT_EQ(nameOf(*items[2]), "120000");
+    tapOn(part(view, "btnGet"));
+    roundTrip();
+    EXPECT_FALSE(isOpen(BACK_GIFT.name));
+    EXPECT_EQ(role().getGold(), serverRole().gold);
+}
+
 TEST_F(WelfareWindowsTest, ARefusedClaimShowsItsTipAndLeavesTheGiftOpen) {
     ViewBase& view = openGift(1);
     EXPECT_EQ(giftItems(view).size(), 2U);
