@@ -59,6 +59,8 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addMailRequests(*_routes, *_state);
     addSevenDayRequests(*_routes, *_state);
     addShopRequests(*_routes, *_state);
+    addWelfareRequests(*_routes, *_state);
+    addBossRequests(*_routes, *_state);
     addMarqueeRequests(*_routes, *_marquee);
     addLotteryRequests(*_routes, *_state, [this](const std::function<void(GameClient&)>& fn) {
         _game->forEachClient([&](GameClient& client) {

@@ -57,6 +57,10 @@ void addSevenDayRequests(GameRoutes& routes, ServerState& state);
 void addRedMoneyRequests(GameRoutes& routes, ServerState& state, RedPacketRain& rain);
 // The mailbox.
 void addMailRequests(GameRoutes& routes, ServerState& state);
+// The share award and the daily and cumulative recharge.
+void addWelfareRequests(GameRoutes& routes, ServerState& state);
+// The boss kill records.
+void addBossRequests(GameRoutes& routes, ServerState& state);
 // The shop's status, the month card and the test purchase.
 void addShopRequests(GameRoutes& routes, ServerState& state);
 

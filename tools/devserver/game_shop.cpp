@@ -20,6 +20,8 @@ namespace {
 
 constexpr int64_t secondsPerDay = 86'400;
 constexpr int64_t monthCardDays = 30;
+// The recharge activities count recharges in fen.
+constexpr int64_t fenPerYuan = 100;
 
 shop::ShopStatusInfo status(ServerState& state, const RoleRecord& role) {
     shop::ShopStatusInfo info;
@@ -50,6 +52,7 @@ Reply<NoBody> testPurchase(ServerState& state, GameClient& client, RoleRecord& r
     if (row->isMonthCard())
         role.monthCardEnd = std::max(role.monthCardEnd, state.now()) + monthCardDays * secondsPerDay;
     role.chargeNum += row->price;
+    role.recharges.push_back({.time = state.now(), .amount = row->price * fenPerYuan});
     client.push(M_Role::onChargeNumUpdate, role.chargeNum);
     role::ChargeSuccessInfo success;
     success.set_shop_index(id);

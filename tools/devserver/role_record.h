@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -99,6 +100,17 @@ struct RoleRecord {
     int32_t bowlLeft = 1;
     int64_t bowlGold = 2'000'000;
     int64_t bowlCharged = 40'000;
+    // Recharges as the recharge activities count them (in fen), each with its time on the server's clock.
+    struct Recharge {
+        int64_t time = 0;
+        int64_t amount = 0;
+    };
+    std::vector<Recharge> recharges;
+    // The claimed tiers of the daily recharge by local day, and of the cumulative one by the start of its cycle.
+    std::map<int64_t, std::set<int32_t>> dailyRechargeClaims;
+    std::map<int64_t, std::set<int32_t>> roundRechargeClaims;
+    // The local day of the last share that was paid; none yet.
+    int64_t shareDay = -1;
 };
 
 }  // namespace ondavel

@@ -17,8 +17,8 @@ bool ServerFaults::stalled() const {
 std::optional<ErrorCode> ServerFaults::takeRefusal(uint16_t messageId) {
     auto it = _refusals.find(messageId);
     if (it == _refusals.end()) return std::nullopt;
-    const ErrorCode code = it->second;
-    _refusals.erase(it);
+    const ErrorCode code = it->second.code;
+    if (it->second.once) _refusals.erase(it);
     return code;
 }
 

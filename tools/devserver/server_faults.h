@@ -32,8 +32,11 @@ public:
     void setRejecting(bool on) { _rejecting = on; }
 
     // The next request of `messageId` is refused with `code`, unanswered by its feature.
-    void refuseNext(uint16_t messageId, ErrorCode code) { _refusals[messageId] = code; }
-    // The refusal waiting for a request of `messageId`, taken.
+    void refuseNext(uint16_t messageId, ErrorCode code) { _refusals[messageId] = {code, true}; }
+    // Every request of `messageId` is refused with `code` from now on, until accepted again.
+    void refuseRequests(uint16_t messageId, ErrorCode code) { _refusals[messageId] = {code, false}; }
+    void acceptRequests(uint16_t messageId) { _refusals.erase(messageId); }
+    // The refusal waiting for a request of `messageId`; a refusal of the next request only is taken.
     std::optional<ErrorCode> takeRefusal(uint16_t messageId);
 
     void countRequest(uint16_t messageId) { ++_received[messageId]; }
@@ -46,7 +49,11 @@ private:
     bool _rejecting = false;
     double _stallEnd = 0;
     std::map<uint16_t, int> _received;
-    std::map<uint16_t, ErrorCode> _refusals;
+    struct Refusal {
+        ErrorCode code;
+        bool once;
+    };
+    std::map<uint16_t, Refusal> _refusals;
 };
 
 }  // namespace ondavel

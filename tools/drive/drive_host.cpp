@@ -9,6 +9,7 @@
 #include "app/messages/message_catalogue.h"
 #include "devserver/dev_server.h"
 #include "devserver/fish_rooms.h"
+#include "devserver/roles.h"
 #include "devserver/server_faults.h"
 #include "devserver/server_state.h"
 #include "drive/drive.h"
@@ -42,6 +43,14 @@ FrameFigures DriveHost::figures() const {
         .updateMsP99 = _drive.times().updateP99(),
         .frameMsP99 = _drive.times().frameP99(),
     };
+}
+
+std::optional<int64_t> DriveHost::serverGold(int64_t roleId) const {
+    DevServer* server = _drive.server();
+    if (!server) return ScriptHost::serverGold(roleId);
+    const RoleRecord* role = server->state().roles().find(static_cast<int32_t>(roleId));
+    if (!role) return std::nullopt;
+    return role->gold;
 }
 
 }  // namespace ondavel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "app/ctrls/http_ctrl.h"
 #include "app/models/activity/activity_model.h"
 #include "config/goods_award.h"
+#include "engine/platform/native_host.h"
 
 namespace ondavel {
 
@@ -60,6 +62,20 @@ public:
     void receiveOnlineAward(int id, const GoodsAward& award);
     // Opens one of the red packets handed out; its result window follows.
     void openBag();
+    // Sharing: 1 to friends, 2 to the moments. Only Android's host shares, and only its second kind calls back;
+    // desktop builds report the second kind at once. The host's result when its call succeeded.
+    std::optional<HostResult> goToShare(int type);
+    // Reports a completed share; a day's award is shown, gold following by push.
+    void shareSuccess();
+    // A share whose link and text the web API gives.
+    void getShareInfo(int type);
+
+    // The daily and the cumulative recharge: the tiers' states, and the claim of a tier by its id. The asks are
+    // virtual for the gallery's stand-in.
+    virtual void getDailyRechargeInfo();
+    void getDailyRechargeAward(int id);
+    virtual void getRoundRechargeInfo();
+    void getRoundRechargeAward(int id);
 
 private:
     void addEvents();

@@ -15,9 +15,9 @@ public:
     // Listens to the kill push on the current session.
     BossCtrl();
 
-    // Ask under the request overlay; a refusal shows its tip and tells nothing.
-    void getKillInfo();
-    void getMyKillInfo();
+    // Ask under the request overlay; a refusal shows its tip and tells nothing. Virtual for the gallery's stand-in.
+    virtual void getKillInfo();
+    virtual void getMyKillInfo();
 };
 
 }  // namespace ondavel

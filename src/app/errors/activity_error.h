@@ -19,6 +19,12 @@ inline constexpr ErrorCode couponCardOpened = ModuleNumber::code(ModuleNumber::c
 inline constexpr ErrorCode couponAwardNotReady = ModuleNumber::code(ModuleNumber::coupon, 0x03);
 // A draw from the treasure bowl without draws left.
 inline constexpr ErrorCode bowlTimesNotEnough = ModuleNumber::code(ModuleNumber::treasureBowl, 0x01);
+
+// Today's share has been reported already.
+inline constexpr ErrorCode sharedToday = ModuleNumber::code(ModuleNumber::activity, 0x40);
+// A recharge tier that is not reached, or claimed already, or an activity that has ended.
+inline constexpr ErrorCode rechargeTierNotReady = ModuleNumber::code(ModuleNumber::activity, 0x41);
+inline constexpr ErrorCode rechargeActivityEnded = ModuleNumber::code(ModuleNumber::activity, 0x42);
 }  // namespace ActivityError
 
 void addActivityErrors(ErrorTexts& texts);

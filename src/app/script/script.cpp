@@ -255,6 +255,12 @@ const std::map<std::string_view, Grammar>& grammar() {
               r.expect(1, 2);
               return See{r.word(0), r.secondsOr(1, Script::DEFAULT_WAIT_SECONDS)};
           }}},
+        {"unseen",
+         {"unseen NODE [SECONDS]", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 2);
+              return Unseen{r.word(0), r.secondsOr(1, Script::DEFAULT_WAIT_SECONDS)};
+          }}},
         {"tip",
          {"tip TEXT", 0,
           [](const Reader& r) -> Command {
@@ -278,6 +284,12 @@ const std::map<std::string_view, Grammar>& grammar() {
           [](const Reader& r) -> Command {
               r.expect(2, 3);
               return Grows{r.word(0), r.integer(1), r.secondsOr(2, Script::DEFAULT_WAIT_SECONDS)};
+          }}},
+        {"balance",
+         {"balance NODE [SECONDS]", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 2);
+              return Balance{r.word(0), r.secondsOr(1, Script::DEFAULT_WAIT_SECONDS)};
           }}},
         {"open",
          {"open VIEW", kAllWords,

@@ -60,6 +60,12 @@ struct See {
     std::string node;
     double seconds;
 };
+// Waits until the node is off the screen (hidden itself or by an ancestor, or gone), failing after `seconds`: a red
+// point that has to clear.
+struct Unseen {
+    std::string node;
+    double seconds;
+};
 // Waits until a floating tip shows exactly the text, failing after `seconds`.
 struct SeeTip {
     std::string text;
@@ -174,8 +180,14 @@ struct ServerAwait {
     double seconds;
 };
 
-using Command =
-    std::variant<Wait, Gone, Run, TapNode, TapPoint, Press, Move, Release, PressKey, Type, Expect, See, SeeTip, Moves,
-                 Note, Grows, Open, Close, Shot, Dump, Stats, Time, RoomTime, Board, Login, Server, ServerAwait>;
+// Waits until the node shows the gold that the local server holds for the player's role, failing after `seconds`:
+// the balance the client shows is the server's.
+struct Balance {
+    std::string node;
+    double seconds;
+};
+using Command = std::variant<Wait, Gone, Run, TapNode, TapPoint, Press, Move, Release, PressKey, Type, Expect, See,
+                             Unseen, SeeTip, Moves, Note, Grows, Balance, Open, Close, Shot, Dump, Stats, Time,
+                             RoomTime, Board, Login, Server, ServerAwait>;
 
 }  // namespace ondavel::script

@@ -19,4 +19,8 @@ int ScriptHost::requestsReceived(std::string_view) const {
     noServer();
 }
 
+std::optional<int64_t> ScriptHost::serverGold(int64_t) const {
+    noServer();
+}
+
 }  // namespace ondavel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,8 @@ public:
     // How many requests of `message` ("module.name") the local server has received; a std::runtime_error for a
     // name the catalogue does not have.
     virtual int requestsReceived(std::string_view message) const;
+    // The gold the local server holds for role `roleId`, or none when it has no such role.
+    virtual std::optional<int64_t> serverGold(int64_t roleId) const;
 };
 
 }  // namespace ondavel

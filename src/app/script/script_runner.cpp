@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "app/ctrls/game_ctrl.h"
+#include "app/ctrls/role_ctrl.h"
 #include "app/script/login_road.h"
 #include "app/script/node_lookup.h"
 #include "app/script/room_board.h"
@@ -248,6 +249,12 @@ struct ScriptRunner::Playing {
             throw Failed(fmt::format("{} was not on the screen within {}", c.node, seconds(c.seconds)));
         return false;
     }
+    bool operator()(const Unseen& c) {
+        if (!findShownNode(c.node)) return true;
+        if (waited(c.seconds))
+            throw Failed(fmt::format("{} was still on the screen after {}", c.node, seconds(c.seconds)));
+        return false;
+    }
     bool operator()(const SeeTip& c) {
         std::vector<const Tip*> tips;
         collectTips(engine().stage(), tips);
@@ -282,6 +289,18 @@ struct ScriptRunner::Playing {
         if (waited(c.seconds))
             throw Failed(fmt::format("{} shows {}, not {} + {} = {}, after {}", c.node, value, noted->second, c.amount,
                                      expected, seconds(c.seconds)));
+        return false;
+    }
+
+    bool operator()(const Balance& c) {
+        const int64_t roleId = ctrls().get<RoleCtrl>().getModel().getRoleId();
+        const std::optional<int64_t> expected = runner._host->serverGold(roleId);
+        if (!expected) throw Failed(fmt::format("the local server has no role {}", roleId));
+        const int64_t value = shownNumber(c.node);
+        if (value == *expected) return true;
+        if (waited(c.seconds))
+            throw Failed(fmt::format("{} shows {}, not the server's {} of role {}, after {}", c.node, value, *expected,
+                                     roleId, seconds(c.seconds)));
         return false;
     }
 

@@ -1,14 +1,18 @@
 #include "app/views/view_list.h"
 
 #include "app/gallery/gallery_stage.h"
+#include "app/views/activity/activity_boss_record.h"
 #include "app/views/activity/activity_recharge_disk.h"
 #include "app/views/activity/activity_sample.h"
 #include "app/views/activity/activity_view.h"
 #include "app/views/activity/coupon_prize_view.h"
 #include "app/views/activity/coupon_view.h"
+#include "app/views/activity/first_recharge_view.h"
 #include "app/views/activity/recharge_disk_view.h"
 #include "app/views/activity/treasure_bowl_view.h"
+#include "app/views/activity/welfare_samples.h"
 #include "app/views/activity/wheel_samples.h"
+#include "app/views/back_gift/back_gift_view.h"
 #include "app/views/catch_fish/catch_fish_sample.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
 #include "app/views/catch_fish/catch_fish_ui_sample.h"
@@ -54,6 +58,7 @@
 #include "app/views/marquee/marquee_view_name.h"
 #include "app/views/online_award/online_award_sample.h"
 #include "app/views/online_award/online_award_view.h"
+#include "app/views/recharge_activity/recharge_activity_view.h"
 #include "app/views/red_packet/red_packet_icon.h"
 #include "app/views/red_packet/red_packet_sample.h"
 #include "app/views/red_packet/red_packet_view.h"
@@ -64,6 +69,7 @@
 #include "app/views/setting/setting_view.h"
 #include "app/views/seven_day/seven_day_sample.h"
 #include "app/views/seven_day/seven_day_view.h"
+#include "app/views/share/share_view.h"
 #include "app/views/shop/gun_time_out_view.h"
 #include "app/views/shop/gun_unlock_view.h"
 #include "app/views/shop/shop_samples.h"
@@ -125,6 +131,12 @@ void registerViews(ViewTable& table) {
     table.add<RedPacketIcon>(RED_PACKET_ICON).gallery(redPacketIconSample);
     table.add<RedPacketView>(RED_PACKET_VIEW).gallery(redPacketSample);
     table.add<SevenDayView>(SEVEN_LOGIN).gallery(sevenDaySample);
+    table.add<FirstRechargeView>(FIRST_RECHARGE_VIEW).gallery(firstRechargeSample);
+    table.add<BackGiftView>(BACK_GIFT).gallery(backGiftSample);
+    table.add<ShareView>(SHARE_VIEW).gallery(shareSample);
+    table.add<RechargeActivity>(RECHARGE_ACTIVITY).gallery(rechargeActivitySample);
+    table.add<ActivityBossRecord>(ACTIVITY_BOSS_RECORD).gallery(bossRecordSample);
+    table.add<ActivityPagePreview>(ACTIVITY_PAGE_PREVIEW).gallery(activityPagesSample);
     table.add<DiskView>(DISK_VIEW).gallery([](GalleryStage&) { return DiskViewParams{.rollIndex = 3}; });
     // The recharge wheel, the coupons and the treasure bowl.
     table.add<RechargeDiskView>(RECHARGE_DISK).gallery(rechargeDiskSample);

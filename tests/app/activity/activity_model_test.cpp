@@ -78,16 +78,20 @@ TEST_F(ActivityModelTest, EachBoundHoldsFromItsSecondAndOnlyTheFirstWindowOfAnId
     EXPECT_TRUE(model().isOpen(1));
 }
 
-TEST_F(ActivityModelTest, TheTickRecomputesTheWindowsEverySecond) {
+TEST_F(ActivityModelTest, TheTickOpensAndClosesTheWindowsEverySecond) {
     const auto end = static_cast<int64_t>(model().now()) + 2;
-    model().setActivityTimeInfo({{.activityId = 1, .status = true, .sTime = 0, .eTime = end}});
+    model().setActivityTimeInfo({{.activityId = 1, .status = true, .sTime = 0, .eTime = end},
+                                 {.activityId = 2, .status = true, .sTime = end, .eTime = end + 10}});
     ASSERT_TRUE(model().isOpen(1));
+    ASSERT_FALSE(model().isOpen(2));
     const double leftAtFirst = model().getTimeInfoById(1)->leftTime;
     advance(1.5);
     EXPECT_TRUE(model().isOpen(1));
+    EXPECT_FALSE(model().isOpen(2));
     EXPECT_LT(model().getTimeInfoById(1)->leftTime, leftAtFirst - 0.5);
     advance(2);
     EXPECT_FALSE(model().isOpen(1));
+    EXPECT_TRUE(model().isOpen(2));
     EXPECT_LT(model().getTimeInfoById(1)->leftTime, 0);
 }
 

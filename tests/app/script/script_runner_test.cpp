@@ -225,6 +225,11 @@ TEST_F(Play, WaitsForANodeATipAMoveAndANumberToGrow) {
               "line 1: tip 金币不足: no tip showed \"金币不足\" within 10 s (showing: \"服务器忙\")");
     later.setVisible(false);
     EXPECT_EQ(failure("see btnBuy 0.1"), "line 1: see btnBuy 0.1: btnBuy was not on the screen within 0.1 s");
+    EXPECT_EQ(failure("unseen btnBuy 0\nunseen btnMissing 0"), "passed");
+    later.setVisible(true);
+    EXPECT_EQ(failure("unseen btnBuy 0.1"), "line 1: unseen btnBuy 0.1: btnBuy was still on the screen after 0.1 s");
+    root.after(0.3, [&] { later.setVisible(false); });
+    EXPECT_EQ(failure("unseen btnBuy 1"), "passed");
     EXPECT_EQ(failure("note txtBanner"),
               "line 1: note txtBanner: txtBanner shows \"欢迎\", which is not a whole number");
     EXPECT_EQ(failure("grows txtGold 1 0"), "line 1: grows txtGold 1 0: no number of txtGold was noted: note it first");

@@ -35,12 +35,16 @@ TEST(Script, ReadsEveryCommandOfTheLanguage) {
     EXPECT_EQ(std::get<Login>(only("login diver01")).account, "diver01");
     EXPECT_EQ(std::get<Login>(only("login diver01 until DISK_VIEW")).until, "DISK_VIEW");
     EXPECT_EQ(std::get<See>(only("see SHOP_VIEW/btnBuy 2")).seconds, 2);
+    EXPECT_EQ(std::get<Unseen>(only("unseen CATCH_FISH_UI/btnActivity/redPoint")).seconds,
+              Script::DEFAULT_WAIT_SECONDS);
+    EXPECT_EQ(std::get<Unseen>(only("unseen redPoint 3")).seconds, 3);
     EXPECT_EQ(std::get<SeeTip>(only("tip 服务器 忙")).text, "服务器 忙");
     EXPECT_EQ(std::get<Moves>(only("moves MARQUEE_VIEW/txtMsg")).seconds, Script::DEFAULT_WAIT_SECONDS);
     EXPECT_EQ(std::get<Note>(only("note txtGold")).node, "txtGold");
     const auto grows = std::get<Grows>(only("grows txtGold -300 5"));
     EXPECT_EQ(grows.amount, -300);
     EXPECT_EQ(grows.seconds, 5);
+    EXPECT_EQ(std::get<Balance>(only("balance txtGold 4")).seconds, 4);
     EXPECT_EQ(std::get<RoomTime>(only("room 30.5")).seconds, 30.5);
     EXPECT_EQ(std::get<Board>(only("board sea.json")).file, "sea.json");
 }

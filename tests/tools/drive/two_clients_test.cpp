@@ -160,11 +160,18 @@ TEST(TwoClientsInOneRoom, SeeTheSameFishAndEachOthersShotsAndShowTheServersGold)
             const Json* seen = playerOf(board, roleId);
             ASSERT_TRUE(seen) << roleId;
             EXPECT_EQ((*seen)["gold"], role["gold"]) << roleId;
-            EXPECT_EQ((*seen)["shotsShown"], TAPS.size()) << roleId;
+            // The scripted login fires a first shot, which a client that came in later never saw: the taps' shots
+            // are the last ones each screen numbered.
+            const Json* there = playerOf(end[1 - i], roleId);
+            ASSERT_TRUE(there) << roleId;
+            const int64_t before = (*seen)["shotsShown"].get<int64_t>() - static_cast<int64_t>(TAPS.size());
+            const int64_t beforeThere = (*there)["shotsShown"].get<int64_t>() - static_cast<int64_t>(TAPS.size());
+            EXPECT_TRUE(before == 0 || before == 1) << roleId << " showed " << (*seen)["shotsShown"];
+            EXPECT_TRUE(beforeThere == 0 || beforeThere == 1) << roleId << " showed " << (*there)["shotsShown"];
             // Every shot leaves its shooter's cannon, on this screen as on the shooter's own.
             const Vec2 cannon = CatchFishModel::GUN_POS.at((*seen)["seat"].get<size_t>() - 1);
-            for (size_t bullet = 1; bullet <= TAPS.size(); ++bullet) {
-                const auto key = std::pair{roleId, static_cast<int64_t>(bullet)};
+            for (int64_t bullet = 1; bullet <= static_cast<int64_t>(TAPS.size()); ++bullet) {
+                const auto key = std::pair{roleId, before + bullet};
                 ASSERT_TRUE(shots[i].contains(key)) << roleId << " #" << bullet;
                 const Json& shot = shots[i].at(key);
                 const double heading = shot["heading"];
@@ -173,7 +180,7 @@ TEST(TwoClientsInOneRoom, SeeTheSameFishAndEachOthersShotsAndShowTheServersGold)
                 // The heading is counter-clockwise with y up; the board's y runs down.
                 EXPECT_NEAR(dx * std::sin(heading) + dy * std::cos(heading), 0, 1) << shot.dump();
                 EXPECT_GE(dx * std::cos(heading) - dy * std::sin(heading), -1) << shot.dump();
-                const auto other = shots[1 - i].find(key);
+                const auto other = shots[1 - i].find(std::pair{roleId, beforeThere + bullet});
                 ASSERT_NE(other, shots[1 - i].end()) << "not seen by the other: " << shot.dump();
                 EXPECT_NEAR(heading, other->second["heading"].get<double>(), 1e-3) << shot.dump();
             }

@@ -11,6 +11,7 @@
 #include "app/models/activity/coupon_info.h"
 #include "app/models/activity/daily_task_info.h"
 #include "app/models/activity/online_awards.h"
+#include "app/models/activity/recharge_tier_info.h"
 #include "app/models/activity/red_packet_result.h"
 #include "app/models/activity/roll_info.h"
 #include "app/models/activity/sign_disk_info.h"
@@ -59,6 +60,11 @@ public:
     static constexpr ModelEvent<int> EVENT_ROLL_DISK_SUCCESS{"EVENT_ROLL_DISK_SUCCESS"};
     // The player's own coupon prizes, as the server listed them.
     static constexpr ModelEvent<std::vector<GoodsRecord>> EVENT_GET_COUPON_PRIZE{"EVENT_GET_COUPON_PRIZE"};
+    // The daily and the cumulative recharge: an answer with its record, a claimed tier with its id.
+    static constexpr ModelEvent<RechargeTierInfo> EVENE_DAY_RECHARGE_INFO{"EVENE_DAY_RECHARGE_INFO"};
+    static constexpr ModelEvent<RechargeTierInfo> EVENE_ROUND_RECHARGE_INFO{"EVENE_ROUND_RECHARGE_INFO"};
+    static constexpr ModelEvent<int> EVENE_DAY_RECHARGE_AWARD{"EVENE_DAY_RECHARGE_AWARD"};
+    static constexpr ModelEvent<int> EVENE_ROUND_RECHARGE_AWARD{"EVENE_ROUND_RECHARGE_AWARD"};
     // The coupon board's size, and its prizes'.
     static constexpr int COUPON_CARDS = 12;
     static constexpr int COUPON_AWARDS = 12;
@@ -184,6 +190,18 @@ public:
     // A won draw: the counts change, the last of all draws also pays the bowl's cannon, and the award popup shows.
     void joinBowlSuc(int64_t gold);
 
+    // The daily (slot 1) and the cumulative (slot 2) recharge; empty until their first answers. A claim sets its tier
+    // to claimed in the stored record; a tier the record does not have is ignored.
+    void setDailyRechargeInfo(RechargeTierInfo info);
+    void setRoundRechargeInfo(RechargeTierInfo info);
+    void setDailyRechargeAward(int id);
+    void setRoundRechargeAward(int id);
+    const RechargeTierInfo& getDailyRechargeInfo() const { return _dailyRecharge; }
+    const RechargeTierInfo& getRoundRechargeInfo() const { return _roundRecharge; }
+    // The current cycle of row `id` of the recharge activities, on the server's clock; a packaging error for an id
+    // without a row.
+    RechargeTime getRechargeTime(int id) const;
+
     // Now, on the server's clock.
     double now() const;
     // Stops the tick.
@@ -212,6 +230,8 @@ private:
     std::vector<CouponAwardState> _couponAwards;
     std::optional<RollInfo> _rollInfo;
     std::optional<BowlInfo> _bowlInfo;
+    RechargeTierInfo _dailyRecharge;
+    RechargeTierInfo _roundRecharge;
 };
 
 }  // namespace ondavel

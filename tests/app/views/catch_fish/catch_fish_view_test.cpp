@@ -15,6 +15,7 @@
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/game_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
+#include "app/messages/m_boss.h"
 #include "app/views/catch_fish/bullet_object.h"
 #include "app/views/catch_fish/catch_award_drop.h"
 #include "app/views/catch_fish/catch_fish_hud.h"
@@ -531,6 +532,7 @@ TEST_F(CatchFishViewTest, ABossKilledByAnotherDiesOnTheBoardWithoutAPopup) {
 TEST_F(CatchFishViewTest, ABossRecordTheServerRefusesShowsItsTipAndTellsNothing) {
     bool told = false;
     ctrls().get<BossCtrl>().getModel().addEventListener(BossModel::EVENT_KILL_INFO, listening, [&] { told = true; });
+    server.state().faults().refuseRequests(M_Boss::getKillInfo.id, SystemError::illegalOperation);
     ctrls().get<BossCtrl>().getKillInfo();
     roundTrip();
     EXPECT_FALSE(told);

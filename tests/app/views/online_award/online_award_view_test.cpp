@@ -116,5 +116,22 @@ TEST_F(OnlineAwardViewTest, AClaimTheServerRefusesShowsItsTipAndTheWindowGoesOn)
     EXPECT_EQ(face(view, 1), "imgGotSign");
 }
 
+TEST_F(OnlineAwardViewTest, ClaimedStepsTheTableDoesNotKnowLeaveTheWindowUsable) {
+    OnlineAwardView& view = open();
+    const int64_t online = activity().getOnlineInfo()->onlineTimeLen;
+    activity().setOnlineInfo({.onlineTimeLen = online, .gotTypes = {0, 99, -3}});
+    advance(1);
+    for (int id = 1; id <= 5; ++id) EXPECT_EQ(face(view, id), "pnlTime") << id;
+    advance(60);
+    EXPECT_EQ(face(view, 1), "btnGet");
+    EXPECT_EQ(redPoint, true);
+    claim(view, 1);
+    roundTrip();
+    EXPECT_EQ(serverRole().onlineGot, std::vector<int32_t>{1});
+    EXPECT_EQ(redPoint, false);
+    advance(1);
+    EXPECT_EQ(face(view, 1), "imgGotSign");
+}
+
 }  // namespace
 }  // namespace ondavel::test

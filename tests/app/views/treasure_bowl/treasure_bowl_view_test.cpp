@@ -104,7 +104,12 @@ TEST_F(TreasureBowlViewTest, TheLeastPrizeAndTheHintFollowTheRecord) {
         int64_t needCharge;
         bool hint;
         bool least;
-    } cases[] = {{0, 40000, true, true}, {8, 0, false, true}, {9, 100, true, false}, {10, 0, false, false}};
+    } cases[] = {{0, 40000, true, true},
+                 {8, 0, false, true},
+                 {9, 100, true, false},
+                 {10, 0, false, false},
+                 // More draws than the table has rows: no least prize to read.
+                 {25, 0, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.joinTimes);
         model().setBowlInfo({.joinTimes = c.joinTimes, .leftTimes = 1, .leftGold = 1000, .needCharge = c.needCharge});
