@@ -259,6 +259,22 @@ TEST_F(WishwellViewTest, ClosingMidRunOrLosingTheConnectionLeavesNoTimerAndHolds
     EXPECT_LE(fixture.engine().scheduler().size(), timers);
 }
 
+TEST_F(WishwellViewTest, AResetOfTheControllersMidRunLeavesTheWellToFinishAlone) {
+    WishwellView& view = open();
+    tapOn(part(view, "btnOpen1"));
+    roundTrip();
+    ASSERT_TRUE(view.running());
+    ctrls().reset();
+    runToEnd(view);
+    // The award still shows, and the pool is asked for by the controller made afresh.
+    EXPECT_NE(opened(AWARD_VIEW), nullptr);
+    EXPECT_FALSE(locked(view));
+    EXPECT_NE(ctrls().get<WishwellCtrl>().getModel().getInfo(), nullptr);
+    tapOn(part(view, "btnClose"));
+    run(0.1);
+    EXPECT_FALSE(isOpen());
+}
+
 TEST_F(WishwellViewTest, TheRulesStayUsableDuringARunAndTheOwnPrizesListTheServersRecords) {
     standIn(RULE_VIEW);
     WishwellView& view = open();
