@@ -248,13 +248,16 @@ TEST_F(WishwellViewTest, ClosingMidRunOrLosingTheConnectionLeavesNoTimerAndHolds
     roundTrip();
     ASSERT_TRUE(view.running());
     {
+        // The run ends with the connection gone: the drawn prize shows, and the pool's request fails quietly.
         ExpectLoggedErrors lost;
         server.dropConnections();
-        advance(0.5, 1.0 / 60);
+        advance(WishwellView::BASE_TIME + 1.5, 1.0 / 60);
+        EXPECT_FALSE(view.running());
+        EXPECT_NE(opened(AWARD_VIEW), nullptr);
         fixture.viewMgr().close(WISHWELL);
-        advance(WishwellView::BASE_TIME + 1.5, 0.1);
+        advance(1, 0.1);
     }
-    EXPECT_EQ(opened(AWARD_VIEW), nullptr);
+    EXPECT_FALSE(isOpen());
     // The lost connection's own timers went with it.
     EXPECT_LE(fixture.engine().scheduler().size(), timers);
 }
