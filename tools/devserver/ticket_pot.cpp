@@ -59,10 +59,9 @@ bool TicketPot::drawNow(std::optional<std::string> code) {
     return true;
 }
 
-bool TicketPot::payNow() {
-    if (!drawn()) return false;
+void TicketPot::payNow() {
+    if (!drawn()) drawNow();
     pay();
-    return true;
 }
 
 void TicketPot::bet(int32_t roleId, const std::string& code, int32_t num) {

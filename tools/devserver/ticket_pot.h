@@ -55,8 +55,8 @@ public:
     void tick();
     // Draws the current round now, with `code` when given; false when it is drawn already.
     bool drawNow(std::optional<std::string> code = std::nullopt);
-    // Pays the drawn round now and opens the next; false while the current round takes bets.
-    bool payNow();
+    // Ends the current round now, drawing it first when it takes bets still: pays it and opens the next.
+    void payNow();
     void setDurations(int32_t betSeconds, int32_t drawnSeconds);
 
     // Takes `num` bets of role `roleId` on `code`; the caller has charged the cards.

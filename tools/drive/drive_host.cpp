@@ -61,29 +61,28 @@ namespace ondavel {
 void DriveHost::tellServer(const script::ServerOrder& order) {
     DevServer* server = _drive.server();
     if (!server) return ScriptHost::tellServer(order);
-    std::visit(
-        Overloaded{
-            [&](const script::ServerDrop&) { server->dropConnections(); },
-            [&](const script::ServerRefuse& c) { server->refuseConnections(c.on); },
-            [&](const script::ServerMaintenance& c) { server->state().faults().setMaintenance(c.on); },
-            [&](const script::ServerStall& c) { server->state().faults().stall(c.seconds); },
-            [&](const script::ServerReject& c) { server->state().faults().setRejecting(c.on); },
-            [&](const script::ServerTide&) { server->state().rooms().startTide(); },
-            [&](const script::ServerFreeze&) { server->state().rooms().freeze(); },
-            [&](const script::ServerBomb&) { server->state().rooms().dropBomb(); },
-            [&](const script::ServerSeat& c) { server->state().rooms().seatNext(c.seat); },
-            [&](const script::ServerRefuseRequest& c) {
-                server->state().faults().refuseNext(requestId(c.message), static_cast<ErrorCode>(c.code));
-            },
-            [&](const script::ServerTicket& c) {
-                TicketPot& pot = server->ticketPot();
-                const bool done =
-                    c.pay ? pot.payNow() : pot.drawNow(c.code.empty() ? std::nullopt : std::optional(c.code));
-                if (!done)
-                    throw std::runtime_error(c.pay ? "the round is not drawn yet" : "the round is drawn already");
-            },
-        },
-        order);
+    std::visit(Overloaded{
+                   [&](const script::ServerDrop&) { server->dropConnections(); },
+                   [&](const script::ServerRefuse& c) { server->refuseConnections(c.on); },
+                   [&](const script::ServerMaintenance& c) { server->state().faults().setMaintenance(c.on); },
+                   [&](const script::ServerStall& c) { server->state().faults().stall(c.seconds); },
+                   [&](const script::ServerReject& c) { server->state().faults().setRejecting(c.on); },
+                   [&](const script::ServerTide&) { server->state().rooms().startTide(); },
+                   [&](const script::ServerFreeze&) { server->state().rooms().freeze(); },
+                   [&](const script::ServerBomb&) { server->state().rooms().dropBomb(); },
+                   [&](const script::ServerSeat& c) { server->state().rooms().seatNext(c.seat); },
+                   [&](const script::ServerRefuseRequest& c) {
+                       server->state().faults().refuseNext(requestId(c.message), static_cast<ErrorCode>(c.code));
+                   },
+                   [&](const script::ServerTicket& c) {
+                       TicketPot& pot = server->ticketPot();
+                       if (c.pay)
+                           pot.payNow();
+                       else if (!pot.drawNow(c.code.empty() ? std::nullopt : std::optional(c.code)))
+                           throw std::runtime_error("the number guessing's round is drawn already");
+                   },
+               },
+               order);
 }
 
 uint16_t DriveHost::requestId(std::string_view message) {

@@ -168,7 +168,8 @@ struct ServerRefuseRequest {
     std::string message;
     int code;
 };
-// The number guessing's round, now: its draw (with `code` when given) or, with `pay`, its payout and the next round.
+// The number guessing's round, now: its draw (with `code` when given) or, with `pay`, its end (drawn first when it
+// takes bets still), its payout and the next round.
 struct ServerTicket {
     bool pay = false;
     std::string code;

@@ -106,6 +106,12 @@ TEST_F(LuckyTicketViewTest, ABetTheDrawAndThePayoutFollowTheServer) {
     EXPECT_EQ(digits(board), "");
     EXPECT_TRUE(part<Widget>(board, "btnGuess").enabled());
     EXPECT_TRUE(rows(board).empty());
+    standIn(RULE_VIEW);
+    tapOn(part(board, "btnRule"));
+    const RuleViewParams* rules = opened(RULE_VIEW);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->title, _C<RuleConfig>().find("lottery_1")->name);
+    fixture.viewMgr().close(RULE_VIEW);
 
     // Leading zeros are kept; the count of two costs ten cards.
     bet(board, "01234", 2);
@@ -142,7 +148,7 @@ TEST_F(LuckyTicketViewTest, ABetTheDrawAndThePayoutFollowTheServer) {
     // A pool of 1 000 000 and 5 000 a bet: the two bets on the drawn code share half of it, and the one whose last
     // three digits match takes the 15% of tier 3 alone.
     const int64_t gold = serverRole().gold;
-    ASSERT_TRUE(pot().payNow());
+    pot().payNow();
     roundTrip();
     EXPECT_EQ(serverRole().gold, gold + 507'500 + 152'250);
     EXPECT_EQ(ctrls().get<RoleCtrl>().getModel().getGold(), serverRole().gold);
