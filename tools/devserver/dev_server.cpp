@@ -16,6 +16,7 @@
 #include "devserver/red_packet_rain.h"
 #include "devserver/role_record.h"
 #include "devserver/server_state.h"
+#include "devserver/ticket_pot.h"
 #include "devserver/timed_guns.h"
 #include "devserver/web_features.h"
 #include "devserver/web_methods.h"
@@ -71,6 +72,12 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addChatRequests(*_routes, *_state, [this](GameClient& member, const std::function<void(GameClient&)>& fn) {
         forEachInRoom(member, fn);
     });
+    _ticketPot = std::make_unique<TicketPot>(*_state, [this](const std::function<void(GameClient&)>& fn) {
+        _game->forEachClient([&](GameClient& client) {
+            if (client.role()) fn(client);
+        });
+    });
+    addTicketRequests(*_routes, *_ticketPot);
     _web = std::make_unique<WebServer>(*_methods);
     _game = std::make_unique<GameServer>(*_routes, _state->faults());
     _state->rooms().setClients([this](const std::function<void(GameClient&)>& fn) { _game->forEachClient(fn); });
@@ -99,6 +106,7 @@ void DevServer::poll() {
     _state->rooms().tick();
     const int64_t now = _state->now();
     _rain->tick(now, [this](const std::function<void(GameClient&)>& fn) { _game->forEachClient(fn); });
+    _ticketPot->tick();
     _game->forEachClient([now](GameClient& client) {
         if (client.role()) endTimedGuns(client, *client.role(), now);
     });

@@ -16,6 +16,7 @@ class GameServer;
 class MarqueeBoard;
 class RedPacketRain;
 class ServerState;
+class TicketPot;
 class WebMethods;
 class WebServer;
 
@@ -51,6 +52,8 @@ public:
     void toRole(int32_t roleId, const std::function<void(GameClient&)>& fn);
     // The banner news it pushes to every player.
     MarqueeBoard& marquee() { return *_marquee; }
+    // The number guessing's rounds, for scripts and tests that draw or pay now.
+    TicketPot& ticketPot() { return *_ticketPot; }
 
     // The game server drops every connection, as when it goes down for a moment.
     void dropConnections();
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<GameServer> _game;
     std::unique_ptr<MarqueeBoard> _marquee;
     std::unique_ptr<RedPacketRain> _rain;
+    std::unique_ptr<TicketPot> _ticketPot;
 };
 
 }  // namespace ondavel

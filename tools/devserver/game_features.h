@@ -9,6 +9,7 @@ class GameRoutes;
 class MarqueeBoard;
 class RedPacketRain;
 class ServerState;
+class TicketPot;
 
 // Calls its second argument with every connection in the room of the first.
 using RoomAudience = std::function<void(GameClient& member, const std::function<void(GameClient&)>& fn)>;
@@ -70,6 +71,8 @@ void addShopRequests(GameRoutes& routes, ServerState& state);
 void addChatRequests(GameRoutes& routes, ServerState& state, RoomAudience roomOf);
 // The treasure-hunt board, whose big wins `everyone` hears.
 void addLotteryRequests(GameRoutes& routes, ServerState& state, Announce everyone);
+// The number guessing's bets and details, over the rounds that `pot` runs.
+void addTicketRequests(GameRoutes& routes, TicketPot& pot);
 // The announcement banner's waiting messages.
 void addMarqueeRequests(GameRoutes& routes, const MarqueeBoard& board);
 

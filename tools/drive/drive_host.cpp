@@ -13,6 +13,7 @@
 #include "devserver/roles.h"
 #include "devserver/server_faults.h"
 #include "devserver/server_state.h"
+#include "devserver/ticket_pot.h"
 #include "drive/drive.h"
 #include "lib/session/catalogue.h"
 
@@ -86,6 +87,13 @@ void DriveHost::tellServer(const script::ServerOrder& order) {
                    [&](const script::ServerSeat& c) { server->state().rooms().seatNext(c.seat); },
                    [&](const script::ServerRefuseRequest& c) {
                        server->state().faults().refuseNext(requestId(c.message), static_cast<ErrorCode>(c.code));
+                   },
+                   [&](const script::ServerTicket& c) {
+                       TicketPot& pot = server->ticketPot();
+                       if (c.pay)
+                           pot.payNow();
+                       else if (!pot.drawNow(c.code.empty() ? std::nullopt : std::optional(c.code)))
+                           throw std::runtime_error("the number guessing's round is drawn already");
                    },
                },
                order);

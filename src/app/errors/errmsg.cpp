@@ -5,6 +5,7 @@
 #include "app/errors/fund_error.h"
 #include "app/errors/game_error.h"
 #include "app/errors/online_award_error.h"
+#include "app/errors/pot_error.h"
 #include "app/errors/red_money_error.h"
 #include "app/errors/seven_day_error.h"
 #include "app/errors/sign_disk_error.h"
@@ -28,6 +29,7 @@ void addErrorTables(ErrorTexts& texts) {
     addOnlineAwardErrors(texts);
     addRedMoneyErrors(texts);
     addSevenDayErrors(texts);
+    addPotErrors(texts);
 }
 
 std::string errmsg(ErrorCode code) {

@@ -17,6 +17,7 @@
 #include "app/messages/m_misc.h"
 #include "app/messages/m_mobile.h"
 #include "app/messages/m_online_award.h"
+#include "app/messages/m_pot.h"
 #include "app/messages/m_red_money.h"
 #include "app/messages/m_red_point.h"
 #include "app/messages/m_role.h"
@@ -62,6 +63,7 @@ Catalogue build() {
     addTreasureBowlMessages(catalogue);
     addLuckyBagMessages(catalogue);
     addLotteryMessages(catalogue);
+    addPotMessages(catalogue);
     addCrazyBoxMessages(catalogue);
     addMailMessages(catalogue);
     addChatMessages(catalogue);

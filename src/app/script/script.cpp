@@ -123,7 +123,7 @@ constexpr size_t kAllWords = 8;
 
 constexpr std::string_view SERVER_USAGE =
     "server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off | tide "
-    "| freeze | bomb | seat 1-4 | await MESSAGE [SECONDS]";
+    "| freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay";
 
 bool onOff(const Reader& r, size_t i) {
     const std::string word = r.word(i);
@@ -176,6 +176,16 @@ Command readServer(const Reader& r) {
         if (seat.size() != 1 || seat[0] < '1' || seat[0] > '4')
             throw std::invalid_argument(fmt::format("\"{}\" is not a seat from 1 to 4", seat));
         return Server{ServerSeat{seat[0] - '0'}};
+    }
+    if (order == "ticket") {
+        arguments(1, 2);
+        const std::string what = r.word(1);
+        if (what == "pay" && r.count() == 2) return Server{ServerTicket{.pay = true}};
+        if (what != "draw") throw std::invalid_argument(fmt::format("usage: {}", SERVER_USAGE));
+        const std::string code = r.count() == 3 ? r.word(2) : "";
+        if (!code.empty() && (code.size() != 5 || code.find_first_not_of("0123456789") != std::string::npos))
+            throw std::invalid_argument(fmt::format("\"{}\" is not a five-digit code", code));
+        return Server{ServerTicket{.code = code}};
     }
     if (order == "await") {
         arguments(1, 2);

@@ -168,8 +168,14 @@ struct ServerRefuseRequest {
     std::string message;
     int code;
 };
+// The number guessing's round, now: its draw (with `code` when given) or, with `pay`, its end (drawn first when it
+// takes bets still), its payout and the next round.
+struct ServerTicket {
+    bool pay = false;
+    std::string code;
+};
 using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide,
-                                 ServerFreeze, ServerBomb, ServerSeat, ServerRefuseRequest>;
+                                 ServerFreeze, ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket>;
 struct Server {
     ServerOrder order;
 };

@@ -51,6 +51,10 @@
 #include "app/views/lottery/lottery_view.h"
 #include "app/views/lucky_bag/lucky_bag_record_sample.h"
 #include "app/views/lucky_bag/my_lucky_records.h"
+#include "app/views/lucky_ticket/lucky_guess_result.h"
+#include "app/views/lucky_ticket/lucky_guess_view.h"
+#include "app/views/lucky_ticket/lucky_ticket_sample.h"
+#include "app/views/lucky_ticket/lucky_ticket_view.h"
 #include "app/views/mail/mail_sample.h"
 #include "app/views/mail/mail_view.h"
 #include "app/views/marquee/marquee_sample.h"
@@ -150,6 +154,10 @@ void registerViews(ViewTable& table) {
     // The wishing well.
     table.add<WishwellView>(WISHWELL).gallery(wishwellSample);
     table.add<MyWishwellAwards>(MY_WISHWELL).gallery(myWishwellSample);
+    // The number guessing.
+    table.add<LuckyTicketView>(LUCKY_TICKET).gallery(luckyTicketSample);
+    table.add<LuckyGuessView>(LUCKY_GUESS).gallery(luckyGuessSample);
+    table.add<LuckyGuessResult>(LUCKY_GUESS_RESULT).gallery(luckyGuessResultSample);
 }
 
 }  // namespace ondavel

@@ -71,6 +71,11 @@ TEST(Script, ReadsTheOrdersForTheLocalServer) {
     EXPECT_TRUE(std::holds_alternative<ServerFreeze>(std::get<Server>(only("server freeze")).order));
     EXPECT_TRUE(std::holds_alternative<ServerBomb>(std::get<Server>(only("server bomb")).order));
     EXPECT_EQ(std::get<ServerSeat>(std::get<Server>(only("server seat 1")).order).seat, 1);
+    const auto draw = std::get<ServerTicket>(std::get<Server>(only("server ticket draw 01234")).order);
+    EXPECT_FALSE(draw.pay);
+    EXPECT_EQ(draw.code, "01234");
+    EXPECT_EQ(std::get<ServerTicket>(std::get<Server>(only("server ticket draw")).order).code, "");
+    EXPECT_TRUE(std::get<ServerTicket>(std::get<Server>(only("server ticket pay")).order).pay);
 }
 
 TEST(Script, TheLastTextRunsToTheEndOfTheLineBeforeAComment) {
@@ -97,7 +102,7 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
     };
     const std::string server =
         "usage: server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off "
-        "| tide | freeze | bomb | seat 1-4 | await MESSAGE [SECONDS]";
+        "| tide | freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},
              Case{"login", "usage: login ACCOUNT [guide | until VIEW]"},
@@ -107,6 +112,8 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
              Case{"server", server},
              Case{"server push M_Role.gold", "unknown server order \"push\"; " + server},
              Case{"server refuse", server},
+             Case{"server ticket draw 1234", "\"1234\" is not a five-digit code"},
+             Case{"server ticket pay 01234", server},
              Case{"server maintenance yes", server},
              Case{"server drop now", server},
              Case{"server stall -1", "\"-1\" is not a number of seconds"},
