@@ -77,9 +77,9 @@ void TicketPot::bet(int32_t roleId, const std::string& code, int32_t num) {
 
 std::optional<int32_t> TicketPot::tierOf(const std::string& bet, const std::string& code) {
     int matched = 0;
-    while (matched < TIERS && bet[bet.size() - 1 - matched] == code[code.size() - 1 - matched]) ++matched;
-    if (matched == 0) return std::nullopt;
-    return TIERS + 1 - matched;
+    while (matched < CODE_DIGITS && bet[bet.size() - 1 - matched] == code[code.size() - 1 - matched]) ++matched;
+    if (matched < CODE_DIGITS - TIERS + 1) return std::nullopt;
+    return CODE_DIGITS + 1 - matched;
 }
 
 void TicketPot::draw(const std::string& code) {
@@ -91,7 +91,7 @@ void TicketPot::draw(const std::string& code) {
             if (bet.pos) round.winners[*bet.pos - 1] += bet.num;
         }
     for (int t = 0; t < TIERS; ++t)
-        if (round.winners[t] > 0) round.perBet[t] = _pool * SHARES[t] / 100 / round.winners[t];
+        if (round.winners[t] > 0) round.perBet[t] = std::min(_pool * SHARES[t] / 100, CAPS[t]) / round.winners[t];
     for (auto& [roleId, bets] : round.bets)
         for (Bet& bet : bets)
             if (bet.pos) bet.gold = round.perBet[*bet.pos - 1] * bet.num;

@@ -16,15 +16,17 @@ class ServerState;
 // The number guessing's rounds, run on the server's clock. A round takes bets for `betSeconds`, then draws a
 // five-digit code and tells everyone playing; `drawnSeconds` later it pays the winners from the pool by their balance
 // pushes and opens the next round. A bet on a code wins the best tier its trailing digits reach (all five: tier 1,
-// only the last: tier 5); each tier's share of the pool is split evenly among its winning bets, and the share of a
-// tier nobody won stays in the pool. Every bet adds to the pool.
+// the last two: tier 4; the last alone wins nothing); each tier's share of the pool, up to the tier's cap, is split
+// evenly among its winning bets, and what a tier does not pay stays in the pool. Every bet adds to the pool.
 class TicketPot {
 public:
     using Everyone = std::function<void(const std::function<void(GameClient&)>& fn)>;
 
-    static constexpr int TIERS = 5;
-    // The tiers' shares of the pool, in percent, as the rules tell them.
-    static constexpr std::array<int, TIERS> SHARES{50, 20, 15, 10, 5};
+    static constexpr int TIERS = 4;
+    static constexpr int CODE_DIGITS = 5;
+    // The tiers' shares of the pool, in percent, and the most each tier pays in all, as the rules tell them.
+    static constexpr std::array<int, TIERS> SHARES{50, 25, 15, 10};
+    static constexpr std::array<int64_t, TIERS> CAPS{20'000'000, 5'000'000, 2'000'000, 1'000'000};
     static constexpr int32_t CARDS_PER_BET = 5;
     static constexpr int64_t POOL_PER_BET = 5'000;
     static constexpr int64_t START_POOL = 1'000'000;

@@ -189,9 +189,10 @@ TEST_F(LuckyTicketViewTest, TheDetailsShowTheOwnBetsAndTheTiersOfARound) {
     EXPECT_FALSE(part(*own, "txtUnopenTitle").visible());
     const auto& drawn = part<ListView>(*own, "listRecord").items();
     ASSERT_EQ(drawn.size(), 2U);
-    // "55555" matches the last digit alone (tier 5), "12345" the last two (tier 4); each the only bet of its tier.
+    // "55555" matches the last digit alone, which wins nothing; "12345" the last two (tier 4), its only bet.
     const int64_t pool = pot().pool();
-    EXPECT_EQ(textsUnder(*drawn[0]), "55555|1|" + std::to_string(pool * 5 / 100) + "|");
+    EXPECT_EQ(textsUnder(*drawn[0]), "55555|1|-|");
+    EXPECT_FALSE(ViewBase::needChild(*drawn[0], "imgSign").visible());
     EXPECT_EQ(textsUnder(*drawn[1]), "12345|1|" + std::to_string(pool * 10 / 100) + "|");
     EXPECT_TRUE(ViewBase::needChild(*drawn[1], "imgSign").visible());
     shots.shoot("lucky_guess_result_own");
@@ -206,7 +207,7 @@ TEST_F(LuckyTicketViewTest, TheDetailsShowTheOwnBetsAndTheTiersOfARound) {
     EXPECT_EQ(part<Text>(*tiers, "txtTitle1").text(), _T("LUCKY_TICKET_RESULT_TITLE_4"));
     EXPECT_TRUE(part(*tiers, "txtTitle3").visible());
     const auto& rowsByTier = part<ListView>(*tiers, "listRecord").items();
-    ASSERT_EQ(rowsByTier.size(), 5U);
+    ASSERT_EQ(rowsByTier.size(), 4U);
     EXPECT_EQ(textsUnder(*rowsByTier[0]), "一等奖|0|-|");
     EXPECT_EQ(textsUnder(*rowsByTier[3]), "四等奖|1|" + std::to_string(pool * 10 / 100) + "|");
     for (Node* row : rowsByTier) EXPECT_FALSE(ViewBase::needChild(*row, "imgSign").visible());
