@@ -291,6 +291,12 @@ const std::map<std::string_view, Grammar>& grammar() {
               r.expect(1, 2);
               return Balance{r.word(0), r.secondsOr(1, Script::DEFAULT_WAIT_SECONDS)};
           }}},
+        {"drawn",
+         {"drawn NODE [SECONDS]", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 2);
+              return Drawn{r.word(0), r.secondsOr(1, Script::DEFAULT_WAIT_SECONDS)};
+          }}},
         {"open",
          {"open VIEW", kAllWords,
           [](const Reader& r) -> Command {

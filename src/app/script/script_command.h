@@ -186,8 +186,14 @@ struct Balance {
     std::string node;
     double seconds;
 };
+// Waits until the node shows the prize that the local server last drew for the player's role in a lobby game,
+// failing after `seconds`: the prize the client shows is the server's.
+struct Drawn {
+    std::string node;
+    double seconds;
+};
 using Command = std::variant<Wait, Gone, Run, TapNode, TapPoint, Press, Move, Release, PressKey, Type, Expect, See,
                              Unseen, SeeTip, Moves, Note, Grows, Balance, Open, Close, Shot, Dump, Stats, Time,
-                             RoomTime, Board, Login, Server, ServerAwait>;
+                             RoomTime, Board, Login, Server, ServerAwait, Drawn>;
 
 }  // namespace ondavel::script

@@ -35,6 +35,9 @@ public:
     virtual int requestsReceived(std::string_view message) const;
     // The gold the local server holds for role `roleId`, or none when it has no such role.
     virtual std::optional<int64_t> serverGold(int64_t roleId) const;
+    // The text of the prize the local server last drew for role `roleId` in a lobby game, or none when it has no
+    // such role or drew nothing for it yet.
+    virtual std::optional<std::string> serverDrawn(int64_t roleId) const;
 };
 
 }  // namespace ondavel

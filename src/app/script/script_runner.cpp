@@ -304,6 +304,18 @@ struct ScriptRunner::Playing {
         return false;
     }
 
+    bool operator()(const Drawn& c) {
+        const int64_t roleId = ctrls().get<RoleCtrl>().getModel().getRoleId();
+        const std::optional<std::string> expected = runner._host->serverDrawn(roleId);
+        if (!expected) throw Failed(fmt::format("the local server drew nothing for role {}", roleId));
+        const auto text = shownText(shownNode(c.node));
+        if (text && *text == *expected) return true;
+        if (waited(c.seconds))
+            throw Failed(fmt::format("{} shows \"{}\", not the server's draw \"{}\" for role {}, after {}", c.node,
+                                     text.value_or(""), *expected, roleId, seconds(c.seconds)));
+        return false;
+    }
+
     bool operator()(const Open& c) {
         viewMgr().showByName(c.view);
         return true;

@@ -29,6 +29,9 @@
 #include "app/views/component/game_loading_view.h"
 #include "app/views/component/game_loading_view_name.h"
 #include "app/views/component/rule_view.h"
+#include "app/views/crazy_box/crazy_box_reward_view.h"
+#include "app/views/crazy_box/crazy_box_sample.h"
+#include "app/views/crazy_box/crazy_box_view.h"
 #include "app/views/customer/customer_sample.h"
 #include "app/views/customer/customer_view.h"
 #include "app/views/customer/customer_view_name.h"
@@ -144,6 +147,9 @@ void registerViews(ViewTable& table) {
     table.add<CouponView>(COUPON_VIEW).gallery(couponSample);
     table.add<CouponPrizeView>(COUPON_PRIZE).gallery(couponPrizeSample);
     table.add<TreasureBowlView>(BOWL_VIEW).gallery(bowlSample);
+    // The crazy box.
+    table.add<CrazyBoxView>(CRAZY_BOX_VIEW).gallery(crazyBoxSample);
+    table.add<CrazyBoxRewardView>(CRAZY_BOX_REWARD).gallery(crazyBoxRewardSample);
 }
 
 }  // namespace ondavel
