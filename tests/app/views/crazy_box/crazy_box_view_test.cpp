@@ -279,6 +279,7 @@ TEST_F(CrazyBoxViewTest, ThePrizeListShowsTheCyclesPrizesInBoardOrder) {
 }
 
 TEST_F(CrazyBoxViewTest, ClosingOrLosingTheConnectionMidAnimationLeavesNothingBehind) {
+    const size_t timers = fixture.engine().scheduler().size();
     {
         CrazyBoxView& view = open();
         tapOn(part(view, "btnLottery"));
@@ -299,6 +300,7 @@ TEST_F(CrazyBoxViewTest, ClosingOrLosingTheConnectionMidAnimationLeavesNothingBe
         closeAward();
         roundTrip();
         EXPECT_EQ(server.state().faults().received(M_CrazyBox::getInfo.id), asked);
+        EXPECT_EQ(fixture.engine().scheduler().size(), timers);
     }
     {
         // A box is open already: the board starts with the rest closed.
