@@ -64,12 +64,14 @@ Reply<wish_pool::WishResult> wish(ServerState& state, GameClient& client, RoleRe
 
     WishPool::Wisher& wisher = well.wishers[role.id];
     wisher.lastDraw.clear();
+    role.lastDrawn.clear();
     wish_pool::WishResult result;
     const auto& table = state.table<WishWellConfig>();
     for (int32_t i = 0; i < times; ++i) {
         const WishWellConfig* row = table.find(draw(state, well));
         if (!row) return refuse(SystemError::illegalOperation);
         wisher.lastDraw.push_back(row->id);
+        role.lastDrawn.push_back(row->content);
         result.add_data(row->id);
         if (row->award.prizeId) {
             wisher.prizes.push_back({row->content, state.now(), 1});

@@ -111,6 +111,12 @@ struct RoleRecord {
     std::map<int64_t, std::set<int32_t>> roundRechargeClaims;
     // The local day of the last share that was paid; none yet.
     int64_t shareDay = -1;
+    // The crazy box: the cycle, and the crazy_config id placed at each board position (0: still closed).
+    int32_t crazyCycle = 1;
+    std::array<int32_t, 12> crazyBoxes{};
+    // The names of the prizes a lobby game last drew for the role, in the order drawn, so that a script can hold the
+    // screen against them.
+    std::vector<std::string> lastDrawn;
 };
 
 }  // namespace ondavel

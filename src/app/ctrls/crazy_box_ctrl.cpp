@@ -17,4 +17,11 @@ void CrazyBoxCtrl::getInfo() {
     });
 }
 
+void CrazyBoxCtrl::openBox(int pos) {
+    request(M_CrazyBox::openBox, pos, [this, pos](const RequestResult<int32_t>& result) {
+        if (!result.ok()) return viewMgr().showErrorMsg(result.errorCode);
+        getModel().openSuc({.id = result.data.value_or(0), .pos = pos});
+    });
+}
+
 }  // namespace ondavel

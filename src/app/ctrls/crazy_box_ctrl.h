@@ -14,6 +14,9 @@ public:
 
     // The current cycle: at login and after every recharge, which may earn chances. A refusal stays silent.
     void getInfo();
+    // Opens the box at board position `pos` (1 to 12), behind the request overlay; the server decides what lies in
+    // it, or refuses with a tip.
+    void openBox(int pos);
 };
 
 }  // namespace ondavel

@@ -19,6 +19,9 @@ inline constexpr ErrorCode couponCardOpened = ModuleNumber::code(ModuleNumber::c
 inline constexpr ErrorCode couponAwardNotReady = ModuleNumber::code(ModuleNumber::coupon, 0x03);
 // A draw from the treasure bowl without draws left.
 inline constexpr ErrorCode bowlTimesNotEnough = ModuleNumber::code(ModuleNumber::treasureBowl, 0x01);
+// A crazy box opened without chances left, or one already open in this cycle.
+inline constexpr ErrorCode crazyTimesNotEnough = ModuleNumber::code(ModuleNumber::crazyBox, 0x01);
+inline constexpr ErrorCode crazyBoxOpened = ModuleNumber::code(ModuleNumber::crazyBox, 0x02);
 
 // Today's share has been reported already.
 inline constexpr ErrorCode sharedToday = ModuleNumber::code(ModuleNumber::activity, 0x40);

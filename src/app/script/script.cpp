@@ -301,6 +301,12 @@ const std::map<std::string_view, Grammar>& grammar() {
               r.expect(1, 2);
               return Balance{r.word(0), r.secondsOr(1, Script::DEFAULT_WAIT_SECONDS)};
           }}},
+        {"drawn",
+         {"drawn NODE [SECONDS]", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 2);
+              return Drawn{r.word(0), r.secondsOr(1, Script::DEFAULT_WAIT_SECONDS)};
+          }}},
         {"open",
          {"open VIEW", kAllWords,
           [](const Reader& r) -> Command {
@@ -360,12 +366,6 @@ const std::map<std::string_view, Grammar>& grammar() {
               return Login{r.word(0), Script::LOGIN_SECONDS, guide, until ? r.word(2) : std::string()};
           }}},
         {"server", {SERVER_USAGE, kAllWords, readServer}},
-        {"drew",
-         {"drew NODE GAME [SECONDS]", kAllWords,
-          [](const Reader& r) -> Command {
-              r.expect(2, 3);
-              return Drew{r.word(0), r.word(1), r.secondsOr(2, Script::DEFAULT_WAIT_SECONDS)};
-          }}},
     };
     return table;
 }

@@ -1,5 +1,6 @@
 #include "app/script/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -132,6 +133,13 @@ void collectTips(Node& node, std::vector<const Tip*>& tips) {
 }
 
 // Every text shown under `node`, in tree order, joined by spaces.
+// Every text shown under the node, the node's own first, in the order of the tree.
+void shownTexts(Node& node, std::vector<std::string>& out) {
+    if (!node.visible()) return;
+    if (auto text = shownText(node)) out.push_back(*text);
+    for (const auto& child : node.children()) shownTexts(*child, out);
+}
+
 std::string textsUnder(Node& node) {
     if (!node.visible()) return {};
     std::string out;
@@ -314,27 +322,28 @@ struct ScriptRunner::Playing {
         return false;
     }
 
-    bool operator()(const Drew& c) {
+    bool operator()(const Drawn& c) {
         const int64_t roleId = ctrls().get<RoleCtrl>().getModel().getRoleId();
-        const std::vector<std::string> names = runner._host->serverDraw(roleId, c.game);
-        if (names.empty()) throw Failed(fmt::format("the local server drew nothing in {} for role {}", c.game, roleId));
-        std::string shown;
-        if (Node* node = findShownNode(c.node)) shown = textsUnder(*node);
+        const std::vector<std::string> expected = runner._host->serverDrawn(roleId);
+        if (expected.empty()) throw Failed(fmt::format("the local server drew nothing for role {}", roleId));
+        std::vector<std::string> shown;
+        if (Node* node = findShownNode(c.node)) shownTexts(*node, shown);
         // Each name after the one before it, so that ten prizes show in the order drawn.
-        size_t from = 0;
+        auto at = shown.begin();
         bool all = true;
-        for (const std::string& name : names) {
-            const size_t at = shown.find(name, from);
-            if (at == std::string::npos) {
+        for (const std::string& name : expected) {
+            at = std::find(at, shown.end(), name);
+            if (at == shown.end()) {
                 all = false;
                 break;
             }
-            from = at + name.size();
+            ++at;
         }
         if (all) return true;
         if (waited(c.seconds))
-            throw Failed(fmt::format("{} shows \"{}\", not the server's draw \"{}\" after {}", c.node, shown,
-                                     fmt::join(names, "\", \""), seconds(c.seconds)));
+            throw Failed(fmt::format("{} shows \"{}\", not the server's draw \"{}\" for role {}, after {}", c.node,
+                                     fmt::join(shown, "\", \""), fmt::join(expected, "\", \""), roleId,
+                                     seconds(c.seconds)));
         return false;
     }
 

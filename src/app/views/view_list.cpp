@@ -29,6 +29,9 @@
 #include "app/views/component/game_loading_view.h"
 #include "app/views/component/game_loading_view_name.h"
 #include "app/views/component/rule_view.h"
+#include "app/views/crazy_box/crazy_box_reward_view.h"
+#include "app/views/crazy_box/crazy_box_sample.h"
+#include "app/views/crazy_box/crazy_box_view.h"
 #include "app/views/customer/customer_sample.h"
 #include "app/views/customer/customer_view.h"
 #include "app/views/customer/customer_view_name.h"
@@ -158,6 +161,9 @@ void registerViews(ViewTable& table) {
     table.add<LuckyTicketView>(LUCKY_TICKET).gallery(luckyTicketSample);
     table.add<LuckyGuessView>(LUCKY_GUESS).gallery(luckyGuessSample);
     table.add<LuckyGuessResult>(LUCKY_GUESS_RESULT).gallery(luckyGuessResultSample);
+    // The crazy box.
+    table.add<CrazyBoxView>(CRAZY_BOX_VIEW).gallery(crazyBoxSample);
+    table.add<CrazyBoxRewardView>(CRAZY_BOX_REWARD).gallery(crazyBoxRewardSample);
 }
 
 }  // namespace ondavel

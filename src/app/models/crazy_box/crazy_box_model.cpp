@@ -31,6 +31,22 @@ void CrazyBoxModel::setInfo(CrazyBoxInfo info) {
     dispatchEvent(EVENT_GET_INFO);
 }
 
+void CrazyBoxModel::openSuc(const CrazyOpenResult& result) {
+    _openBox[result.pos] = result.id;
+    if (_info) {
+        _info->positionIds.push_back(result.pos);
+        _info->boxInfos.push_back(result.id);
+        --_info->leftTimes;
+    }
+    dispatchEvent(EVENT_OPEN_SUC, result);
+    checkRedPoint();
+}
+
+void CrazyBoxModel::setBlessAwards(std::vector<GoodsRecord> records) {
+    _blessAwards = std::move(records);
+    dispatchEvent(EVENT_BLESS_GOODS_RECORDS, _blessAwards);
+}
+
 void CrazyBoxModel::checkRedPoint() {
     if (!_info) return;
     ctrls().get<RoleCtrl>().getModel().pushRedPoint({.name = CRAZY_ICON, .status = _info->leftTimes > 0});
