@@ -111,6 +111,12 @@ struct RoleRecord {
     std::map<int64_t, std::set<int32_t>> roundRechargeClaims;
     // The local day of the last share that was paid; none yet.
     int64_t shareDay = -1;
+    // The fruit machine's free rolls left and the fruits of the last roll; the treasure boxes' openings left by box
+    // id from 1, and the cards of the last opening.
+    int32_t fruitFree = 2;
+    std::array<int32_t, 3> fruitLast{};
+    std::array<int32_t, 3> boxLeft{2, 1, 1};
+    int32_t boxLastCards = 0;
 };
 
 }  // namespace ondavel

@@ -1,6 +1,7 @@
 #include "app/errors/errmsg.h"
 
 #include "app/errors/activity_error.h"
+#include "app/errors/box_error.h"
 #include "app/errors/catch_fish_error.h"
 #include "app/errors/fund_error.h"
 #include "app/errors/game_error.h"
@@ -28,6 +29,7 @@ void addErrorTables(ErrorTexts& texts) {
     addOnlineAwardErrors(texts);
     addRedMoneyErrors(texts);
     addSevenDayErrors(texts);
+    addBoxErrors(texts);
 }
 
 std::string errmsg(ErrorCode code) {
