@@ -124,7 +124,8 @@ void BoxView::open(int id) {
                          .type = AlertViewType::CONFIRM,
                          .title = _T("BOX_TITLE"),
                          .content = _T("BOX_OPEN_TIMES_LESS"),
-                         .buttons = {{.handler = [] { viewMgr().close(BOX_VIEW); }}, {}}});
+                         .buttons = {{.handler = [] { viewMgr().close(BOX_VIEW); }}, {}},
+                         .name = std::string(USED_UP_ALERT)});
         return;
     }
     boxCtrl().open(id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 
 #include "app/views/box/box_view_name.h"
 #include "app/views/component/popup_view.h"
@@ -24,6 +25,8 @@ public:
     static constexpr double SLIDE_TIME = 0.2;
     static constexpr double SLIDE_STAGGER = 0.08;
     static constexpr int64_t INDENT_THRESHOLD = 100000;
+    // The message box that a used-up box opens.
+    static constexpr std::string_view USED_UP_ALERT = "boxUsedUp";
 
     explicit BoxView(BoxViewParams params = {});
     ~BoxView() override;

@@ -72,8 +72,7 @@ void FruitView::onCreate() {
 
     Node& timesBox = needChild(fruitPanel, "pnlTimes");
     auto times = std::make_unique<HTMLLabel>(HTMLLabelParams{.textWidth = TIMES_WIDTH, .fontSize = TIMES_FONT_SIZE});
-    times->setAnchor({0.5F, 0.5F});
-    times->setPosition({timesBox.size().width / 2, timesBox.size().height / 2});
+    times->setAnchor({0, 0.5F});
     _times = times.get();
     timesBox.addChild(std::move(times));
 
@@ -122,6 +121,9 @@ void FruitView::fillPayouts() {
 
 void FruitView::showTimes() {
     _times->setString(fmt::sprintf(_T("FRUIT_LOTTERY_TIMES"), model().getFreeTimes()));
+    // Rows run from the label's left edge: the row is centred on its strip by its own width.
+    const Size strip = _times->parent()->size();
+    _times->setPosition({(strip.width - _times->getContentWidth()) / 2, strip.height / 2});
 }
 
 int FruitView::fruitAt(int column, int row) const {
