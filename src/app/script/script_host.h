@@ -35,6 +35,8 @@ public:
     virtual int requestsReceived(std::string_view message) const;
     // The gold the local server holds for role `roleId`, or none when it has no such role.
     virtual std::optional<int64_t> serverGold(int64_t roleId) const;
+    // The treasure cards the local server holds for role `roleId`, or none when it has no such role.
+    virtual std::optional<int64_t> serverCards(int64_t roleId) const;
 };
 
 }  // namespace ondavel
