@@ -139,7 +139,7 @@ TEST_F(BoxViewTest, TheServersRefusalsShowTheirTipsAndChangeNoCount) {
     }
 }
 
-TEST_F(BoxViewTest, NothingOpensBeforeTheFirstBoxState) {
+TEST_F(BoxViewTest, NothingOpensBeforeTheFirstBoxStateAndATouchBesideTheFrameCloses) {
     server.state().faults().refuseNext(M_Box::getInfo.id, SystemError::busy);
     auto& view = static_cast<BoxView&>(fixture.viewMgr().show(BOX_VIEW));
     roundTrip();
@@ -148,6 +148,9 @@ TEST_F(BoxViewTest, NothingOpensBeforeTheFirstBoxState) {
     buy(view, 1);
     roundTrip();
     EXPECT_EQ(opensReceived(), 0);
+    tap({20, 20});
+    run(0.1);
+    EXPECT_FALSE(fixture.viewMgr().isOpen(BOX_VIEW));
 }
 
 }  // namespace
