@@ -63,6 +63,8 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addShopRequests(*_routes, *_state);
     addWelfareRequests(*_routes, *_state);
     addBossRequests(*_routes, *_state);
+    addFruitRequests(*_routes, *_state);
+    addBoxRequests(*_routes, *_state);
     addMarqueeRequests(*_routes, *_marquee);
     addLotteryRequests(*_routes, *_state, [this](const std::function<void(GameClient&)>& fn) {
         _game->forEachClient([&](GameClient& client) {

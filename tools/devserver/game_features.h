@@ -66,6 +66,10 @@ void addWelfareRequests(GameRoutes& routes, ServerState& state);
 void addBossRequests(GameRoutes& routes, ServerState& state);
 // The shop's status, the month card and the test purchase.
 void addShopRequests(GameRoutes& routes, ServerState& state);
+// The fruit slot machine.
+void addFruitRequests(GameRoutes& routes, ServerState& state);
+// The treasure boxes.
+void addBoxRequests(GameRoutes& routes, ServerState& state);
 
 // Quick chat, said to the rooms that `roomOf` gives.
 void addChatRequests(GameRoutes& routes, ServerState& state, RoomAudience roomOf);

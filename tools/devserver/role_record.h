@@ -117,6 +117,12 @@ struct RoleRecord {
     // The names of the prizes a lobby game last drew for the role, in the order drawn, so that a script can hold the
     // screen against them.
     std::vector<std::string> lastDrawn;
+    // The fruit machine's free rolls left and the fruits of the last roll; the treasure boxes' openings left by box
+    // id from 1, and the cards of the last opening.
+    int32_t fruitFree = 2;
+    std::array<int32_t, 3> fruitLast{};
+    std::array<int32_t, 3> boxLeft{2, 1, 1};
+    int32_t boxLastCards = 0;
 };
 
 }  // namespace ondavel

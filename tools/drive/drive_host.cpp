@@ -62,6 +62,14 @@ std::vector<std::string> DriveHost::serverDrawn(int64_t roleId) const {
     return role->lastDrawn;
 }
 
+std::optional<int64_t> DriveHost::serverCards(int64_t roleId) const {
+    DevServer* server = _drive.server();
+    if (!server) return ScriptHost::serverCards(roleId);
+    const RoleRecord* role = server->state().roles().find(static_cast<int32_t>(roleId));
+    if (!role) return std::nullopt;
+    return role->treasure;
+}
+
 }  // namespace ondavel
 
 namespace ondavel {

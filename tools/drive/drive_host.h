@@ -19,6 +19,7 @@ public:
     int requestsReceived(std::string_view message) const override;
     std::optional<int64_t> serverGold(int64_t roleId) const override;
     std::vector<std::string> serverDrawn(int64_t roleId) const override;
+    std::optional<int64_t> serverCards(int64_t roleId) const override;
 
 private:
     // The id of the request that the catalogue names `message`; a script error for none.

@@ -1,6 +1,7 @@
 #include "app/errors/errmsg.h"
 
 #include "app/errors/activity_error.h"
+#include "app/errors/box_error.h"
 #include "app/errors/catch_fish_error.h"
 #include "app/errors/fund_error.h"
 #include "app/errors/game_error.h"
@@ -30,6 +31,7 @@ void addErrorTables(ErrorTexts& texts) {
     addRedMoneyErrors(texts);
     addSevenDayErrors(texts);
     addPotErrors(texts);
+    addBoxErrors(texts);
 }
 
 std::string errmsg(ErrorCode code) {

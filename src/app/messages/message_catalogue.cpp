@@ -4,11 +4,13 @@
 #include "app/messages/m_activity.h"
 #include "app/messages/m_auth.h"
 #include "app/messages/m_boss.h"
+#include "app/messages/m_box.h"
 #include "app/messages/m_catch_fish.h"
 #include "app/messages/m_chat.h"
 #include "app/messages/m_coupon.h"
 #include "app/messages/m_crazy_box.h"
 #include "app/messages/m_disk.h"
+#include "app/messages/m_fruit.h"
 #include "app/messages/m_game.h"
 #include "app/messages/m_lottery.h"
 #include "app/messages/m_lucky_bag.h"
@@ -72,6 +74,8 @@ Catalogue build() {
     addSevenDayMessages(catalogue);
     addShopMessages(catalogue);
     addWishPoolMessages(catalogue);
+    addFruitMessages(catalogue);
+    addBoxMessages(catalogue);
     addErrorTables(catalogue.errors());
     return catalogue;
 }

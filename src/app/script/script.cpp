@@ -1,6 +1,7 @@
 #include "app/script/script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -290,10 +291,14 @@ const std::map<std::string_view, Grammar>& grammar() {
               return Note{r.word(0)};
           }}},
         {"grows",
-         {"grows NODE AMOUNT [SECONDS]", kAllWords,
+         {"grows NODE AMOUNT|NODE [SECONDS]", kAllWords,
           [](const Reader& r) -> Command {
               r.expect(2, 3);
-              return Grows{r.word(0), r.integer(1), r.secondsOr(2, Script::DEFAULT_WAIT_SECONDS)};
+              const double seconds = r.secondsOr(2, Script::DEFAULT_WAIT_SECONDS);
+              // A node's name starts with a letter; anything else is the amount itself.
+              const std::string amount = r.word(1);
+              if (std::isalpha(static_cast<unsigned char>(amount.front()))) return Grows{r.word(0), 0, seconds, amount};
+              return Grows{r.word(0), r.integer(1), seconds};
           }}},
         {"balance",
          {"balance NODE [SECONDS]", kAllWords,
@@ -306,6 +311,12 @@ const std::map<std::string_view, Grammar>& grammar() {
           [](const Reader& r) -> Command {
               r.expect(1, 2);
               return Drawn{r.word(0), r.secondsOr(1, Script::DEFAULT_WAIT_SECONDS)};
+          }}},
+        {"cards",
+         {"cards NODE [SECONDS]", kAllWords,
+          [](const Reader& r) -> Command {
+              r.expect(1, 2);
+              return Cards{r.word(0), r.secondsOr(1, Script::DEFAULT_WAIT_SECONDS)};
           }}},
         {"open",
          {"open VIEW", kAllWords,

@@ -82,11 +82,13 @@ struct Note {
     std::string node;
 };
 // Waits until the node shows the number noted from it plus `amount`, failing after `seconds`: a balance that has
-// to follow the server's push.
+// to follow the server's push. With `amountOf`, the amount is the number that node shows as the wait begins (an
+// award popup's "x22"), so that a counter is held against the prize shown.
 struct Grows {
     std::string node;
     int64_t amount;
     double seconds;
+    std::string amountOf;
 };
 // Opens or closes a view by name; a view opened so gets its default parameters.
 struct Open {
@@ -199,8 +201,14 @@ struct Drawn {
     std::string node;
     double seconds;
 };
+// Waits until the node shows the treasure cards that the local server holds for the player's role, failing after
+// `seconds`.
+struct Cards {
+    std::string node;
+    double seconds;
+};
 using Command = std::variant<Wait, Gone, Run, TapNode, TapPoint, Press, Move, Release, PressKey, Type, Expect, See,
                              Unseen, SeeTip, Moves, Note, Grows, Balance, Open, Close, Shot, Dump, Stats, Time,
-                             RoomTime, Board, Login, Server, ServerAwait, Drawn>;
+                             RoomTime, Board, Login, Server, ServerAwait, Drawn, Cards>;
 
 }  // namespace ondavel::script

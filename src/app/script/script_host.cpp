@@ -27,4 +27,8 @@ std::vector<std::string> ScriptHost::serverDrawn(int64_t) const {
     noServer();
 }
 
+std::optional<int64_t> ScriptHost::serverCards(int64_t) const {
+    noServer();
+}
+
 }  // namespace ondavel

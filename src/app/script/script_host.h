@@ -39,6 +39,8 @@ public:
     // The names of the prizes the local server last drew for role `roleId` in a lobby game, in the order drawn;
     // empty when it has no such role or drew nothing for it yet.
     virtual std::vector<std::string> serverDrawn(int64_t roleId) const;
+    // The treasure cards the local server holds for role `roleId`, or none when it has no such role.
+    virtual std::optional<int64_t> serverCards(int64_t roleId) const;
 };
 
 }  // namespace ondavel

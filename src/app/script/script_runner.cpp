@@ -154,7 +154,9 @@ int64_t shownNumber(const std::string& path) {
     const auto text = shownText(node);
     if (!text) throw Failed(fmt::format("{} is a {}, which shows no text", path, className(node)));
     std::string digits;
-    for (char c : *text)
+    // An award popup writes its amount after an "x".
+    const std::string_view shown = text->starts_with('x') ? std::string_view(*text).substr(1) : std::string_view(*text);
+    for (char c : shown)
         if (c != ',') digits += c;
     int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -176,6 +178,8 @@ struct ScriptRunner::Playing {
     std::optional<LoginRoad> road;
     std::optional<Command> step;
     std::unique_ptr<Playing> stepPlaying;
+    // What `grows` read from its amount's node as it began.
+    std::optional<int64_t> amount;
 
     // Starts waiting on the first call; true once `seconds` have passed.
     bool waited(double seconds) {
@@ -301,12 +305,24 @@ struct ScriptRunner::Playing {
     bool operator()(const Grows& c) {
         auto noted = runner._noted.find(c.node);
         if (noted == runner._noted.end()) throw Failed(fmt::format("no number of {} was noted: note it first", c.node));
-        const int64_t expected = noted->second + c.amount;
+        if (!amount) amount = c.amountOf.empty() ? c.amount : shownNumber(c.amountOf);
+        const int64_t expected = noted->second + *amount;
         const int64_t value = shownNumber(c.node);
         if (value == expected) return true;
         if (waited(c.seconds))
-            throw Failed(fmt::format("{} shows {}, not {} + {} = {}, after {}", c.node, value, noted->second, c.amount,
+            throw Failed(fmt::format("{} shows {}, not {} + {} = {}, after {}", c.node, value, noted->second, *amount,
                                      expected, seconds(c.seconds)));
+        return false;
+    }
+    bool operator()(const Cards& c) {
+        const int64_t roleId = ctrls().get<RoleCtrl>().getModel().getRoleId();
+        const std::optional<int64_t> expected = runner._host->serverCards(roleId);
+        if (!expected) throw Failed(fmt::format("the local server has no role {}", roleId));
+        const int64_t value = shownNumber(c.node);
+        if (value == *expected) return true;
+        if (waited(c.seconds))
+            throw Failed(fmt::format("{} shows {}, not the server's {} cards of role {}, after {}", c.node, value,
+                                     *expected, roleId, seconds(c.seconds)));
         return false;
     }
 

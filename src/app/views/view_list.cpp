@@ -13,6 +13,7 @@
 #include "app/views/activity/welfare_samples.h"
 #include "app/views/activity/wheel_samples.h"
 #include "app/views/back_gift/back_gift_view.h"
+#include "app/views/box/box_view.h"
 #include "app/views/catch_fish/catch_fish_sample.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
 #include "app/views/catch_fish/catch_fish_ui_sample.h"
@@ -36,6 +37,8 @@
 #include "app/views/customer/customer_view.h"
 #include "app/views/customer/customer_view_name.h"
 #include "app/views/disk/disk_view.h"
+#include "app/views/fruit/fruit_sample.h"
+#include "app/views/fruit/fruit_view.h"
 #include "app/views/help/help_samples.h"
 #include "app/views/help/help_view.h"
 #include "app/views/help/play_guide_view.h"
@@ -164,6 +167,9 @@ void registerViews(ViewTable& table) {
     // The crazy box.
     table.add<CrazyBoxView>(CRAZY_BOX_VIEW).gallery(crazyBoxSample);
     table.add<CrazyBoxRewardView>(CRAZY_BOX_REWARD).gallery(crazyBoxRewardSample);
+    // The fruit slot machine and the treasure boxes.
+    table.add<FruitView>(FRUIT_VIEW).gallery(fruitSample);
+    table.add<BoxView>(BOX_VIEW).gallery(boxSample);
 }
 
 }  // namespace ondavel

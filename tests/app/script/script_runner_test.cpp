@@ -235,6 +235,18 @@ TEST_F(Play, WaitsForANodeATipAMoveAndANumberToGrow) {
     EXPECT_EQ(failure("grows txtGold 1 0"), "line 1: grows txtGold 1 0: no number of txtGold was noted: note it first");
     EXPECT_EQ(failure("note txtGold\ngrows txtGold 5 0.1"),
               "line 2: grows txtGold 5 0.1: txtGold shows 61000, not 61000 + 5 = 61005, after 0.1 s");
+
+    // By the amount an award popup shows, read as the wait begins.
+    auto& prize = place<Label>("txtDesc", {0, 300, 200, 40}, root);
+    prize.setText("x22");
+    root.after(0.2, [&] {
+        gold.setText("61,022");
+        prize.setText("");
+    });
+    EXPECT_EQ(failure("note txtGold\ngrows txtGold txtDesc 1"), "passed");
+    prize.setText("x5");
+    EXPECT_EQ(failure("note txtGold\ngrows txtGold txtDesc 0.1"),
+              "line 2: grows txtGold txtDesc 0.1: txtGold shows 61022, not 61022 + 5 = 61027, after 0.1 s");
 }
 
 TEST_F(Play, AnErrorLoggedWhileItPlaysFailsTheLinePlaying) {

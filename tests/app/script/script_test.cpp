@@ -44,8 +44,10 @@ TEST(Script, ReadsEveryCommandOfTheLanguage) {
     const auto grows = std::get<Grows>(only("grows txtGold -300 5"));
     EXPECT_EQ(grows.amount, -300);
     EXPECT_EQ(grows.seconds, 5);
+    EXPECT_EQ(std::get<Grows>(only("grows txtCard AWARD_VIEW/txtDesc 2")).amountOf, "AWARD_VIEW/txtDesc");
     EXPECT_EQ(std::get<Balance>(only("balance txtGold 4")).seconds, 4);
     EXPECT_EQ(std::get<Drawn>(only("drawn AWARD_VIEW/txtDesc 2")).node, "AWARD_VIEW/txtDesc");
+    EXPECT_EQ(std::get<Cards>(only("cards txtCard 3")).seconds, 3);
     EXPECT_EQ(std::get<RoomTime>(only("room 30.5")).seconds, 30.5);
     EXPECT_EQ(std::get<Board>(only("board sea.json")).file, "sea.json");
 }
@@ -133,7 +135,7 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
              Case{"dump room", "\"room\" is not a .json file"},
              Case{"tip", "usage: tip TEXT"},
              Case{"grows txtGold 1.5", "\"1.5\" is not a whole number"},
-             Case{"grows txtGold", "usage: grows NODE AMOUNT [SECONDS]"},
+             Case{"grows txtGold", "usage: grows NODE AMOUNT|NODE [SECONDS]"},
              Case{"server reject", server},
          }) {
         SCOPED_TRACE(c.line);
