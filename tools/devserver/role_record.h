@@ -33,6 +33,11 @@ struct PrizeRecord {
     int32_t status = 1;
 };
 
+// One prize of a lobby game's draw, by what shows it to the player: texts and picture names, any of them enough.
+struct DrawnPrize {
+    std::vector<std::string> shownAs;
+};
+
 // One player's role as the server keeps it for the run.
 struct RoleRecord {
     int32_t id = 0;
@@ -81,6 +86,13 @@ struct RoleRecord {
     int64_t monthCardEnd = 0;
     // What the role won from lucky bags, oldest first.
     std::vector<PrizeRecord> luckyBagPrizes;
+    // The lucky bags the role owns (a new role has some to try), and its own latest wins, newest first.
+    int32_t luckyBags = 3;
+    std::vector<std::string> luckyBagWins;
+    // The lucky_bag_config rows of the last opening, in the order drawn.
+    std::vector<int32_t> luckyBagDrawn;
+    // The prizes of the role's last draw in a lobby game, in the order drawn.
+    std::vector<DrawnPrize> lastDrawn;
 
     // The recharge wheel: rolls left, the sectors won in the order won, and the recharge total its targets were last
     // counted against.

@@ -53,6 +53,16 @@ std::optional<int64_t> DriveHost::serverGold(int64_t roleId) const {
     return role->gold;
 }
 
+std::optional<std::vector<std::vector<std::string>>> DriveHost::serverDrawn(int64_t roleId) const {
+    DevServer* server = _drive.server();
+    if (!server) return ScriptHost::serverDrawn(roleId);
+    const RoleRecord* role = server->state().roles().find(static_cast<int32_t>(roleId));
+    if (!role) return std::nullopt;
+    std::vector<std::vector<std::string>> drawn;
+    for (const DrawnPrize& prize : role->lastDrawn) drawn.push_back(prize.shownAs);
+    return drawn;
+}
+
 }  // namespace ondavel
 
 namespace ondavel {

@@ -186,8 +186,15 @@ struct Balance {
     std::string node;
     double seconds;
 };
+// Waits until the node, with what lies in it, shows every prize of the local server's last draw for the player's
+// role, each by a text or picture of its own, failing after `seconds`: the prizes shown are the ones drawn. `node`
+// may name several, "A|B", of which the first on the screen is looked at.
+struct Drawn {
+    std::string node;
+    double seconds;
+};
 using Command = std::variant<Wait, Gone, Run, TapNode, TapPoint, Press, Move, Release, PressKey, Type, Expect, See,
                              Unseen, SeeTip, Moves, Note, Grows, Balance, Open, Close, Shot, Dump, Stats, Time,
-                             RoomTime, Board, Login, Server, ServerAwait>;
+                             RoomTime, Board, Login, Server, ServerAwait, Drawn>;
 
 }  // namespace ondavel::script

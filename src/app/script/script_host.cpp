@@ -23,4 +23,8 @@ std::optional<int64_t> ScriptHost::serverGold(int64_t) const {
     noServer();
 }
 
+std::optional<std::vector<std::vector<std::string>>> ScriptHost::serverDrawn(int64_t) const {
+    noServer();
+}
+
 }  // namespace ondavel

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/script/script_command.h"
 
@@ -35,6 +36,9 @@ public:
     virtual int requestsReceived(std::string_view message) const;
     // The gold the local server holds for role `roleId`, or none when it has no such role.
     virtual std::optional<int64_t> serverGold(int64_t roleId) const;
+    // The prizes of role `roleId`'s last draw in a lobby game, in the order drawn, each by the texts and picture
+    // names that may show it; none when the server has no such role.
+    virtual std::optional<std::vector<std::vector<std::string>>> serverDrawn(int64_t roleId) const;
 };
 
 }  // namespace ondavel

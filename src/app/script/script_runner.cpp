@@ -1,5 +1,6 @@
 #include "app/script/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
@@ -24,9 +26,12 @@
 #include "engine/core/process_memory.h"
 #include "engine/core/replace_file.h"
 #include "engine/engine.h"
+#include "engine/render/sprite_frame.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/ui/edit_box.h"
+#include "engine/ui/image_view.h"
 #include "engine/ui/key_dispatcher.h"
 #include "engine/ui/touch_dispatcher.h"
 #include "engine/ui/widget.h"
@@ -128,6 +133,47 @@ void collectTips(Node& node, std::vector<const Tip*>& tips) {
     if (!node.visible()) return;
     if (auto* tip = dynamic_cast<const Tip*>(&node)) tips.push_back(tip);
     for (const auto& child : node.children()) collectTips(*child, tips);
+}
+
+// What the shown nodes at and under `node` show, in tree order: their texts and their pictures.
+struct Shown {
+    std::vector<std::string> texts;
+    std::vector<const SpriteFrame*> pictures;
+};
+void collectShown(Node& node, Shown& shown) {
+    if (!node.visible()) return;
+    if (auto text = shownText(node)) shown.texts.push_back(*text);
+    if (auto* image = dynamic_cast<const ImageView*>(&node); image && image->picture().frame())
+        shown.pictures.push_back(image->picture().frame().get());
+    for (const auto& child : node.children()) collectShown(*child, shown);
+}
+
+// The first prize of `drawn` that `shown` lacks, each prize taking a text or picture of its own; none when all show.
+std::optional<std::string> missingPrize(const std::vector<std::vector<std::string>>& drawn, Shown shown) {
+    for (const auto& prize : drawn) {
+        bool found = false;
+        for (const std::string& way : prize) {
+            if (auto text = std::find(shown.texts.begin(), shown.texts.end(), way); text != shown.texts.end()) {
+                shown.texts.erase(text);
+                found = true;
+            } else if (way.ends_with(".png")) {
+                const auto frame = engine().frames().frameOrFile(way);
+                // A file's frame may be made afresh at each look-up: the same texture and rectangle is the picture.
+                auto picture = std::find_if(shown.pictures.begin(), shown.pictures.end(), [&](const SpriteFrame* f) {
+                    return frame && f->texture == frame->texture && f->rect.x == frame->rect.x &&
+                           f->rect.y == frame->rect.y && f->rect.width == frame->rect.width &&
+                           f->rect.height == frame->rect.height;
+                });
+                if (frame && picture != shown.pictures.end()) {
+                    shown.pictures.erase(picture);
+                    found = true;
+                }
+            }
+            if (found) break;
+        }
+        if (!found) return fmt::format("{}", fmt::join(prize, " or "));
+    }
+    return std::nullopt;
 }
 
 // The whole number a node shows, with its thousands separators left out.
@@ -301,6 +347,30 @@ struct ScriptRunner::Playing {
         if (waited(c.seconds))
             throw Failed(fmt::format("{} shows {}, not the server's {} of role {}, after {}", c.node, value, *expected,
                                      roleId, seconds(c.seconds)));
+        return false;
+    }
+
+    bool operator()(const Drawn& c) {
+        const int64_t roleId = ctrls().get<RoleCtrl>().getModel().getRoleId();
+        const auto drawn = runner._host->serverDrawn(roleId);
+        if (!drawn) throw Failed(fmt::format("the local server has no role {}", roleId));
+        if (drawn->empty()) throw Failed(fmt::format("the local server drew nothing for role {}", roleId));
+        // The node may be one of several, "A|B": the first of them on the screen.
+        Shown shown;
+        std::string_view paths = c.node;
+        while (!paths.empty()) {
+            const size_t bar = paths.find('|');
+            if (Node* node = findShownNode(std::string(paths.substr(0, bar)))) {
+                collectShown(*node, shown);
+                break;
+            }
+            paths = bar == std::string_view::npos ? std::string_view() : paths.substr(bar + 1);
+        }
+        const auto missing = missingPrize(*drawn, std::move(shown));
+        if (!missing) return true;
+        if (waited(c.seconds))
+            throw Failed(fmt::format("{} did not show the drawn {} of the server's {} prizes within {}", c.node,
+                                     *missing, drawn->size(), seconds(c.seconds)));
         return false;
     }
 

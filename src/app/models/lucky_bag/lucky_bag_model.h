@@ -32,6 +32,9 @@ public:
     int getBagNum() const { return _info ? _info->bagNum : 0; }
     // The server's new count: the red point follows; no event. Ignored before the first answer.
     void setBagNum(int num);
+    // Bags the server opened, its prize rows in the order drawn: each becomes an own win, newest first, and a
+    // cannon joins the role's at once. The bag count waits for the server's push.
+    void openSuc(const std::vector<int>& ids, int num);
     // A win the server announced goes first in the list of everyone's. Ignored before the first answer.
     void addRecord(WinRecord record);
     // The HUD's "Bag" red point, lit while a bag is owned; nothing before the first answer.
