@@ -33,6 +33,7 @@ void LuckyBagModel::setBagNum(int num) {
     if (!_info) return;
     _info->bagNum = num;
     checkRedPoint();
+    dispatchEvent(EVENT_LUCKY_BAG_NUM);
 }
 
 void LuckyBagModel::openSuc(const std::vector<int>& ids, int num) {

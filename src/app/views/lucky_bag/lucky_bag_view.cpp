@@ -67,6 +67,7 @@ void LuckyBagView::onCreate() {
         showBags();
         rebuildRecords();
     });
+    addModelEvent(LuckyBagModel::EVENT_LUCKY_BAG_NUM, [this] { showBags(); });
     addModelEvent(LuckyBagModel::EVENT_LUCKY_BAG_RECORDS, [this](const LuckyBagRecords& records) {
         showBags();
         addRecords(records);

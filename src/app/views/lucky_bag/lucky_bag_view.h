@@ -13,9 +13,9 @@ class Widget;
 struct LuckyBagRecords;
 
 // The lucky-bag board. The server draws every bag and charges for the ones the player lacks; the award popup comes
-// with its answer, there is no reveal. The bag count and the cost panels are redrawn on the info and on every win,
-// not on the count push itself. The two tabs show the latest wins of everyone and of the player, the same ten
-// newest as the model, and every name in them is shown as written, never as markup.
+// with its answer, there is no reveal. The bag count and the cost panels follow the info, every win and the server's
+// count push, which comes after the answer to an opening. The two tabs show the latest wins of everyone and of the
+// player, the same ten newest as the model, and every name in them is shown as written, never as markup.
 class LuckyBagView : public ViewBase {
 public:
     static constexpr const char* UI_FILE = "ui/lucky_bag_view.csb";

@@ -108,7 +108,7 @@ TEST_F(LuckyBagViewTest, TheBoardShowsTheFeaturedPrizesTheBagsAndTheirPrices) {
     EXPECT_EQ(bagPoint, false);
 }
 
-TEST_F(LuckyBagViewTest, OneBagShowsTheServersPrizeAtOnceAndTheCountWaitsForTheNextRecords) {
+TEST_F(LuckyBagViewTest, OneBagShowsTheServersPrizeAtOnceAndTheCountFollowsThePush) {
     standIn(AWARD_GUN_VIEW);
     LuckyBagView& view = open();
     tapOn(part(view, "chkMyRecords"));
@@ -132,15 +132,15 @@ TEST_F(LuckyBagViewTest, OneBagShowsTheServersPrizeAtOnceAndTheCountWaitsForTheN
     }
     // An owned bag costs nothing; the prize's gold comes by the balance push.
     EXPECT_EQ(serverRole().gold, gold + (won.award.goodsId ? won.award.amount.value_or(0) : 0));
+    // The count comes by the server's push after the answer, and the board shows it.
     EXPECT_EQ(model().getBagNum(), 2);
-    EXPECT_EQ(bagText(view), "3");
-    // The next win heard redraws the count.
+    EXPECT_EQ(bagText(view), "2");
+    // A win heard on the other tab leaves the own list as it is.
     lucky_bag::WinRecord win;
     win.set_nickname("Tuna");
     win.set_goods_name("20000");
     toRole([&](GameClient& client) { client.push(M_LuckyBag::onSysBagOpen, win); });
     roundTrip();
-    EXPECT_EQ(bagText(view), "2");
     EXPECT_EQ(rows(view).size(), 1U);
 }
 
