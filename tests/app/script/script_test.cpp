@@ -45,6 +45,7 @@ TEST(Script, ReadsEveryCommandOfTheLanguage) {
     EXPECT_EQ(grows.amount, -300);
     EXPECT_EQ(grows.seconds, 5);
     EXPECT_EQ(std::get<Balance>(only("balance txtGold 4")).seconds, 4);
+    EXPECT_EQ(std::get<Drawn>(only("drawn AWARD_VIEW|AWARD_GUN_VIEW 3")).node, "AWARD_VIEW|AWARD_GUN_VIEW");
     EXPECT_EQ(std::get<RoomTime>(only("room 30.5")).seconds, 30.5);
     EXPECT_EQ(std::get<Board>(only("board sea.json")).file, "sea.json");
 }
