@@ -24,7 +24,7 @@ public:
         getModel().setInfo({
             .bagNum = 3,
             .sysRecords = {{"深海渔夫", "Crit(1 天)"},
-                           {"<b>Hiu</b><br/>", "100000"},
+                           {"<b>Hiu</b>", "100000"},
                            {"Nelayan", "500000"},
                            {"浪里白条", "50000"},
                            {"海鸥", "30000"},
