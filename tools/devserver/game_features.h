@@ -52,6 +52,8 @@ void addLuckyBagRequests(GameRoutes& routes, ServerState& state, Announce everyo
 inline constexpr int64_t luckyBagPrice = 20'000;
 // The crazy box.
 void addCrazyBoxRequests(GameRoutes& routes, ServerState& state);
+// The wishing well.
+void addWishPoolRequests(GameRoutes& routes, ServerState& state);
 // The fishing room.
 void addRoomRequests(GameRoutes& routes, ServerState& state);
 // The seven-day awards.

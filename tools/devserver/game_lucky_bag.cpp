@@ -61,18 +61,6 @@ const LuckyBagConfig* draw(ServerState& state) {
     return nullptr;
 }
 
-// How the client shows the prize: its name in a list, its amount in the single popup, its picture alone when it has
-// no amount.
-DrawnPrize shown(const LuckyBagConfig& row) {
-    DrawnPrize prize{{row.content}};
-    if (row.award.gunId) return prize;
-    if (row.award.amount)
-        prize.shownAs.push_back("x" + std::to_string(*row.award.amount));
-    else
-        prize.shownAs.push_back("icon/" + row.icon + ".png");
-    return prize;
-}
-
 Reply<lucky_bag::OpenResult> open(ServerState& state, BagBoard& board, const Announce& announce, GameClient& client,
                                   RoleRecord& role, int32_t num) {
     if (num != 1 && num != 10) return refuse(SystemError::argument);
@@ -93,13 +81,11 @@ Reply<lucky_bag::OpenResult> open(ServerState& state, BagBoard& board, const Ann
     }
 
     lucky_bag::OpenResult result;
-    role.lastDrawn.clear();
     role.luckyBagDrawn.clear();
     int64_t gold = 0;
     for (const LuckyBagConfig* row : drawn) {
         result.add_data(row->id);
         role.luckyBagDrawn.push_back(row->id);
-        role.lastDrawn.push_back(shown(*row));
         keepNewest(role.luckyBagWins, row->content);
         const auto& award = row->award;
         if (award.prizeId) {

@@ -33,11 +33,6 @@ struct PrizeRecord {
     int32_t status = 1;
 };
 
-// One prize of a lobby game's draw, by what shows it to the player: texts and picture names, any of them enough.
-struct DrawnPrize {
-    std::vector<std::string> shownAs;
-};
-
 // One player's role as the server keeps it for the run.
 struct RoleRecord {
     int32_t id = 0;
@@ -91,8 +86,6 @@ struct RoleRecord {
     std::vector<std::string> luckyBagWins;
     // The lucky_bag_config rows of the last opening, in the order drawn.
     std::vector<int32_t> luckyBagDrawn;
-    // The prizes of the role's last draw in a lobby game, in the order drawn.
-    std::vector<DrawnPrize> lastDrawn;
 
     // The recharge wheel: rolls left, the sectors won in the order won, and the recharge total its targets were last
     // counted against.

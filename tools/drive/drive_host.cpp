@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "app/messages/message_catalogue.h"
+#include "config/lucky_bag_config.h"
+#include "config/wish_well_config.h"
 #include "devserver/dev_server.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/roles.h"
@@ -53,14 +55,29 @@ std::optional<int64_t> DriveHost::serverGold(int64_t roleId) const {
     return role->gold;
 }
 
-std::optional<std::vector<std::vector<std::string>>> DriveHost::serverDrawn(int64_t roleId) const {
+std::vector<std::string> DriveHost::serverDraw(int64_t roleId, std::string_view game) const {
     DevServer* server = _drive.server();
-    if (!server) return ScriptHost::serverDrawn(roleId);
-    const RoleRecord* role = server->state().roles().find(static_cast<int32_t>(roleId));
-    if (!role) return std::nullopt;
-    std::vector<std::vector<std::string>> drawn;
-    for (const DrawnPrize& prize : role->lastDrawn) drawn.push_back(prize.shownAs);
-    return drawn;
+    if (!server) return ScriptHost::serverDraw(roleId, game);
+    ServerState& state = server->state();
+    std::vector<std::string> names;
+    if (game == "wishwell") {
+        for (int32_t id : state.wishPool().wishers[static_cast<int32_t>(roleId)].lastDraw)
+            if (const WishWellConfig* row = state.table<WishWellConfig>().find(id)) names.push_back(row->content);
+        return names;
+    }
+    if (game == "lucky_bag") {
+        const RoleRecord* role = state.roles().find(static_cast<int32_t>(roleId));
+        if (!role) return names;
+        const auto& table = state.table<LuckyBagConfig>();
+        for (int32_t id : role->luckyBagDrawn)
+            if (const LuckyBagConfig* row = table.find(id)) names.push_back(row->content);
+        // A single prize without an amount or a cannon, a voucher, shows as its picture alone.
+        if (role->luckyBagDrawn.size() == 1)
+            if (const LuckyBagConfig* row = table.find(role->luckyBagDrawn[0]); row && row->award.prizeId)
+                names = {"icon/" + row->icon + ".png"};
+        return names;
+    }
+    throw std::runtime_error(fmt::format("the local server cannot tell what it drew in \"{}\"", game));
 }
 
 }  // namespace ondavel

@@ -186,15 +186,17 @@ struct Balance {
     std::string node;
     double seconds;
 };
-// Waits until the node, with what lies in it, shows every prize of the local server's last draw for the player's
-// role, each by a text or picture of its own, failing after `seconds`: the prizes shown are the ones drawn. `node`
-// may name several, "A|B", of which the first on the screen is looked at.
-struct Drawn {
+// Waits until the texts under the node show, in order, the names of the prizes that the local server last drew for
+// the player's role in `game` ("wishwell", "lucky_bag"), failing after `seconds`: the prize the client shows is the
+// server's. A name of a picture ("icon/x.png") is a prize shown without a caption, by that picture under the node;
+// `node` may name several, "A|B", of which the first on the screen is looked at.
+struct Drew {
     std::string node;
+    std::string game;
     double seconds;
 };
 using Command = std::variant<Wait, Gone, Run, TapNode, TapPoint, Press, Move, Release, PressKey, Type, Expect, See,
                              Unseen, SeeTip, Moves, Note, Grows, Balance, Open, Close, Shot, Dump, Stats, Time,
-                             RoomTime, Board, Login, Server, ServerAwait, Drawn>;
+                             RoomTime, Board, Login, Server, ServerAwait, Drew>;
 
 }  // namespace ondavel::script

@@ -23,7 +23,7 @@ std::optional<int64_t> ScriptHost::serverGold(int64_t) const {
     noServer();
 }
 
-std::optional<std::vector<std::vector<std::string>>> ScriptHost::serverDrawn(int64_t) const {
+std::vector<std::string> ScriptHost::serverDraw(int64_t, std::string_view) const {
     noServer();
 }
 

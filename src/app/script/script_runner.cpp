@@ -1,6 +1,5 @@
 #include "app/script/script_runner.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -135,45 +134,30 @@ void collectTips(Node& node, std::vector<const Tip*>& tips) {
     for (const auto& child : node.children()) collectTips(*child, tips);
 }
 
-// What the shown nodes at and under `node` show, in tree order: their texts and their pictures.
-struct Shown {
-    std::vector<std::string> texts;
-    std::vector<const SpriteFrame*> pictures;
-};
-void collectShown(Node& node, Shown& shown) {
-    if (!node.visible()) return;
-    if (auto text = shownText(node)) shown.texts.push_back(*text);
-    if (auto* image = dynamic_cast<const ImageView*>(&node); image && image->picture().frame())
-        shown.pictures.push_back(image->picture().frame().get());
-    for (const auto& child : node.children()) collectShown(*child, shown);
+// Every text shown under `node`, in tree order, joined by spaces.
+std::string textsUnder(Node& node) {
+    if (!node.visible()) return {};
+    std::string out;
+    if (auto text = shownText(node)) out += *text + " ";
+    for (const auto& child : node.children()) out += textsUnder(*child);
+    return out;
 }
 
-// The first prize of `drawn` that `shown` lacks, each prize taking a text or picture of its own; none when all show.
-std::optional<std::string> missingPrize(const std::vector<std::vector<std::string>>& drawn, Shown shown) {
-    for (const auto& prize : drawn) {
-        bool found = false;
-        for (const std::string& way : prize) {
-            if (auto text = std::find(shown.texts.begin(), shown.texts.end(), way); text != shown.texts.end()) {
-                shown.texts.erase(text);
-                found = true;
-            } else if (way.ends_with(".png")) {
-                const auto frame = engine().frames().frameOrFile(way);
-                // A file's frame may be made afresh at each look-up: the same texture and rectangle is the picture.
-                auto picture = std::find_if(shown.pictures.begin(), shown.pictures.end(), [&](const SpriteFrame* f) {
-                    return frame && f->texture == frame->texture && f->rect.x == frame->rect.x &&
-                           f->rect.y == frame->rect.y && f->rect.width == frame->rect.width &&
-                           f->rect.height == frame->rect.height;
-                });
-                if (frame && picture != shown.pictures.end()) {
-                    shown.pictures.erase(picture);
-                    found = true;
-                }
-            }
-            if (found) break;
-        }
-        if (!found) return fmt::format("{}", fmt::join(prize, " or "));
+// Whether a shown picture at or under `node` is the frame or image file `picture`.
+bool showsPicture(Node& node, const std::string& picture) {
+    if (!node.visible()) return false;
+    if (auto* image = dynamic_cast<const ImageView*>(&node)) {
+        const auto& shown = image->picture().frame();
+        // A file's frame may be made afresh at each look-up: the same texture and rectangle is the same picture.
+        const auto wanted = engine().frames().frameOrFile(picture);
+        if (shown && wanted && shown->texture == wanted->texture && shown->rect.x == wanted->rect.x &&
+            shown->rect.y == wanted->rect.y && shown->rect.width == wanted->rect.width &&
+            shown->rect.height == wanted->rect.height)
+            return true;
     }
-    return std::nullopt;
+    for (const auto& child : node.children())
+        if (showsPicture(*child, picture)) return true;
+    return false;
 }
 
 // The whole number a node shows, with its thousands separators left out.
@@ -350,27 +334,39 @@ struct ScriptRunner::Playing {
         return false;
     }
 
-    bool operator()(const Drawn& c) {
+    bool operator()(const Drew& c) {
         const int64_t roleId = ctrls().get<RoleCtrl>().getModel().getRoleId();
-        const auto drawn = runner._host->serverDrawn(roleId);
-        if (!drawn) throw Failed(fmt::format("the local server has no role {}", roleId));
-        if (drawn->empty()) throw Failed(fmt::format("the local server drew nothing for role {}", roleId));
-        // The node may be one of several, "A|B": the first of them on the screen.
-        Shown shown;
-        std::string_view paths = c.node;
-        while (!paths.empty()) {
+        const std::vector<std::string> names = runner._host->serverDraw(roleId, c.game);
+        if (names.empty()) throw Failed(fmt::format("the local server drew nothing in {} for role {}", c.game, roleId));
+        // The node may be one of several, "A|B" (the award popups of several kinds): the first on the screen.
+        Node* node = nullptr;
+        for (std::string_view paths = c.node; !node && !paths.empty();) {
             const size_t bar = paths.find('|');
-            if (Node* node = findShownNode(std::string(paths.substr(0, bar)))) {
-                collectShown(*node, shown);
-                break;
-            }
+            node = findShownNode(std::string(paths.substr(0, bar)));
             paths = bar == std::string_view::npos ? std::string_view() : paths.substr(bar + 1);
         }
-        const auto missing = missingPrize(*drawn, std::move(shown));
-        if (!missing) return true;
+        const std::string shown = node ? textsUnder(*node) : std::string();
+        // Each name after the one before it, so that ten prizes show in the order drawn; a picture's name (a prize
+        // shown without a caption) anywhere under the node.
+        size_t from = 0;
+        bool all = true;
+        for (const std::string& name : names) {
+            if (name.ends_with(".png")) {
+                all = node && showsPicture(*node, name);
+                if (!all) break;
+                continue;
+            }
+            const size_t at = shown.find(name, from);
+            if (at == std::string::npos) {
+                all = false;
+                break;
+            }
+            from = at + name.size();
+        }
+        if (all) return true;
         if (waited(c.seconds))
-            throw Failed(fmt::format("{} did not show the drawn {} of the server's {} prizes within {}", c.node,
-                                     *missing, drawn->size(), seconds(c.seconds)));
+            throw Failed(fmt::format("{} shows \"{}\", not the server's draw \"{}\" after {}", c.node, shown,
+                                     fmt::join(names, "\", \""), seconds(c.seconds)));
         return false;
     }
 

@@ -55,8 +55,8 @@ struct ServingHost : RecordingHost {
 
 // A host whose local server drew the prizes the test says.
 struct DrawingHost : RecordingHost {
-    std::vector<std::vector<std::string>> drawn;
-    std::optional<std::vector<std::vector<std::string>>> serverDrawn(int64_t) const override { return drawn; }
+    std::vector<std::string> drawn;
+    std::vector<std::string> serverDraw(int64_t, std::string_view) const override { return drawn; }
 };
 
 class Popup : public ViewBase {};
@@ -282,31 +282,28 @@ TEST_F(Play, TellsTheLocalServerAndWaitsForEachRequestOnce) {
     EXPECT_NEAR(frames, 45, 2);
 }
 
-TEST_F(Play, SeesEachDrawnPrizeByATextOrPictureOfItsOwn) {
+TEST_F(Play, SeesTheDrawnPrizesInOrderByTheirTextsOrPictures) {
     auto session = std::make_unique<Session>();
     session->registerAllProtos("pb/", catalogue());
     app.setSession(std::move(session));
     auto drawing = std::make_shared<DrawingHost>();
     host = drawing;
     auto& popup = place<Widget>("AWARDS_VIEW", {0, 0, 400, 200}, root);
-    place<Label>("txtName", {0, 0, 100, 40}, popup).setText("30000");
-    place<Label>("txtName", {100, 0, 100, 40}, popup).setText("x20000");
+    place<Label>("txtName", {0, 0, 100, 40}, popup).setText("x20000");
+    place<Label>("txtName", {100, 0, 100, 40}, popup).setText("30000");
     place<ImageView>("imgIcon", {200, 0, 100, 40}, popup).setImage("common/red_point.png");
-    auto& behind = place<Label>("txtFeatured", {0, 100, 100, 40}, root);
-    behind.setText("50000");
+    place<Label>("txtFeatured", {0, 100, 100, 40}, root).setText("50000");
 
-    drawing->drawn = {{"20000", "x20000"}, {"30000"}, {"200000", "common/red_point.png"}};
-    EXPECT_EQ(failure("drawn AWARDS_VIEW 0"), "passed");
-    EXPECT_EQ(failure("drawn AWARD_VIEW|AWARDS_VIEW 0"), "passed");
-    // A prize drawn twice needs two nodes; what lies outside the node does not count.
-    drawing->drawn = {{"30000"}, {"30000"}};
-    EXPECT_EQ(failure("drawn AWARDS_VIEW 0.1"),
-              "line 1: drawn AWARDS_VIEW 0.1: AWARDS_VIEW did not show the drawn 30000 of the server's 2 prizes "
-              "within 0.1 s");
-    drawing->drawn = {{"50000"}};
-    EXPECT_NE(failure("drawn AWARDS_VIEW 0"), "passed");
-    drawing->drawn = {};
-    EXPECT_EQ(failure("drawn AWARDS_VIEW 0"), "line 1: drawn AWARDS_VIEW 0: the local server drew nothing for role 0");
+    drawing->drawn = {"20000", "30000", "common/red_point.png"};
+    EXPECT_EQ(failure("drew AWARDS_VIEW lucky_bag 0"), "passed");
+    EXPECT_EQ(failure("drew AWARD_VIEW|AWARDS_VIEW lucky_bag 0"), "passed");
+    // Out of order, or outside the node, is not shown.
+    drawing->drawn = {"30000", "20000"};
+    EXPECT_NE(failure("drew AWARDS_VIEW lucky_bag 0"), "passed");
+    drawing->drawn = {"50000"};
+    EXPECT_NE(failure("drew AWARDS_VIEW lucky_bag 0"), "passed");
+    drawing->drawn = {"common/btn_1_normal.png"};
+    EXPECT_NE(failure("drew AWARDS_VIEW lucky_bag 0"), "passed");
 }
 
 TEST_F(Play, MeetsAtARoomTimeAndWritesTheBoardOnlyInAFishingRoom) {
