@@ -54,7 +54,11 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addRechargeWheelRequests(*_routes, *_state);
     addTreasureBowlRequests(*_routes, *_state);
     addRedMoneyRequests(*_routes, *_state, *_rain);
-    addLuckyBagRequests(*_routes, *_state);
+    addLuckyBagRequests(*_routes, *_state, [this](const std::function<void(GameClient&)>& fn) {
+        _game->forEachClient([&](GameClient& client) {
+            if (client.role()) fn(client);
+        });
+    });
     addCrazyBoxRequests(*_routes, *_state);
     addWishPoolRequests(*_routes, *_state);
     addRoomRequests(*_routes, *_state);

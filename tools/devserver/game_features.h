@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace ondavel {
@@ -46,8 +47,10 @@ void addCouponRequests(GameRoutes& routes, ServerState& state);
 void addRechargeWheelRequests(GameRoutes& routes, ServerState& state);
 // The treasure bowl.
 void addTreasureBowlRequests(GameRoutes& routes, ServerState& state);
-// The lucky bags.
-void addLuckyBagRequests(GameRoutes& routes, ServerState& state);
+// The lucky bags, whose big wins `everyone` hears.
+void addLuckyBagRequests(GameRoutes& routes, ServerState& state, Announce everyone);
+// The gold a lucky bag costs a role that has too few.
+inline constexpr int64_t luckyBagPrice = 20'000;
 // The crazy box.
 void addCrazyBoxRequests(GameRoutes& routes, ServerState& state);
 // The wishing well.

@@ -81,6 +81,11 @@ struct RoleRecord {
     int64_t monthCardEnd = 0;
     // What the role won from lucky bags, oldest first.
     std::vector<PrizeRecord> luckyBagPrizes;
+    // The lucky bags the role owns (a new role has some to try), and its own latest wins, newest first.
+    int32_t luckyBags = 3;
+    std::vector<std::string> luckyBagWins;
+    // The lucky_bag_config rows of the last opening, in the order drawn.
+    std::vector<int32_t> luckyBagDrawn;
 
     // The recharge wheel: rolls left, the sectors won in the order won, and the recharge total its targets were last
     // counted against.

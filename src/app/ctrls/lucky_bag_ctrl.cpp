@@ -1,6 +1,7 @@
 #include "app/ctrls/lucky_bag_ctrl.h"
 
 #include "app/messages/m_lucky_bag.h"
+#include "config/lucky_bag_config.h"
 #include "engine/core/log.h"
 #include "proto/lucky_bag.pb.h"
 
@@ -54,6 +55,37 @@ void LuckyBagCtrl::getGoodsRecords() {
             records.push_back({.goodsName = record.goods_name(), .time = record.time(), .status = record.status()});
         getModel().setGoodsRecords(std::move(records));
     });
+}
+
+void LuckyBagCtrl::open(int num) {
+    request(M_LuckyBag::open, num, [this, num](const RequestResult<lucky_bag::OpenResult>& result) {
+        if (!result.ok()) return viewMgr().showErrorMsg(result.errorCode);
+        const std::vector<int> ids(result.data->data().begin(), result.data->data().end());
+        ShowAwardsParams awards = awardsOf(ids);
+        if (awards.gunId || !awards.awards.empty()) viewMgr().showAwards(std::move(awards));
+        getModel().openSuc(ids, num);
+    });
+}
+
+ShowAwardsParams LuckyBagCtrl::awardsOf(const std::vector<int>& ids) {
+    const auto table = _C<LuckyBagConfig>();
+    std::vector<const LuckyBagConfig*> rows;
+    for (int id : ids)
+        if (const LuckyBagConfig* row = table.find(id)) rows.push_back(row);
+    ShowAwardsParams awards;
+    if (rows.size() == 1) {
+        const LuckyBagConfig& row = *rows.front();
+        if (row.award.gunId) {
+            awards.gunId = *row.award.gunId;
+            awards.name = row.content;
+        } else {
+            // A prize without an amount, such as a voucher, is its icon alone.
+            awards.awards.push_back({.amount = row.award.amount.value_or(0), .icon = row.icon});
+        }
+        return awards;
+    }
+    for (const LuckyBagConfig* row : rows) awards.awards.push_back({.icon = row->icon, .name = row->content});
+    return awards;
 }
 
 }  // namespace ondavel

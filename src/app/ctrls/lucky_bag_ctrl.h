@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "app/ctrls/ctrl_base.h"
 #include "app/models/lucky_bag/lucky_bag_model.h"
+#include "app/views/component/show_awards_params.h"
 
 namespace ondavel {
 
@@ -16,9 +18,16 @@ public:
     LuckyBagCtrl();
 
     // The bags owned and the latest wins: at login and at each opening of the bag window.
-    void getInfo();
+    virtual void getInfo();
     // The role's own prizes, for the records window; a refusal shows its tip.
     void getGoodsRecords();
+    // Opens `num` bags; the server charges and draws, and the award popup shows its answer at once. A refusal shows
+    // its tip and changes nothing.
+    void open(int num);
+
+    // The award popup of the prize rows `ids`: one cannon in the cannon popup under the row's text, one other prize
+    // as its icon and amount, several as a list of icons and texts. Ids the table lacks are left out.
+    static ShowAwardsParams awardsOf(const std::vector<int>& ids);
 };
 
 }  // namespace ondavel

@@ -13,6 +13,7 @@ void addLuckyBagMessages(Catalogue& catalogue) {
     catalogue.add(M_LuckyBag::onSysBagOpen, module, "onSysBagOpen", {service, "福袋开奖广播"});
     catalogue.add(M_LuckyBag::onBagNumUpdate, module, "onBagNumUpdate", {service, "福袋数量更新"});
     catalogue.add(M_LuckyBag::getGoodsRecords, module, "getGoodsRecords", {service, "获取我的福袋奖品"});
+    catalogue.add(M_LuckyBag::open, module, "open", {service, "开福袋"});
 }
 
 }  // namespace ondavel

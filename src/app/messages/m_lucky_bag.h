@@ -8,6 +8,7 @@
 namespace lucky_bag {
 class GoodsRecords;
 class LuckyBagInfo;
+class OpenResult;
 class WinRecord;
 }  // namespace lucky_bag
 
@@ -25,6 +26,8 @@ inline constexpr Push<int32_t> onBagNumUpdate{ModuleNumber::code(ModuleNumber::l
 // The role's own prizes from the bags.
 inline constexpr Request<NoBody, lucky_bag::GoodsRecords> getGoodsRecords{
     ModuleNumber::code(ModuleNumber::luckyBag, 0x04)};
+// Opens that many bags; the answer names the prize of each.
+inline constexpr Request<int32_t, lucky_bag::OpenResult> open{ModuleNumber::code(ModuleNumber::luckyBag, 0x05)};
 }  // namespace M_LuckyBag
 
 void addLuckyBagMessages(Catalogue& catalogue);

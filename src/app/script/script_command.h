@@ -196,7 +196,8 @@ struct Balance {
 };
 // Waits until the texts shown under the node hold, in order, the names of the prizes that the local server last drew
 // for the player's role in a lobby game (one for a single draw, ten for ten at once), failing after `seconds`: the
-// prizes the client shows are the server's.
+// prizes the client shows are the server's. A name of a picture ("icon/x.png") is a prize shown without a caption, by
+// that picture under the node; `node` may name several, "A|B", of which the first on the screen is looked at.
 struct Drawn {
     std::string node;
     double seconds;

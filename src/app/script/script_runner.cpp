@@ -26,9 +26,12 @@
 #include "engine/core/process_memory.h"
 #include "engine/core/replace_file.h"
 #include "engine/engine.h"
+#include "engine/render/sprite_frame.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/ui/edit_box.h"
+#include "engine/ui/image_view.h"
 #include "engine/ui/key_dispatcher.h"
 #include "engine/ui/touch_dispatcher.h"
 #include "engine/ui/widget.h"
@@ -146,6 +149,23 @@ std::string textsUnder(Node& node) {
     if (auto text = shownText(node)) out += *text + " ";
     for (const auto& child : node.children()) out += textsUnder(*child);
     return out;
+}
+
+// Whether a shown picture at or under `node` is the frame or image file `picture`.
+bool showsPicture(Node& node, const std::string& picture) {
+    if (!node.visible()) return false;
+    if (auto* image = dynamic_cast<const ImageView*>(&node)) {
+        const auto& shown = image->picture().frame();
+        // A file's frame may be made afresh at each look-up: the same texture and rectangle is the same picture.
+        const auto wanted = engine().frames().frameOrFile(picture);
+        if (shown && wanted && shown->texture == wanted->texture && shown->rect.x == wanted->rect.x &&
+            shown->rect.y == wanted->rect.y && shown->rect.width == wanted->rect.width &&
+            shown->rect.height == wanted->rect.height)
+            return true;
+    }
+    for (const auto& child : node.children())
+        if (showsPicture(*child, picture)) return true;
+    return false;
 }
 
 // The whole number a node shows, with its thousands separators left out.
@@ -342,13 +362,27 @@ struct ScriptRunner::Playing {
         const int64_t roleId = ctrls().get<RoleCtrl>().getModel().getRoleId();
         const std::vector<std::string> expected = runner._host->serverDrawn(roleId);
         if (expected.empty()) throw Failed(fmt::format("the local server drew nothing for role {}", roleId));
+        // The node may be one of several, "A|B" (the award popups of several kinds): the first on the screen.
+        Node* node = nullptr;
+        for (std::string_view paths = c.node; !node && !paths.empty();) {
+            const size_t bar = paths.find('|');
+            node = findShownNode(std::string(paths.substr(0, bar)));
+            paths = bar == std::string_view::npos ? std::string_view() : paths.substr(bar + 1);
+        }
         std::vector<std::string> shown;
-        if (Node* node = findShownNode(c.node)) shownTexts(*node, shown);
-        // Each name after the one before it, so that ten prizes show in the order drawn.
+        if (node) shownTexts(*node, shown);
+        // Each name after the one before it, so that ten prizes show in the order drawn: a text that is the name, or
+        // the name after the "x" of an award popup's amount; a picture's name (a prize shown without a caption)
+        // anywhere under the node.
         auto at = shown.begin();
         bool all = true;
         for (const std::string& name : expected) {
-            at = std::find(at, shown.end(), name);
+            if (name.ends_with(".png")) {
+                all = node && showsPicture(*node, name);
+                if (!all) break;
+                continue;
+            }
+            at = std::find_if(at, shown.end(), [&](const std::string& text) { return text == name || text == "x" + name; });
             if (at == shown.end()) {
                 all = false;
                 break;

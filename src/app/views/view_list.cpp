@@ -56,6 +56,8 @@
 #include "app/views/lottery/lottery_sample.h"
 #include "app/views/lottery/lottery_view.h"
 #include "app/views/lucky_bag/lucky_bag_record_sample.h"
+#include "app/views/lucky_bag/lucky_bag_sample.h"
+#include "app/views/lucky_bag/lucky_bag_view.h"
 #include "app/views/lucky_bag/my_lucky_records.h"
 #include "app/views/lucky_ticket/lucky_guess_result.h"
 #include "app/views/lucky_ticket/lucky_guess_view.h"
@@ -140,6 +142,7 @@ void registerViews(ViewTable& table) {
     table.add<LotteryView>(LOTTERY_VIEW).gallery(lotterySample);
     table.add<LotteryRankView>(LOTTERY_RANK).gallery(lotteryRankSample);
     table.add<MyLuckyRecords>(LUCKY_BAG_RECORD).gallery(luckyBagRecordSample);
+    table.add<LuckyBagView>(LUCKY_BAG).gallery(luckyBagSample);
     table.add<OnlineAwardView>(ONLINE_AWARD).gallery(onlineAwardSample);
     table.add<RedPacketIcon>(RED_PACKET_ICON).gallery(redPacketIconSample);
     table.add<RedPacketView>(RED_PACKET_VIEW).gallery(redPacketSample);

@@ -69,15 +69,18 @@ TEST_F(LuckyBagCtrlTest, PushesBeforeTheFirstAnswerAreIgnored) {
     EXPECT_EQ(bag, std::vector<bool>{true});
 }
 
-TEST_F(LuckyBagCtrlTest, TheCountPushMovesTheRedPointAtOnceWithoutAnEvent) {
+TEST_F(LuckyBagCtrlTest, TheCountPushMovesTheRedPointAtOnceWithoutAskingAgain) {
     getInfo();
     int answers = 0;
+    int counts = 0;
     model().addEventListener(LuckyBagModel::EVENT_GET_LUCKY_BAG_INFO, listening, [&] { ++answers; });
+    model().addEventListener(LuckyBagModel::EVENT_LUCKY_BAG_NUM, listening, [&] { ++counts; });
     pushCount(0);
     pushCount(12);
     EXPECT_EQ(model().getBagNum(), 12);
     EXPECT_EQ(bag, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(answers, 0);
+    EXPECT_EQ(counts, 2);
 }
 
 TEST_F(LuckyBagCtrlTest, AnnouncedWinsGoFirstAndTheListKeepsItsTenNewest) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/messages/message_catalogue.h"
 #include "app/script/script_host.h"
 #include "app/views/component/tip.h"
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/edit_box.h"
+#include "engine/ui/image_view.h"
 #include "lib/rich_text/html_label.h"
 #include "support/gl_fixture.h"
 #include "support/logged_errors.h"
@@ -49,6 +51,12 @@ struct ServingHost : RecordingHost {
         auto it = received.find(message);
         return it == received.end() ? 0 : it->second;
     }
+};
+
+// A host whose local server drew the prizes the test says.
+struct DrawingHost : RecordingHost {
+    std::vector<std::string> drawn;
+    std::vector<std::string> serverDrawn(int64_t) const override { return drawn; }
 };
 
 class Popup : public ViewBase {};
@@ -284,6 +292,30 @@ TEST_F(Play, TellsTheLocalServerAndWaitsForEachRequestOnce) {
     EXPECT_EQ(failure("server await auth.login 0\nserver await auth.login 1\nserver await auth.login 0.25"),
               "line 3: server await auth.login 0.25: the local server received no auth.login within 0.25 s");
     EXPECT_NEAR(frames, 45, 2);
+}
+
+TEST_F(Play, SeesTheDrawnPrizesInOrderByTheirTextsOrPictures) {
+    auto session = std::make_unique<Session>();
+    session->registerAllProtos("pb/", catalogue());
+    app.setSession(std::move(session));
+    auto drawing = std::make_shared<DrawingHost>();
+    host = drawing;
+    auto& popup = place<Widget>("AWARDS_VIEW", {0, 0, 400, 200}, root);
+    place<Label>("txtName", {0, 0, 100, 40}, popup).setText("x20000");
+    place<Label>("txtName", {100, 0, 100, 40}, popup).setText("30000");
+    place<ImageView>("imgIcon", {200, 0, 100, 40}, popup).setImage("common/red_point.png");
+    place<Label>("txtFeatured", {0, 100, 100, 40}, root).setText("50000");
+
+    drawing->drawn = {"20000", "30000", "common/red_point.png"};
+    EXPECT_EQ(failure("drawn AWARDS_VIEW 0"), "passed");
+    EXPECT_EQ(failure("drawn AWARD_VIEW|AWARDS_VIEW 0"), "passed");
+    // Out of order, or outside the node, is not shown.
+    drawing->drawn = {"30000", "20000"};
+    EXPECT_NE(failure("drawn AWARDS_VIEW 0"), "passed");
+    drawing->drawn = {"50000"};
+    EXPECT_NE(failure("drawn AWARDS_VIEW 0"), "passed");
+    drawing->drawn = {"common/btn_1_normal.png"};
+    EXPECT_NE(failure("drawn AWARDS_VIEW 0"), "passed");
 }
 
 TEST_F(Play, MeetsAtARoomTimeAndWritesTheBoardOnlyInAFishingRoom) {

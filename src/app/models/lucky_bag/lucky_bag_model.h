@@ -21,6 +21,8 @@ public:
 
     static constexpr ModelEvent<> EVENT_GET_LUCKY_BAG_INFO{"EVENT_GET_LUCKY_BAG_INFO"};
     static constexpr ModelEvent<LuckyBagRecords> EVENT_LUCKY_BAG_RECORDS{"EVENT_LUCKY_BAG_RECORDS"};
+    // The server's new bag count. It comes after the answer to an opening, so the board redraws its count on it.
+    static constexpr ModelEvent<> EVENT_LUCKY_BAG_NUM{"EVENT_LUCKY_BAG_NUM"};
     // The role's own prizes as the server last sent them.
     static constexpr ModelEvent<std::vector<GoodsRecord>> EVENT_LUCKY_BAG_GOODS_RECORDS{
         "EVENT_LUCKY_BAG_GOODS_RECORDS"};
@@ -30,8 +32,11 @@ public:
     // None before the first answer.
     const LuckyBagInfo* getInfo() const { return _info ? &*_info : nullptr; }
     int getBagNum() const { return _info ? _info->bagNum : 0; }
-    // The server's new count: the red point follows; no event. Ignored before the first answer.
+    // The server's new count: the red point and the board follow. Ignored before the first answer.
     void setBagNum(int num);
+    // Bags the server opened, its prize rows in the order drawn: each becomes an own win, newest first, and a
+    // cannon joins the role's at once. The bag count waits for the server's push.
+    void openSuc(const std::vector<int>& ids, int num);
     // A win the server announced goes first in the list of everyone's. Ignored before the first answer.
     void addRecord(WinRecord record);
     // The HUD's "Bag" red point, lit while a bag is owned; nothing before the first answer.
