@@ -111,6 +111,10 @@ struct RoleRecord {
     std::map<int64_t, std::set<int32_t>> roundRechargeClaims;
     // The local day of the last share that was paid; none yet.
     int64_t shareDay = -1;
+    // The blessing board: each prize's luck by its bless_config row (1,000,000 is full), and the prizes won, oldest
+    // first.
+    std::map<int32_t, int32_t> blessLuck;
+    std::vector<PrizeRecord> blessPrizes;
 };
 
 }  // namespace ondavel

@@ -73,6 +73,10 @@ void DriveHost::tellServer(const script::ServerOrder& order) {
                    [&](const script::ServerRefuseRequest& c) {
                        server->state().faults().refuseNext(requestId(c.message), static_cast<ErrorCode>(c.code));
                    },
+                   [&](const script::ServerBlessLuck& c) {
+                       for (const auto& [id, role] : server->state().roles().all())
+                           server->state().roles().find(id)->blessLuck[c.prize] = c.luck;
+                   },
                },
                order);
 }

@@ -3,6 +3,7 @@
 #include "app/errors/errmsg.h"
 #include "app/messages/m_activity.h"
 #include "app/messages/m_auth.h"
+#include "app/messages/m_bless.h"
 #include "app/messages/m_boss.h"
 #include "app/messages/m_catch_fish.h"
 #include "app/messages/m_chat.h"
@@ -62,6 +63,7 @@ Catalogue build() {
     addLuckyBagMessages(catalogue);
     addLotteryMessages(catalogue);
     addCrazyBoxMessages(catalogue);
+    addBlessMessages(catalogue);
     addMailMessages(catalogue);
     addChatMessages(catalogue);
     addMarqueeMessages(catalogue);

@@ -168,8 +168,14 @@ struct ServerRefuseRequest {
     std::string message;
     int code;
 };
+// Sets the luck of blessing prize `prize` (1,000,000 is full) for every role the server keeps, so that a script can
+// show a claim without blessing a thousand times.
+struct ServerBlessLuck {
+    int prize;
+    int luck;
+};
 using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide,
-                                 ServerFreeze, ServerBomb, ServerSeat, ServerRefuseRequest>;
+                                 ServerFreeze, ServerBomb, ServerSeat, ServerRefuseRequest, ServerBlessLuck>;
 struct Server {
     ServerOrder order;
 };

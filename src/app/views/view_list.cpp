@@ -13,6 +13,9 @@
 #include "app/views/activity/welfare_samples.h"
 #include "app/views/activity/wheel_samples.h"
 #include "app/views/back_gift/back_gift_view.h"
+#include "app/views/bless/bless_awards.h"
+#include "app/views/bless/bless_sample.h"
+#include "app/views/bless/blessing_view.h"
 #include "app/views/catch_fish/catch_fish_sample.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
 #include "app/views/catch_fish/catch_fish_ui_sample.h"
@@ -144,6 +147,9 @@ void registerViews(ViewTable& table) {
     table.add<CouponView>(COUPON_VIEW).gallery(couponSample);
     table.add<CouponPrizeView>(COUPON_PRIZE).gallery(couponPrizeSample);
     table.add<TreasureBowlView>(BOWL_VIEW).gallery(bowlSample);
+    // The blessing board.
+    table.add<BlessingView>(BLESSING_VIEW).gallery(blessingSample);
+    table.add<BlessAwards>(BLESSING_AWARDS).gallery(blessAwardsSample);
 }
 
 }  // namespace ondavel
