@@ -67,6 +67,9 @@ TEST(Script, ReadsTheOrdersForTheLocalServer) {
     EXPECT_TRUE(std::holds_alternative<ServerFreeze>(std::get<Server>(only("server freeze")).order));
     EXPECT_TRUE(std::holds_alternative<ServerBomb>(std::get<Server>(only("server bomb")).order));
     EXPECT_EQ(std::get<ServerSeat>(std::get<Server>(only("server seat 1")).order).seat, 1);
+    const auto luck = std::get<ServerBlessLuck>(std::get<Server>(only("server luck 4 1000000")).order);
+    EXPECT_EQ(luck.prize, 4);
+    EXPECT_EQ(luck.luck, 1'000'000);
 }
 
 TEST(Script, TheLastTextRunsToTheEndOfTheLineBeforeAComment) {
@@ -93,7 +96,7 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
     };
     const std::string server =
         "usage: server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off "
-        "| tide | freeze | bomb | seat 1-4 | await MESSAGE [SECONDS]";
+        "| tide | freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | luck PRIZE VALUE";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},
              Case{"login", "usage: login ACCOUNT [guide | until VIEW]"},
@@ -110,6 +113,9 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
              Case{"server tide now", server},
              Case{"server seat 5", "\"5\" is not a seat from 1 to 4"},
              Case{"server seat", server},
+             Case{"server luck 3", server},
+             Case{"server luck 0 500", server},
+             Case{"server luck 3 1000001", server},
              Case{"board sea.png", "\"sea.png\" is not a .json file"},
              Case{"wait", "usage: wait VIEW [SECONDS]"},
              Case{"wait LOGIN_VIEW 1 2", "usage: wait VIEW [SECONDS]"},

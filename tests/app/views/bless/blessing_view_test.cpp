@@ -11,6 +11,7 @@
 #include "app/views/bless/bless_awards.h"
 #include "app/views/component/award_view_name.h"
 #include "app/views/component/awards_view_name.h"
+#include "app/views/component/request_overlay.h"
 #include "app/views/component/rule_view_name.h"
 #include "config/bless_config.h"
 #include "config/rule_config.h"
@@ -247,6 +248,22 @@ TEST_F(BlessingViewTest, ClosingTheBoardBeforeTheAnswerLeavesNothingBehind) {
     EXPECT_EQ(opened(AWARDS_VIEW), nullptr);
     EXPECT_EQ(ctrls().get<BlessCtrl>().getModel().luckOf(1), serverLuck(1));
     EXPECT_FALSE(fixture.viewMgr().isOpen(BLESSING_VIEW));
+}
+
+TEST_F(BlessingViewTest, LosingTheConnectionMidBlessingLeavesNothingWaitingBehind) {
+    app().session().setRequestView(&fixture.viewMgr().getRequestView());
+    BlessingView& view = open();
+    const Ref<BlessingView> board(&view);
+    tapOn(part(view, "btnBlessing"));
+    ASSERT_TRUE(fixture.viewMgr().getRequestView().visible());
+    server.dropConnections();
+    ASSERT_TRUE(pumpUntil([&] { return !fixture.viewMgr().getRequestView().visible(); }));
+    EXPECT_EQ(opened(AWARD_VIEW), nullptr);
+    EXPECT_EQ(opened(AWARDS_VIEW), nullptr);
+    EXPECT_EQ(luckText(view), "0%");
+    fixture.viewMgr().close(BLESSING_VIEW);
+    run(0.2);
+    EXPECT_FALSE(board);
 }
 
 }  // namespace
