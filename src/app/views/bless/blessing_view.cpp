@@ -101,6 +101,7 @@ void BlessingView::fillCells() {
         auto& cell = needUIChild<Widget>(fmt::format("pnlItem_{}", id));
         Cell parts{.select = &needChild<Widget>(cell, "imgSelect")};
         parts.select->setVisible(false);
+        parts.select->runAction(forever(sequence(fadeTo(RING_BREATH, RING_DIM), fadeTo(RING_BREATH, RING_FULL))));
         const BlessConfig* row = table.find(id);
         require(row != nullptr, fmt::format("bless_config: the board's prize {} has no row", id));
         showIcon(needChild<ImageView>(cell, "imgIcon"), row->icon);

@@ -31,6 +31,10 @@ public:
     static constexpr const char* GIFT_ICON = "gold_big";
     static constexpr const char* GIFT_NAME = "20000 Coin";
     static constexpr double RAYS_TURN = 12;
+    // The chosen altar's ring breathes, from full light to this opacity and back.
+    static constexpr double RING_BREATH = 0.7;
+    static constexpr uint8_t RING_DIM = 140;
+    static constexpr uint8_t RING_FULL = 255;
     static constexpr float NAME_WIDTH = 84;
 
     explicit BlessingView(BlessingViewParams params = {});
