@@ -55,6 +55,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addRedMoneyRequests(*_routes, *_state, *_rain);
     addLuckyBagRequests(*_routes, *_state);
     addCrazyBoxRequests(*_routes, *_state);
+    addWishPoolRequests(*_routes, *_state);
     addBlessRequests(*_routes, *_state);
     addRoomRequests(*_routes, *_state);
     addMailRequests(*_routes, *_state);

@@ -29,6 +29,8 @@ constexpr int32_t fullLuck = 1'000'000;
 constexpr int32_t cardsPerBlessing = 10;
 constexpr int goldGoods = 1;
 constexpr int64_t consolationGold = 20'000;
+// The consolation as the board names it.
+constexpr const char* consolationName = "20000 Coin";
 constexpr int realPrize = 3;
 constexpr uint64_t drawSeed = 0x9e3779b97f4a7c15;
 
@@ -51,6 +53,7 @@ void pay(ServerState& state, GameClient& client, RoleRecord& role, const BlessCo
                   GoodsAward{.gunId = row.award.gunId, .goodsId = row.award.goodsId, .amount = row.award.amount},
                   state.now());
     role.blessPrizes.push_back({prizeName(state, row), state.now(), real ? 1 : 2});
+    role.blessDrawn.push_back(row.content);
     logInfo("role {} won prize {} of the blessing board", role.id, row.id);
 }
 
@@ -63,6 +66,7 @@ Reply<int32_t> bless(ServerState& state, Draws& draws, GameClient& client, RoleR
     role.treasure -= cardsPerBlessing;
     client.push(M_Role::onTreasureUpdate, role.treasure);
     giveAward(client, role, GoodsAward{.goodsId = goldGoods, .amount = consolationGold}, state.now());
+    role.blessDrawn = {consolationName};
     const int64_t chance = static_cast<int64_t>(row->rate) + luck;
     Random& own = draws.try_emplace(role.id, drawSeed ^ static_cast<uint64_t>(role.id)).first->second;
     if (own.between(1, fullLuck) <= chance) {
@@ -80,6 +84,7 @@ Reply<NoBody> claim(ServerState& state, GameClient& client, RoleRecord& role, in
     int32_t& luck = role.blessLuck[id];
     if (luck < fullLuck) return refuse(ActivityError::blessLuckNotFull);
     luck = 0;
+    role.blessDrawn.clear();
     pay(state, client, role, *row);
     return NoBody{};
 }

@@ -49,6 +49,8 @@ void addTreasureBowlRequests(GameRoutes& routes, ServerState& state);
 void addLuckyBagRequests(GameRoutes& routes, ServerState& state);
 // The crazy box.
 void addCrazyBoxRequests(GameRoutes& routes, ServerState& state);
+// The wishing well.
+void addWishPoolRequests(GameRoutes& routes, ServerState& state);
 // The blessing board.
 void addBlessRequests(GameRoutes& routes, ServerState& state);
 // The fishing room.

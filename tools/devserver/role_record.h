@@ -115,6 +115,8 @@ struct RoleRecord {
     // first.
     std::map<int32_t, int32_t> blessLuck;
     std::vector<PrizeRecord> blessPrizes;
+    // What the last blessing or claim paid, named as the award popup names it, consolation first.
+    std::vector<std::string> blessDrawn;
 };
 
 }  // namespace ondavel

@@ -12,6 +12,7 @@
 #include "devserver/lottery_board.h"
 #include "devserver/roles.h"
 #include "devserver/server_faults.h"
+#include "devserver/wish_pool.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 
@@ -57,6 +58,7 @@ public:
     ServerFaults& faults() { return _faults; }
     FishRooms& rooms() { return *_rooms; }
     LotteryBoard& lottery() { return _lottery; }
+    WishPool& wishPool() { return _wishPool; }
 
     // Where the client reaches the web API ("http://127.0.0.1:PORT/") and the game server.
     const std::string& webBase() const { return _webBase; }
@@ -82,6 +84,7 @@ private:
     ServerFaults _faults;
     std::unique_ptr<FishRooms> _rooms;
     LotteryBoard _lottery;
+    WishPool _wishPool;
     std::string _webBase;
     uint16_t _gamePort = 0;
 };

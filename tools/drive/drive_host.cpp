@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/messages/message_catalogue.h"
+#include "config/wish_well_config.h"
 #include "devserver/dev_server.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/roles.h"
@@ -51,6 +52,23 @@ std::optional<int64_t> DriveHost::serverGold(int64_t roleId) const {
     const RoleRecord* role = server->state().roles().find(static_cast<int32_t>(roleId));
     if (!role) return std::nullopt;
     return role->gold;
+}
+
+std::vector<std::string> DriveHost::serverDraw(int64_t roleId, std::string_view game) const {
+    DevServer* server = _drive.server();
+    if (!server) return ScriptHost::serverDraw(roleId, game);
+    ServerState& state = server->state();
+    std::vector<std::string> names;
+    if (game == "wishwell") {
+        for (int32_t id : state.wishPool().wishers[static_cast<int32_t>(roleId)].lastDraw)
+            if (const WishWellConfig* row = state.table<WishWellConfig>().find(id)) names.push_back(row->content);
+        return names;
+    }
+    if (game == "bless") {
+        if (const RoleRecord* role = state.roles().find(static_cast<int32_t>(roleId))) return role->blessDrawn;
+        return names;
+    }
+    throw std::runtime_error(fmt::format("the local server cannot tell what it drew in \"{}\"", game));
 }
 
 }  // namespace ondavel

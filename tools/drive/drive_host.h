@@ -18,6 +18,7 @@ public:
     void tellServer(const script::ServerOrder& order) override;
     int requestsReceived(std::string_view message) const override;
     std::optional<int64_t> serverGold(int64_t roleId) const override;
+    std::vector<std::string> serverDraw(int64_t roleId, std::string_view game) const override;
 
 private:
     // The id of the request that the catalogue names `message`; a script error for none.

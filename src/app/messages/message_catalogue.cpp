@@ -27,6 +27,7 @@
 #include "app/messages/m_sign_disk.h"
 #include "app/messages/m_task.h"
 #include "app/messages/m_treasure_bowl.h"
+#include "app/messages/m_wish_pool.h"
 #include "lib/session/catalogue.h"
 
 namespace ondavel {
@@ -70,6 +71,7 @@ Catalogue build() {
     addBossMessages(catalogue);
     addSevenDayMessages(catalogue);
     addShopMessages(catalogue);
+    addWishPoolMessages(catalogue);
     addErrorTables(catalogue.errors());
     return catalogue;
 }

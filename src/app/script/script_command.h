@@ -192,8 +192,15 @@ struct Balance {
     std::string node;
     double seconds;
 };
+// Waits until the texts under the node show, in order, the names of the prizes that the local server last drew for
+// the player's role in `game` ("wishwell"), failing after `seconds`: the prize the client shows is the server's.
+struct Drew {
+    std::string node;
+    std::string game;
+    double seconds;
+};
 using Command = std::variant<Wait, Gone, Run, TapNode, TapPoint, Press, Move, Release, PressKey, Type, Expect, See,
                              Unseen, SeeTip, Moves, Note, Grows, Balance, Open, Close, Shot, Dump, Stats, Time,
-                             RoomTime, Board, Login, Server, ServerAwait>;
+                             RoomTime, Board, Login, Server, ServerAwait, Drew>;
 
 }  // namespace ondavel::script

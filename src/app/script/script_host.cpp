@@ -23,4 +23,8 @@ std::optional<int64_t> ScriptHost::serverGold(int64_t) const {
     noServer();
 }
 
+std::vector<std::string> ScriptHost::serverDraw(int64_t, std::string_view) const {
+    noServer();
+}
+
 }  // namespace ondavel

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/script/script_command.h"
 
@@ -35,6 +36,9 @@ public:
     virtual int requestsReceived(std::string_view message) const;
     // The gold the local server holds for role `roleId`, or none when it has no such role.
     virtual std::optional<int64_t> serverGold(int64_t roleId) const;
+    // The names of the prizes the local server last drew for role `roleId` in `game`, in the order drawn; a
+    // std::runtime_error for a game it cannot tell.
+    virtual std::vector<std::string> serverDraw(int64_t roleId, std::string_view game) const;
 };
 
 }  // namespace ondavel

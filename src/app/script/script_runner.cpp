@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
@@ -128,6 +129,15 @@ void collectTips(Node& node, std::vector<const Tip*>& tips) {
     if (!node.visible()) return;
     if (auto* tip = dynamic_cast<const Tip*>(&node)) tips.push_back(tip);
     for (const auto& child : node.children()) collectTips(*child, tips);
+}
+
+// Every text shown under `node`, in tree order, joined by spaces.
+std::string textsUnder(Node& node) {
+    if (!node.visible()) return {};
+    std::string out;
+    if (auto text = shownText(node)) out += *text + " ";
+    for (const auto& child : node.children()) out += textsUnder(*child);
+    return out;
 }
 
 // The whole number a node shows, with its thousands separators left out.
@@ -301,6 +311,30 @@ struct ScriptRunner::Playing {
         if (waited(c.seconds))
             throw Failed(fmt::format("{} shows {}, not the server's {} of role {}, after {}", c.node, value, *expected,
                                      roleId, seconds(c.seconds)));
+        return false;
+    }
+
+    bool operator()(const Drew& c) {
+        const int64_t roleId = ctrls().get<RoleCtrl>().getModel().getRoleId();
+        const std::vector<std::string> names = runner._host->serverDraw(roleId, c.game);
+        if (names.empty()) throw Failed(fmt::format("the local server drew nothing in {} for role {}", c.game, roleId));
+        std::string shown;
+        if (Node* node = findShownNode(c.node)) shown = textsUnder(*node);
+        // Each name after the one before it, so that ten prizes show in the order drawn.
+        size_t from = 0;
+        bool all = true;
+        for (const std::string& name : names) {
+            const size_t at = shown.find(name, from);
+            if (at == std::string::npos) {
+                all = false;
+                break;
+            }
+            from = at + name.size();
+        }
+        if (all) return true;
+        if (waited(c.seconds))
+            throw Failed(fmt::format("{} shows \"{}\", not the server's draw \"{}\" after {}", c.node, shown,
+                                     fmt::join(names, "\", \""), seconds(c.seconds)));
         return false;
     }
 

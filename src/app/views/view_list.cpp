@@ -80,6 +80,9 @@
 #include "app/views/start_view/start_view.h"
 #include "app/views/start_view/start_view_name.h"
 #include "app/views/view_table.h"
+#include "app/views/wishwell/my_wishwell_awards.h"
+#include "app/views/wishwell/wishwell_sample.h"
+#include "app/views/wishwell/wishwell_view.h"
 
 namespace ondavel {
 
@@ -147,6 +150,9 @@ void registerViews(ViewTable& table) {
     table.add<CouponView>(COUPON_VIEW).gallery(couponSample);
     table.add<CouponPrizeView>(COUPON_PRIZE).gallery(couponPrizeSample);
     table.add<TreasureBowlView>(BOWL_VIEW).gallery(bowlSample);
+    // The wishing well.
+    table.add<WishwellView>(WISHWELL).gallery(wishwellSample);
+    table.add<MyWishwellAwards>(MY_WISHWELL).gallery(myWishwellSample);
     // The blessing board.
     table.add<BlessingView>(BLESSING_VIEW).gallery(blessingSample);
     table.add<BlessAwards>(BLESSING_AWARDS).gallery(blessAwardsSample);

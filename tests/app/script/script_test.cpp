@@ -45,6 +45,10 @@ TEST(Script, ReadsEveryCommandOfTheLanguage) {
     EXPECT_EQ(grows.amount, -300);
     EXPECT_EQ(grows.seconds, 5);
     EXPECT_EQ(std::get<Balance>(only("balance txtGold 4")).seconds, 4);
+    const auto drew = std::get<Drew>(only("drew AWARDS_VIEW wishwell 3"));
+    EXPECT_EQ(drew.node, "AWARDS_VIEW");
+    EXPECT_EQ(drew.game, "wishwell");
+    EXPECT_EQ(drew.seconds, 3);
     EXPECT_EQ(std::get<RoomTime>(only("room 30.5")).seconds, 30.5);
     EXPECT_EQ(std::get<Board>(only("board sea.json")).file, "sea.json");
 }

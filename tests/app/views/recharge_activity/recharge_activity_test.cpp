@@ -133,6 +133,29 @@ TEST_F(ActiveRechargeTest, AClaimAnsweredAfterTheWindowClosedStillPaysAndTouches
     EXPECT_EQ(daily.status[0], ActivityConst::Status::HAVE_RECEIVE);
 }
 
+TEST_F(ActiveRechargeTest, AShortListOrAnUnknownTierLeavesTheWindowUsable) {
+    RechargeActivity& view = open();
+    ActivityRechargeContent& page = *view.page(0);
+    ActivityModel& model = ctrls().get<ActivityCtrl>().getModel();
+    // One state for six tiers: the rest wait for a recharge.
+    model.setDailyRechargeInfo({.status = {ActivityConst::Status::CAN_RECEIVE}, .price = 400'000});
+    const auto shown = cards(page);
+    ASSERT_EQ(shown.size(), 6U);
+    EXPECT_EQ(textOf(*shown[0], "txtStatus"), _T("RECHARGE_ACTIVITY_CAN_RECEIVE"));
+    for (size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(textOf(*shown[i], "txtStatus"), _T("FIGHT_ICON_RECHARGE"));
+
+    // An award of a tier the table does not know shows nothing and dims no card.
+    model.setDailyRechargeAward(99);
+    EXPECT_EQ(opened(AWARD_VIEW), nullptr);
+    for (Node* card : shown) EXPECT_FALSE(dimmed(*card));
+
+    const int64_t gold = serverRole().gold;
+    tapOn(button(*shown[0]));
+    roundTrip();
+    EXPECT_EQ(role().getGold(), gold + 5000);
+    EXPECT_TRUE(dimmed(*cards(page)[0]));
+}
+
 TEST_F(RechargeActivityTest, AnEndedCycleSaysSoAndItsButtonsSendNothing) {
     ctrls().get<ActivityCtrl>().getActivityTime();
     roundTrip();

@@ -153,6 +153,18 @@ TEST_F(RedPacketTest, TheSwitchTextFoldsTheResultAwayForTheListOnlyOnceItHasGrow
     EXPECT_EQ(result(), nullptr);
 }
 
+TEST_F(RedPacketTest, AnEmptyListOfWinnersStillUnfoldsAndTheWindowCloses) {
+    RedPacketView& view = showResult({.amount = 300});
+    tapOn(part(view, "txtShowList"));
+    run(1);
+    EXPECT_FALSE(part(view, "pnlAward").visible());
+    EXPECT_TRUE(part(view, "pnlList").visible());
+    EXPECT_TRUE(part<ListView>(view, "listAwards").items().empty());
+    tapOn(part(view, "btnClose"));
+    run(0.1);
+    EXPECT_EQ(result(), nullptr);
+}
+
 TEST_F(RedPacketTest, TheServersRainEndsAndComesAgainOnItsCycle) {
     std::vector<std::string> told;
     Lifetime listening;
