@@ -52,7 +52,7 @@ BlessingView::BlessingView(BlessingViewParams /*params*/) : ViewBase(UI_FILE) {}
 
 std::string BlessingView::formatLuck(int32_t luck) {
     const int32_t shown = std::min(luck, BlessModel::FULL_LUCK);
-    std::string text = fmt::format("{:.4f}", shown / (BlessModel::FULL_LUCK / 100.0));
+    std::string text = fmt::format("{:.4f}", shown / LUCK_PER_PERCENT);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
     return text + "%";
