@@ -61,6 +61,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     });
     addCrazyBoxRequests(*_routes, *_state);
     addWishPoolRequests(*_routes, *_state);
+    addBlessRequests(*_routes, *_state);
     addRoomRequests(*_routes, *_state);
     addMailRequests(*_routes, *_state);
     addSevenDayRequests(*_routes, *_state);

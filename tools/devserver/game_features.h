@@ -55,6 +55,8 @@ inline constexpr int64_t luckyBagPrice = 20'000;
 void addCrazyBoxRequests(GameRoutes& routes, ServerState& state);
 // The wishing well.
 void addWishPoolRequests(GameRoutes& routes, ServerState& state);
+// The blessing board.
+void addBlessRequests(GameRoutes& routes, ServerState& state);
 // The fishing room.
 void addRoomRequests(GameRoutes& routes, ServerState& state);
 // The seven-day awards.

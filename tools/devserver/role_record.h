@@ -128,6 +128,10 @@ struct RoleRecord {
     std::array<int32_t, 3> fruitLast{};
     std::array<int32_t, 3> boxLeft{2, 1, 1};
     int32_t boxLastCards = 0;
+    // The blessing board: each prize's luck by its bless_config row (1,000,000 is full), and the prizes won, oldest
+    // first.
+    std::map<int32_t, int32_t> blessLuck;
+    std::vector<PrizeRecord> blessPrizes;
 };
 
 }  // namespace ondavel

@@ -97,6 +97,10 @@ void DriveHost::tellServer(const script::ServerOrder& order) {
                        else if (!pot.drawNow(c.code.empty() ? std::nullopt : std::optional(c.code)))
                            throw std::runtime_error("the number guessing's round is drawn already");
                    },
+                   [&](const script::ServerBlessLuck& c) {
+                       for (const auto& [id, role] : server->state().roles().all())
+                           server->state().roles().find(id)->blessLuck[c.prize] = c.luck;
+                   },
                },
                order);
 }

@@ -17,6 +17,8 @@ void addActivityErrors(ErrorTexts& texts) {
     texts.add(ActivityError::sharedToday, "今日已分享过了, 明天再来吧");
     texts.add(ActivityError::rechargeTierNotReady, "该档位暂不可领取");
     texts.add(ActivityError::rechargeActivityEnded, "活动已结束");
+    texts.add(ActivityError::blessLuckNotFull, "幸运值未满, 还不能领取");
+    texts.add(ActivityError::blessLuckFull, "幸运值已满, 请先领取奖品");
 }
 
 }  // namespace ondavel

@@ -28,6 +28,9 @@ inline constexpr ErrorCode sharedToday = ModuleNumber::code(ModuleNumber::activi
 // A recharge tier that is not reached, or claimed already, or an activity that has ended.
 inline constexpr ErrorCode rechargeTierNotReady = ModuleNumber::code(ModuleNumber::activity, 0x41);
 inline constexpr ErrorCode rechargeActivityEnded = ModuleNumber::code(ModuleNumber::activity, 0x42);
+// A blessing prize claimed before its luck is full, or blessed once it is.
+inline constexpr ErrorCode blessLuckNotFull = ModuleNumber::code(ModuleNumber::bless, 0x01);
+inline constexpr ErrorCode blessLuckFull = ModuleNumber::code(ModuleNumber::bless, 0x02);
 }  // namespace ActivityError
 
 void addActivityErrors(ErrorTexts& texts);

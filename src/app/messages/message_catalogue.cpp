@@ -3,6 +3,7 @@
 #include "app/errors/errmsg.h"
 #include "app/messages/m_activity.h"
 #include "app/messages/m_auth.h"
+#include "app/messages/m_bless.h"
 #include "app/messages/m_boss.h"
 #include "app/messages/m_box.h"
 #include "app/messages/m_catch_fish.h"
@@ -67,6 +68,7 @@ Catalogue build() {
     addLotteryMessages(catalogue);
     addPotMessages(catalogue);
     addCrazyBoxMessages(catalogue);
+    addBlessMessages(catalogue);
     addMailMessages(catalogue);
     addChatMessages(catalogue);
     addMarqueeMessages(catalogue);

@@ -124,7 +124,7 @@ constexpr size_t kAllWords = 8;
 
 constexpr std::string_view SERVER_USAGE =
     "server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off | tide "
-    "| freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay";
+    "| freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE VALUE";
 
 bool onOff(const Reader& r, size_t i) {
     const std::string word = r.word(i);
@@ -187,6 +187,15 @@ Command readServer(const Reader& r) {
         if (!code.empty() && (code.size() != 5 || code.find_first_not_of("0123456789") != std::string::npos))
             throw std::invalid_argument(fmt::format("\"{}\" is not a five-digit code", code));
         return Server{ServerTicket{.code = code}};
+    }
+    if (order == "luck") {
+        arguments(2, 2);
+        const auto prize = number(r.word(1));
+        const auto luck = number(r.word(2));
+        if (!prize || !luck || *prize < 1 || *luck < 0 || *luck > 1'000'000 || *prize != static_cast<int>(*prize) ||
+            *luck != static_cast<int>(*luck))
+            throw std::invalid_argument(fmt::format("usage: {}", SERVER_USAGE));
+        return Server{ServerBlessLuck{static_cast<int>(*prize), static_cast<int>(*luck)}};
     }
     if (order == "await") {
         arguments(1, 2);

@@ -176,8 +176,15 @@ struct ServerTicket {
     bool pay = false;
     std::string code;
 };
+// Sets the luck of blessing prize `prize` (1,000,000 is full) for every role the server keeps, so that a script can
+// show a claim without blessing a thousand times.
+struct ServerBlessLuck {
+    int prize;
+    int luck;
+};
 using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide,
-                                 ServerFreeze, ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket>;
+                                 ServerFreeze, ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket,
+                                 ServerBlessLuck>;
 struct Server {
     ServerOrder order;
 };

@@ -14,6 +14,9 @@
 #include "app/views/activity/wheel_samples.h"
 #include "app/views/back_gift/back_gift_view.h"
 #include "app/views/box/box_view.h"
+#include "app/views/bless/bless_awards.h"
+#include "app/views/bless/bless_sample.h"
+#include "app/views/bless/blessing_view.h"
 #include "app/views/catch_fish/catch_fish_sample.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
 #include "app/views/catch_fish/catch_fish_ui_sample.h"
@@ -173,6 +176,9 @@ void registerViews(ViewTable& table) {
     // The fruit slot machine and the treasure boxes.
     table.add<FruitView>(FRUIT_VIEW).gallery(fruitSample);
     table.add<BoxView>(BOX_VIEW).gallery(boxSample);
+    // The blessing board.
+    table.add<BlessingView>(BLESSING_VIEW).gallery(blessingSample);
+    table.add<BlessAwards>(BLESSING_AWARDS).gallery(blessAwardsSample);
 }
 
 }  // namespace ondavel

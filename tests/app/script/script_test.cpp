@@ -75,6 +75,9 @@ TEST(Script, ReadsTheOrdersForTheLocalServer) {
     EXPECT_EQ(draw.code, "01234");
     EXPECT_EQ(std::get<ServerTicket>(std::get<Server>(only("server ticket draw")).order).code, "");
     EXPECT_TRUE(std::get<ServerTicket>(std::get<Server>(only("server ticket pay")).order).pay);
+    const auto luck = std::get<ServerBlessLuck>(std::get<Server>(only("server luck 4 1000000")).order);
+    EXPECT_EQ(luck.prize, 4);
+    EXPECT_EQ(luck.luck, 1'000'000);
 }
 
 TEST(Script, TheLastTextRunsToTheEndOfTheLineBeforeAComment) {
@@ -101,7 +104,8 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
     };
     const std::string server =
         "usage: server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off "
-        "| tide | freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay";
+        "| tide | freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE "
+        "VALUE";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},
              Case{"login", "usage: login ACCOUNT [guide | until VIEW]"},
@@ -120,6 +124,9 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
              Case{"server tide now", server},
              Case{"server seat 5", "\"5\" is not a seat from 1 to 4"},
              Case{"server seat", server},
+             Case{"server luck 3", server},
+             Case{"server luck 0 500", server},
+             Case{"server luck 3 1000001", server},
              Case{"board sea.png", "\"sea.png\" is not a .json file"},
              Case{"wait", "usage: wait VIEW [SECONDS]"},
              Case{"wait LOGIN_VIEW 1 2", "usage: wait VIEW [SECONDS]"},
