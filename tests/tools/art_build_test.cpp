@@ -173,6 +173,47 @@ TEST_F(ArtBuildTest, FishSwimAndDieFromTheirMovingGroups) {
     EXPECT_EQ(frames["fish_die_01.png"].sourceSize, "{80,80}");
 }
 
+// A picture that casts a shadow gets a soft, dark, translucent copy at half its resolution in the atlas's shadow
+// atlas, which comes out at the picture's design size and centre; a fish casts one from its swim frames alone.
+TEST_F(ArtBuildTest, ShadowsAreSoftDarkSilhouettesAtHalfTheResolution) {
+    const fs::path shadowing = writeFixture(src, "shadowing.xml", R"(<art>
+  <atlas name="anim/sea" frames="sea/" format="png">
+    <image name="dot" svg="dot.svg" shadow="true"/>
+    <image name="left" svg="cells.svg" element="left"/>
+    <fish name="fish" svg="fish.svg" swim="2" die="1" shadow="true"/>
+  </atlas>
+</art>)");
+    fs::path res = ondavel::test::scratchDir();
+    const ArtBuild result = buildArt(ArtManifest::load(shadowing, palettes), res);
+    double scale = 0;
+    auto shadows = readFrames(res / "anim/sea_shadow.plist", nullptr, &scale);
+    std::vector<std::string> names;
+    for (const auto& [name, frame] : shadows) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"shadow/sea/dot.png", "shadow/sea/fish_swim_01.png",
+                                               "shadow/sea/fish_swim_02.png"}));
+    EXPECT_EQ(scale, 1);
+    EXPECT_NE(result.catalogue.find(R"("atlas":"anim/sea_shadow","name":"shadow/sea/dot.png")"), std::string::npos);
+
+    // The dot's 8x8 pixels are 4x4 here, 4 units right of the picture's centre, and the blur spreads them out by a
+    // few pixels each way (upwards only to the canvas's edge, 2 units above the dot).
+    const auto& dot = shadows["shadow/sea/dot.png"];
+    EXPECT_EQ(dot.sourceSize, "{20,10}");
+    EXPECT_EQ(dot.offset.substr(0, 3), "{4,");
+    int x = 0, y = 0, w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(dot.frame.c_str(), "{{%d,%d},{%d,%d}}", &x, &y, &w, &h), 4);
+    EXPECT_GE(w, 8);
+    EXPECT_GE(h, 6);
+    Bitmap texture = readPng(res / "anim/sea_shadow.png");
+    ASSERT_GT(texture.width, 0);
+    const uint8_t* middle = texture.pixel(x + w / 2, y + h / 2);
+    const uint8_t* rim = texture.pixel(x, y + h / 2);
+    EXPECT_GT(middle[3], 40);
+    EXPECT_LE(middle[3], 115) << "the shadow darkens by 0.45 of the cover at most";
+    EXPECT_LT(rim[3], middle[3] / 4) << "the edge fades out";
+    EXPECT_LE(middle[0], 2);
+    EXPECT_GT(middle[2], middle[1]) << "a deep blue-black shade";
+}
+
 TEST_F(ArtBuildTest, TheSameSourcesGiveTheSameBytes) {
     fs::path first = ondavel::test::scratchDir(), second = ondavel::test::scratchDir();
     build(first);
@@ -212,6 +253,11 @@ TEST_F(ArtBuildTest, FaultsNameTheManifestLine) {
         {"<art>\n<atlas name=\"a\">\n<fish name=\"x\" svg=\"fish.svg\" swim=\"2\" die=\"2\" swimFrames=\"X-\"/>"
          "</atlas></art>",
          ":3: frame prefix \"X-\" should be"},
+        {"<art>\n<atlas name=\"a\">\n<sequence name=\"x\" svg=\"growing.svg\" count=\"2\" shadow=\"true\"/>"
+         "</atlas></art>",
+         ":3: only an image or a fish casts a shadow"},
+        {"<art>\n<images folder=\"a\">\n<image name=\"x\" svg=\"dot.svg\" shadow=\"true\"/></images></art>",
+         ":3: only the pictures of an atlas cast shadows"},
         {"<art>\n<atlas name=\"a\"\n</art>", ":3: malformed XML"},
     };
     for (const auto& c : cases) {

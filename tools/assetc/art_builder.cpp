@@ -13,6 +13,7 @@
 #include "assetc/files.h"
 #include "assetc/png_encoder.h"
 #include "assetc/rect_packer.h"
+#include "assetc/shadow_maker.h"
 #include "assetc/source_error.h"
 #include "assetc/texture_file.h"
 
@@ -102,6 +103,40 @@ PackedAtlas packAtlas(const std::vector<Picture>& pictures, const ArtGroup& grou
             describeAtlas(std::move(frames), textureFileName, packing->width, packing->height, group.scale)};
 }
 
+namespace {
+
+// Writes an atlas's texture and description into `resDir` and adds its frames to `catalogue`.
+void writeAtlas(const std::vector<Picture>& pictures, const ArtGroup& group, const std::filesystem::path& manifest,
+                const std::filesystem::path& resDir, std::string& catalogue) {
+    std::filesystem::path base = resDir / group.name;
+    std::string textureName = base.filename().string() + "." + group.format;
+    PackedAtlas atlas = packAtlas(pictures, group, textureName, manifest);
+    std::filesystem::path texturePath = base;
+    texturePath += "." + group.format;
+    if (group.format == "png") {
+        auto pixels = unpremultiplied(atlas.texture);
+        writeFile(texturePath, encodePng(atlas.texture.width, atlas.texture.height, pixels));
+    } else {
+        writeFile(texturePath, encodeTextureFile(atlas.texture));
+    }
+    std::filesystem::path plist = base;
+    plist += ".plist";
+    writeFile(plist, atlas.description);
+    for (const auto& picture : pictures) {
+        auto line = catalogueLine(group.framePrefix + picture.name + ".png", picture, group.scale);
+        line["atlas"] = group.name;
+        catalogue += line.dump() + "\n";
+    }
+}
+
+// The pictures of `entry` that cast a shadow: a fish's swim frames, or all of an image's.
+bool castsShadow(const ArtEntry& entry, const Picture& picture) {
+    if (!entry.shadow) return false;
+    return entry.kind != ArtEntry::Kind::fish || picture.name.starts_with(entry.swimFrames);
+}
+
+}  // namespace
+
 ArtBuild buildArt(const ArtManifest& manifest, const std::filesystem::path& resDir) {
     std::vector<Work> work;
     for (const auto& group : manifest.groups)
@@ -113,12 +148,18 @@ ArtBuild buildArt(const ArtManifest& manifest, const std::filesystem::path& resD
     size_t next = 0;
     for (const auto& group : manifest.groups) {
         std::vector<Picture> pictures;
+        std::vector<Picture> shadows;
         for (size_t i = 0; i < group.entries.size(); ++i, ++next) {
             auto& item = work[next];
             build.sources.insert(build.sources.end(), item.sources.begin(), item.sources.end());
-            for (auto& picture : item.pictures) pictures.push_back(std::move(picture));
+            for (auto& picture : item.pictures) {
+                if (castsShadow(*item.entry, picture)) shadows.push_back(shadowOf(picture, group.scale));
+                pictures.push_back(std::move(picture));
+            }
         }
-        std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+        auto byName = [](const auto& a, const auto& b) { return a.name < b.name; };
+        std::sort(pictures.begin(), pictures.end(), byName);
+        std::sort(shadows.begin(), shadows.end(), byName);
         for (size_t i = 1; i < pictures.size(); ++i)
             if (pictures[i].name == pictures[i - 1].name)
                 throw SourceError(manifest.file, group.line, fmt::format("two entries make \"{}\"", pictures[i].name));
@@ -132,25 +173,14 @@ ArtBuild buildArt(const ArtManifest& manifest, const std::filesystem::path& resD
             }
             continue;
         }
-        std::filesystem::path base = resDir / group.name;
-        std::string textureName = base.filename().string() + "." + group.format;
-        PackedAtlas atlas = packAtlas(pictures, group, textureName, manifest.file);
-        std::filesystem::path texturePath = base;
-        texturePath += "." + group.format;
-        if (group.format == "png") {
-            auto pixels = unpremultiplied(atlas.texture);
-            writeFile(texturePath, encodePng(atlas.texture.width, atlas.texture.height, pixels));
-        } else {
-            writeFile(texturePath, encodeTextureFile(atlas.texture));
-        }
-        std::filesystem::path plist = base;
-        plist += ".plist";
-        writeFile(plist, atlas.description);
-        for (const auto& picture : pictures) {
-            auto line = catalogueLine(group.framePrefix + picture.name + ".png", picture, group.scale);
-            line["atlas"] = group.name;
-            build.catalogue += line.dump() + "\n";
-        }
+        writeAtlas(pictures, group, manifest.file, resDir, build.catalogue);
+        if (shadows.empty()) continue;
+        ArtGroup shadowGroup = group;
+        shadowGroup.name = group.shadowAtlasName();
+        shadowGroup.framePrefix = ArtGroup::kShadowPrefix + group.framePrefix;
+        shadowGroup.scale = group.scale / ShadowLook::kReduction;
+        shadowGroup.entries.clear();
+        writeAtlas(shadows, shadowGroup, manifest.file, resDir, build.catalogue);
     }
     return build;
 }

@@ -1,5 +1,6 @@
 #include "assetc/art_manifest.h"
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -76,6 +77,9 @@ ArtEntry readEntry(const XmlSource& xml, pugi::xml_node node, const Palettes& pa
         auto v = xml.numbers(node, "slice", 4);
         entry.slice = Insets{v[0], v[1], v[2], v[3]};
     }
+    entry.shadow = node.attribute("shadow").as_bool();
+    if (entry.shadow && entry.kind != ArtEntry::Kind::image && entry.kind != ArtEntry::Kind::fish)
+        xml.fail(node, "only an image or a fish casts a shadow");
     switch (entry.kind) {
         case ArtEntry::Kind::image: break;
         case ArtEntry::Kind::variant: {
@@ -150,9 +154,15 @@ ArtManifest ArtManifest::load(const std::filesystem::path& file, const std::file
             ArtEntry entry = readEntry(xml, child, palettes);
             if (!names.insert(entry.name).second)
                 xml.fail(child, fmt::format("\"{}\" appears twice in this group", entry.name));
+            if (entry.shadow && group.kind != ArtGroup::Kind::atlas)
+                xml.fail(child, "only the pictures of an atlas cast shadows");
             group.entries.push_back(std::move(entry));
         }
         if (group.entries.empty()) xml.fail(node, "this group makes nothing");
+        const bool shadows =
+            std::any_of(group.entries.begin(), group.entries.end(), [](const ArtEntry& e) { return e.shadow; });
+        if (shadows && !outputs.insert(group.shadowAtlasName()).second)
+            xml.fail(node, fmt::format("\"{}\" is made twice", group.shadowAtlasName()));
         manifest.groups.push_back(std::move(group));
     }
     if (manifest.groups.empty()) xml.fail(xml.root(), "the manifest makes nothing");

@@ -38,6 +38,8 @@ struct ArtEntry {
     std::string swimFrames;
     std::string dieFrames;
     std::optional<Insets> slice;
+    // image, fish (its swim frames): also drawn as a drop shadow, in the atlas's shadow atlas.
+    bool shadow = false;
 };
 
 // An atlas (trimmed frames packed into one texture and its description) or a folder of single images.
@@ -53,6 +55,11 @@ struct ArtGroup {
     std::string format = "png";
     int line = 0;
     std::vector<ArtEntry> entries;
+
+    // atlas: where the drop shadows of its entries go (when any has one), "NAME_shadow", each frame named as the
+    // picture's with kShadowPrefix before it.
+    static constexpr const char* kShadowPrefix = "shadow/";
+    std::string shadowAtlasName() const { return name + "_shadow"; }
 };
 
 // A folder's art manifest (manifest.xml): which SVGs make which atlases and images. Palettes, shared by every

@@ -226,4 +226,10 @@ std::shared_ptr<SpriteFrame> SpriteFrameCache::frameOrFile(std::string_view name
     return texture ? SpriteFrame::whole(std::move(texture)) : nullptr;
 }
 
+std::string SpriteFrameCache::nameOf(const SpriteFrame& frame) const {
+    for (const auto& [name, known] : _frames)
+        if (known.get() == &frame) return name;
+    return {};
+}
+
 }  // namespace ondavel

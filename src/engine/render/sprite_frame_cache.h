@@ -47,6 +47,9 @@ public:
     // The frame of that name, else the whole of the image file of that name (loaded through the texture cache);
     // nullptr, with one error line, when it is neither.
     std::shared_ptr<SpriteFrame> frameOrFile(std::string_view name);
+    // The name `frame` is known by, or empty when it is none of the loaded frames. Looks through them all: for a
+    // caller that keeps what it finds.
+    std::string nameOf(const SpriteFrame& frame) const;
 
 private:
     struct Atlas {

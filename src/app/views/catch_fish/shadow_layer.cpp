@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
+#include "engine/engine.h"
 #include "engine/render/sprite_frame.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/sprite.h"
 #include "lib/filters/filters.h"
 
@@ -23,10 +26,10 @@ ShadowLayer& ShadowLayer::of(Node& fishLayer) {
 }
 
 Sprite* ShadowLayer::addShadow(std::shared_ptr<SpriteFrame> frame) {
-    if (!hasFilter("DROP_SHADOW")) return nullptr;
-    const int group = groupOf(frame);
-    auto& shadow = add(std::make_unique<Sprite>(std::move(frame)), group);
-    if (!setFilter(shadow, "DROP_SHADOW")) {
+    const Cast& cast = castOf(frame);
+    if (!cast.drawn() && !hasFilter("DROP_SHADOW")) return nullptr;
+    auto& shadow = add(std::make_unique<Sprite>(cast.shadow), groupOf(cast.shadow));
+    if (!show(shadow, cast)) {
         shadow.removeFromParent();
         return nullptr;
     }
@@ -34,10 +37,33 @@ Sprite* ShadowLayer::addShadow(std::shared_ptr<SpriteFrame> frame) {
 }
 
 void ShadowLayer::setFrame(Sprite& shadow, const std::shared_ptr<SpriteFrame>& frame) {
-    if (shadow.frame() == frame) return;
-    const bool sameTexture = shadow.frame() && frame && shadow.frame()->texture == frame->texture;
-    shadow.setFrame(frame);
-    if (!sameTexture) shadow.setZOrder(groupOf(frame));
+    const Cast& cast = castOf(frame);
+    if (shadow.frame() == cast.shadow) return;
+    const auto& shown = shadow.frame();
+    const bool sameTexture = shown && cast.shadow && shown->texture == cast.shadow->texture;
+    shadow.setFrame(cast.shadow);
+    show(shadow, cast);
+    if (!sameTexture) shadow.setZOrder(groupOf(cast.shadow));
+}
+
+const ShadowLayer::Cast& ShadowLayer::castOf(const std::shared_ptr<SpriteFrame>& picture) {
+    auto found = _casts.find(picture.get());
+    if (found != _casts.end()) return found->second;
+    std::shared_ptr<SpriteFrame> drawn;
+    if (picture) {
+        const std::string name = engine().frames().nameOf(*picture);
+        if (!name.empty()) drawn = engine().frames().find(SHADOW_PREFIX + name);
+    }
+    Cast cast{picture, drawn ? drawn : picture};
+    return _casts.emplace(picture.get(), std::move(cast)).first->second;
+}
+
+bool ShadowLayer::show(Sprite& shadow, const Cast& cast) {
+    if (cast.drawn()) {
+        clearFilter(shadow);
+        return true;
+    }
+    return shadow.shader() || setFilter(shadow, "DROP_SHADOW");
 }
 
 int ShadowLayer::groupOf(const std::shared_ptr<SpriteFrame>& frame) {

@@ -221,10 +221,13 @@ TEST_F(SpecialFishTest, PlatesCarryFishDrawnFromTheirOwnRows) {
             const float lift = 8.0F + static_cast<float>(group.getZOrder());
             auto& shadowLayer = ShadowLayer::of(layer);
             EXPECT_LT(shadowLayer.zOrder(), group.zOrder());
+            // The plate casts the shadow the asset builder drew for it.
+            const auto plateShadow = fixture.engine().frames().find("shadow/tuan_02.png");
+            ASSERT_NE(plateShadow, nullptr);
             auto platesShadows = [&] {
                 std::vector<Vec2> found;
                 for (const auto& node : shadowLayer.children())
-                    if (auto* s = dynamic_cast<Sprite*>(node.get()); s && s->frame() == plates[0]->frame())
+                    if (auto* s = dynamic_cast<Sprite*>(node.get()); s && s->frame() == plateShadow)
                         found.push_back(s->position());
                 return found;
             };
