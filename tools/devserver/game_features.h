@@ -6,6 +6,7 @@
 namespace ondavel {
 
 class GameClient;
+struct RoleRecord;
 class GameRoutes;
 class MarqueeBoard;
 class RedPacketRain;
@@ -71,6 +72,9 @@ void addWelfareRequests(GameRoutes& routes, ServerState& state);
 void addBossRequests(GameRoutes& routes, ServerState& state);
 // The shop's status, the month card and the test purchase.
 void addShopRequests(GameRoutes& routes, ServerState& state);
+// An order for shop row `rowId` paid outside the game (a phone's store): the role gets what the test purchase gives
+// it, with the same pushes; false for a row the shop does not have.
+bool payOrder(ServerState& state, GameClient& client, RoleRecord& role, int32_t rowId);
 // The fruit slot machine.
 void addFruitRequests(GameRoutes& routes, ServerState& state);
 // The treasure boxes.

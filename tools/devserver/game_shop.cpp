@@ -12,6 +12,7 @@
 #include "devserver/role_awards.h"
 #include "devserver/role_record.h"
 #include "devserver/server_state.h"
+#include "engine/core/log.h"
 #include "proto/role.pb.h"
 #include "proto/shop.pb.h"
 
@@ -63,6 +64,12 @@ Reply<NoBody> testPurchase(ServerState& state, GameClient& client, RoleRecord& r
 }
 
 }  // namespace
+
+bool payOrder(ServerState& state, GameClient& client, RoleRecord& role, int32_t rowId) {
+    if (!testPurchase(state, client, role, rowId).body()) return false;
+    logInfo("role {} paid shop row {} outside the game", role.id, rowId);
+    return true;
+}
 
 void addShopRequests(GameRoutes& routes, ServerState& state) {
     routes.forRole(

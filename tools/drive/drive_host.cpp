@@ -9,6 +9,7 @@
 #include "app/messages/message_catalogue.h"
 #include "devserver/dev_server.h"
 #include "devserver/fish_rooms.h"
+#include "devserver/game_features.h"
 #include "devserver/roles.h"
 #include "devserver/server_faults.h"
 #include "devserver/server_state.h"
@@ -96,6 +97,13 @@ void DriveHost::tellServer(const script::ServerOrder& order) {
                            pot.payNow();
                        else if (!pot.drawNow(c.code.empty() ? std::nullopt : std::optional(c.code)))
                            throw std::runtime_error("the number guessing's round is drawn already");
+                   },
+                   [&](const script::ServerPay& c) {
+                       for (const auto& [id, role] : server->state().roles().all())
+                           server->toRole(id, [&](GameClient& client) {
+                               if (!payOrder(server->state(), client, *server->state().roles().find(id), c.row))
+                                   throw std::runtime_error(fmt::format("the shop has no row {}", c.row));
+                           });
                    },
                    [&](const script::ServerBlessLuck& c) {
                        for (const auto& [id, role] : server->state().roles().all())

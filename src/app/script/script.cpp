@@ -124,7 +124,8 @@ constexpr size_t kAllWords = 8;
 
 constexpr std::string_view SERVER_USAGE =
     "server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off | tide "
-    "| freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE VALUE";
+    "| freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE VALUE "
+    "| pay ROW";
 
 bool onOff(const Reader& r, size_t i) {
     const std::string word = r.word(i);
@@ -187,6 +188,13 @@ Command readServer(const Reader& r) {
         if (!code.empty() && (code.size() != 5 || code.find_first_not_of("0123456789") != std::string::npos))
             throw std::invalid_argument(fmt::format("\"{}\" is not a five-digit code", code));
         return Server{ServerTicket{.code = code}};
+    }
+    if (order == "pay") {
+        arguments(1, 1);
+        const auto row = number(r.word(1));
+        if (!row || *row < 1 || *row != static_cast<int>(*row))
+            throw std::invalid_argument(fmt::format("usage: {}", SERVER_USAGE));
+        return Server{ServerPay{static_cast<int>(*row)}};
     }
     if (order == "luck") {
         arguments(2, 2);

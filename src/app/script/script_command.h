@@ -176,15 +176,20 @@ struct ServerTicket {
     bool pay = false;
     std::string code;
 };
+// A purchase of shop row `row` paid outside the client, as a phone's store pays an order: the server credits it to
+// every playing role as it credits a paid order.
+struct ServerPay {
+    int row;
+};
 // Sets the luck of blessing prize `prize` (1,000,000 is full) for every role the server keeps, so that a script can
 // show a claim without blessing a thousand times.
 struct ServerBlessLuck {
     int prize;
     int luck;
 };
-using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide,
-                                 ServerFreeze, ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket,
-                                 ServerBlessLuck>;
+using ServerOrder =
+    std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide, ServerFreeze,
+                 ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket, ServerBlessLuck, ServerPay>;
 struct Server {
     ServerOrder order;
 };

@@ -382,7 +382,8 @@ struct ScriptRunner::Playing {
                 if (!all) break;
                 continue;
             }
-            at = std::find_if(at, shown.end(), [&](const std::string& text) { return text == name || text == "x" + name; });
+            at = std::find_if(at, shown.end(),
+                              [&](const std::string& text) { return text == name || text == "x" + name; });
             if (at == shown.end()) {
                 all = false;
                 break;

@@ -75,6 +75,7 @@ TEST(Script, ReadsTheOrdersForTheLocalServer) {
     EXPECT_EQ(draw.code, "01234");
     EXPECT_EQ(std::get<ServerTicket>(std::get<Server>(only("server ticket draw")).order).code, "");
     EXPECT_TRUE(std::get<ServerTicket>(std::get<Server>(only("server ticket pay")).order).pay);
+    EXPECT_EQ(std::get<ServerPay>(std::get<Server>(only("server pay 105")).order).row, 105);
     const auto luck = std::get<ServerBlessLuck>(std::get<Server>(only("server luck 4 1000000")).order);
     EXPECT_EQ(luck.prize, 4);
     EXPECT_EQ(luck.luck, 1'000'000);
@@ -105,7 +106,7 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
     const std::string server =
         "usage: server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off "
         "| tide | freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE "
-        "VALUE";
+        "VALUE | pay ROW";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},
              Case{"login", "usage: login ACCOUNT [guide | until VIEW]"},
@@ -117,6 +118,8 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
              Case{"server refuse", server},
              Case{"server ticket draw 1234", "\"1234\" is not a five-digit code"},
              Case{"server ticket pay 01234", server},
+             Case{"server pay", server},
+             Case{"server pay 1.5", server},
              Case{"server maintenance yes", server},
              Case{"server drop now", server},
              Case{"server stall -1", "\"-1\" is not a number of seconds"},
