@@ -113,10 +113,10 @@ void measureRoom(std::map<std::string, double>& results) {
     Log::setThreshold(threshold);
     for (const auto& [load, figures] : {std::pair{"", normal}, std::pair{"busy ", busy}})
         std::printf(
-            "%s%d frames, on average %.0f fish and %.0f bullets: update p99 %.3f ms (median %.3f), frame p99 "
-            "%.3f ms, draw calls at most %d (p99 %d)\n",
-            load, figures.frames, figures.fish, figures.bullets, figures.updateMsP99, figures.updateMsMedian,
-            figures.frameMsP99, figures.drawCallsMax, figures.drawCallsP99);
+            "%s%d frames, on average %.0f fish and %.0f bullets in flight (p99 %zu): update p99 %.3f ms (median "
+            "%.3f), frame p99 %.3f ms, draw calls at most %d (p99 %d)\n",
+            load, figures.frames, figures.fish, figures.bullets, figures.bulletsP99, figures.updateMsP99,
+            figures.updateMsMedian, figures.frameMsP99, figures.drawCallsMax, figures.drawCallsP99);
     results["room_update_ms_p99"] = normal.updateMsP99;
     results["room_update_ms_median"] = normal.updateMsMedian;
     results["room_frame_ms_p99"] = normal.frameMsP99;
@@ -125,10 +125,12 @@ void measureRoom(std::map<std::string, double>& results) {
     results["room_rss_mb"] = rss;
     results["room_fish"] = normal.fish;
     results["room_bullets"] = normal.bullets;
+    results["room_bullets_p99"] = static_cast<double>(normal.bulletsP99);
     results["room_busy_update_ms_p99"] = busy.updateMsP99;
     results["room_busy_frame_ms_p99"] = busy.frameMsP99;
     results["room_busy_fish"] = busy.fish;
     results["room_busy_bullets"] = busy.bullets;
+    results["room_busy_bullets_p99"] = static_cast<double>(busy.bulletsP99);
     results["room_update_growth"] = normal.updateMsP99 > 0 ? busy.updateMsP99 / normal.updateMsP99 : 0;
     for (const Bound& bound : kRoomBounds) {
         const double value = results[bound.name];

@@ -23,6 +23,7 @@
 #include "app/views/catch_fish/catch_fish_view.h"
 #include "bench/quiet_script_host.h"
 #include "bench/room_feed.h"
+#include "bench/shot_planner.h"
 #include "devserver/dev_server.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/server_state.h"
@@ -103,6 +104,7 @@ RoomBench::RoomBench(const std::filesystem::path& packageRoot)
 
 RoomBench::~RoomBench() {
     _feed.reset();
+    _planner.reset();
     // The client's textures go while their GL context is still there.
     _client.reset();
     _server.reset();
@@ -123,7 +125,10 @@ void RoomBench::enterRoom() {
     if (!room || !scene()) throw std::runtime_error("the login did not reach a room");
     if (room->seats().size() != FishRoom::SEAT_COUNT)
         throw std::runtime_error(fmt::format("the room has {} seats taken, not four", room->seats().size()));
-    _feed = std::make_unique<RoomFeed>(*room);
+    _planner = std::make_unique<ShotPlanner>();
+    _feed = std::make_unique<RoomFeed>(*room, [this](int32_t shooter, double from, double to, Random& random) {
+        return _planner->plan(ctrls().get<CatchFishCtrl>().getModel(), shooter, from, to, random);
+    });
     ctrls().get<CatchFishCtrl>().getModel().setAutoFire(true);
 }
 
@@ -138,7 +143,9 @@ RoomFigures RoomBench::measure(RoomLoad load, int warmUp, int frames) {
     std::vector<double> update;
     std::vector<double> whole;
     std::vector<int> calls;
+    std::vector<std::size_t> bullets;
     for (const Sample& s : samples) {
+        bullets.push_back(s.bullets);
         update.push_back(s.updateMs);
         whole.push_back(s.frameMs);
         calls.push_back(s.drawCalls);
@@ -152,6 +159,7 @@ RoomFigures RoomBench::measure(RoomLoad load, int warmUp, int frames) {
     figures.updateMsMedian = percentile(update, 0.5);
     figures.frameMsP99 = percentile(whole, 0.99);
     figures.drawCallsP99 = percentile(calls, 0.99);
+    figures.bulletsP99 = percentile(bullets, 0.99);
     figures.drawCallsMax = calls.empty() ? 0 : *std::max_element(calls.begin(), calls.end());
     return figures;
 }
@@ -160,6 +168,7 @@ RoomBench::Sample RoomBench::frame(const RoomLoad* load) {
     // The server's share of the frame is not the client's: it runs before the clock starts.
     settle();
     if (load && _feed) {
+        if (const CatchFishView* board = scene()) _planner->look(*board);
         _feed->step(load->fish, load->bullets, shownBullets());
         _server->poll();
     }

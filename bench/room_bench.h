@@ -17,6 +17,7 @@ class Window;
 namespace ondavel::bench {
 
 class RoomFeed;
+class ShotPlanner;
 
 // How busy the room is kept: fish on the board, and shots in flight or waiting in the client to be shown (it shows
 // each other player's shots at most ten a second, and a bullet flies until it strikes a fish).
@@ -35,9 +36,10 @@ struct RoomFigures {
     double updateMsMedian = 0;
     int drawCallsMax = 0;
     int drawCallsP99 = 0;
-    // What the board held on the average frame: fish, and bullets in flight.
+    // What the board held on the average frame: fish, and bullets in flight; and the bullets of the fullest frames.
     double fish = 0;
     double bullets = 0;
+    std::size_t bulletsP99 = 0;
     int frames = 0;
 };
 
@@ -79,6 +81,7 @@ private:
     std::shared_ptr<ManualClock> _clock;
     std::unique_ptr<DevServer> _server;
     std::unique_ptr<Client> _client;
+    std::unique_ptr<ShotPlanner> _planner;
     std::unique_ptr<RoomFeed> _feed;
     std::string _glRenderer;
 };

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "app/models/catch_fish/catch_fish_const.h"
 #include "devserver/room_tables.h"
 #include "engine/core/random.h"
 #include "proto/catch_fish.pb.h"
@@ -33,13 +34,15 @@ int RoomFeed::step(std::size_t fish, std::size_t bullets, std::size_t shown) {
     for (const auto& [pos, seat] : _room.seats())
         if (seat.robot) robots.push_back(seat.roleId);
     int shots = 0;
-    Random& random = _room.random();
+    const double now = _room.clock();
     for (int32_t roleId : robots) {
         FishRoom::Seat* seat = _room.seatOf(roleId);
-        if (!seat || !keepAim(*seat) || shown + static_cast<std::size_t>(shots) >= bullets) continue;
+        if (!seat || now - seat->lastShotAt < CatchFishConst::MIN_FIRE_INTERVAL ||
+            shown + static_cast<std::size_t>(shots) >= bullets || !keepAim(*seat))
+            continue;
         // Up the board from the bottom seats, down it from the top ones.
         const double base = seat->pos <= kTopSeats ? std::numbers::pi : 0;
-        _room.robotShot(*seat, base + kEdgeMargin + random.unit() * (std::numbers::pi - 2 * kEdgeMargin));
+        _room.robotShot(*seat, _aim(roleId, base + kEdgeMargin, base + std::numbers::pi - kEdgeMargin, _room.random()));
         ++shots;
     }
     return shots;

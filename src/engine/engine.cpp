@@ -117,6 +117,7 @@ void Engine::step(double dt) {
     _scheduler.update(dt);
     _actions->step(dt);
     endFrame();
+    _frames->runAskedPurge();
 }
 
 void Engine::render(Renderer& renderer) {

@@ -21,6 +21,7 @@
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 #include "engine/engine.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "engine/ui/panel.h"
 #include "lib/session/message_def.h"
 #include "proto/catch_fish.pb.h"
@@ -122,6 +123,8 @@ void GameCtrl::enterRoom(const catch_fish::RoomInfo* roomInfo, bool isVipRoom, c
     auto& scene = root->add(_V().create(view, {.ctrl = &fishing}), SCENE_Z_ORDER);
     _catchFishView = &scene;
     addBlackMask();
+    // What the login, the loading screen or the last room showed goes; the preload is held by GameRes.
+    engine().frames().purgeUnusedLater();
 }
 
 void GameCtrl::addBlackMask() {
@@ -147,6 +150,7 @@ void GameCtrl::exitRoom() {
     viewMgr().init();
     showIfRegistered(LOGIN_VIEW_NAME, "the login screen cannot be shown");
     addBlackMask();
+    engine().frames().purgeUnusedLater();
 }
 
 void GameCtrl::relogin() {

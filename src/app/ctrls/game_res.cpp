@@ -1,6 +1,7 @@
 #include "app/ctrls/game_res.h"
 
 #include <array>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -15,23 +16,27 @@ namespace {
 
 using List = GameResEntry::List;
 
-// An image, then its atlas's frames on that texture once it is in the cache.
-LoadItem atlasItem(const std::string& image, std::string plist) {
-    return LoadItem::image(image, [plist = std::move(plist)](const std::shared_ptr<Texture>& texture) {
-        if (texture && !plist.empty()) engine().frames().addAtlas(plist);
+using Held = std::set<std::shared_ptr<Texture>>;
+
+// An image, kept in `held`, then its atlas's frames on that texture once it is in the cache.
+LoadItem atlasItem(const std::string& image, std::string plist, Held& held) {
+    return LoadItem::image(image, [plist = std::move(plist), &held](const std::shared_ptr<Texture>& texture) {
+        if (!texture) return;
+        held.insert(texture);
+        if (!plist.empty()) engine().frames().addAtlas(plist);
     });
 }
 
-LoadItem itemOf(const GameResEntry& entry) {
+LoadItem itemOf(const GameResEntry& entry, Held& held) {
     switch (entry.list) {
         case List::ui:
         case List::bg:
             return atlasItem(resPath::getUIImage(entry.imgPath),
-                             entry.plistPath.empty() ? std::string() : resPath::getUIImage(entry.plistPath));
+                             entry.plistPath.empty() ? std::string() : resPath::getUIImage(entry.plistPath), held);
         case List::fish:
         case List::effect:
             return atlasItem(resPath::getAnim(entry.imgPath),
-                             entry.plistPath.empty() ? std::string() : resPath::getAnim(entry.plistPath));
+                             entry.plistPath.empty() ? std::string() : resPath::getAnim(entry.plistPath), held);
         case List::sound: return LoadItem::sound(resPath::getSound(entry.imgPath));
     }
     return LoadItem::sound(resPath::getSound(entry.imgPath));
@@ -47,7 +52,7 @@ void GameRes::parse() {
     for (List list : order) {
         std::vector<LoadItem> batch;
         for (const GameResEntry& entry : table)
-            if (entry.list == list) batch.push_back(itemOf(entry));
+            if (entry.list == list) batch.push_back(itemOf(entry, _held));
         if (!batch.empty()) _loader.addItems(std::move(batch));
     }
 }

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <set>
 
 #include "engine/core/lifetime.h"
 #include "lib/loader/loader.h"
 
 namespace ondavel {
 
+class Texture;
+
 // Preloads what the fishing room draws and plays (the table game_res_list): UI atlases, fish and effect atlases,
-// backgrounds and sound effects. What it loads stays in the engine's caches.
+// backgrounds and sound effects. It holds the textures it loaded for as long as it lives, so that the purge at a
+// change of scene leaves them (a fish that swims in later, an effect, the next room) while nothing shows them.
 class GameRes {
 public:
     GameRes();
@@ -28,6 +33,7 @@ private:
     Loader _loader;
     bool _loaded = false;
     std::function<void()> _callback;
+    std::set<std::shared_ptr<Texture>> _held;
     Lifetime _lifetime;
 };
 

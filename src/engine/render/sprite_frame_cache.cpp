@@ -158,6 +158,33 @@ void SpriteFrameCache::removeAtlas(std::string_view descriptionPath) {
     _atlases.erase(it);
 }
 
+size_t SpriteFrameCache::purgeUnused() {
+    const size_t before = _textures.size();
+    std::vector<std::string> unused;
+    for (const auto& [description, atlas] : _atlases) {
+        const auto texture = _textures.find(atlas.texturePath);
+        // The cache, this copy and each of the atlas's frames still here hold the texture.
+        long holders = texture ? 2 : 0;
+        bool shown = false;
+        for (const auto& name : atlas.frames) {
+            const auto frame = _frames.find(name);
+            if (frame == _frames.end() || frame->second->texture != texture) continue;
+            shown = shown || frame->second.use_count() > 1;
+            ++holders;
+        }
+        if (!shown && (!texture || texture.use_count() == holders)) unused.push_back(description);
+    }
+    for (const auto& description : unused) removeAtlas(description);
+    _textures.purgeUnused();
+    return before - _textures.size();
+}
+
+void SpriteFrameCache::runAskedPurge() {
+    if (!_purgeAsked) return;
+    _purgeAsked = false;
+    purgeUnused();
+}
+
 void SpriteFrameCache::add(std::string name, std::shared_ptr<SpriteFrame> frame) {
     require(frame != nullptr, "SpriteFrameCache::add - the frame is null");
     _frames.insert_or_assign(std::move(name), std::move(frame));

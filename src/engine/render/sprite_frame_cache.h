@@ -36,6 +36,16 @@ public:
     bool hasAtlas(std::string_view descriptionPath) const;
     // Forgets the atlas's frames and drops its texture from the texture cache (sprites showing them keep theirs).
     void removeAtlas(std::string_view descriptionPath);
+    // Removes every atlas that nothing shows (no frame of it held outside this cache, its texture held by nothing
+    // else), then the texture cache's unused textures: for a change of scene. Frames made at run time stay. A frame of
+    // a removed atlas asked for later loads its atlas again through the index. Returns the textures that went.
+    size_t purgeUnused();
+    // Asks for `purgeUnused` at the end of this frame, once the nodes removed during it are gone: for a change of
+    // scene, after the new one has taken what it shows. Whatever must outlive the change (a preload for a later
+    // scene) is held by its owner.
+    void purgeUnusedLater() { _purgeAsked = true; }
+    // The engine's step runs the purge asked for, if any, after the frame's removed nodes are destroyed.
+    void runAskedPurge();
     // Adds a frame made at run time, replacing one of that name; it belongs to no atlas.
     void add(std::string name, std::shared_ptr<SpriteFrame> frame);
     // Reads the frame index at `file` through the resolver, replacing the one read before. It is read on its own at
@@ -65,6 +75,7 @@ private:
     std::set<std::string, std::less<>> _failedAtlases;
     std::map<std::string, Atlas, std::less<>> _atlases;
     std::map<std::string, std::shared_ptr<SpriteFrame>, std::less<>> _frames;
+    bool _purgeAsked = false;
 };
 
 }  // namespace ondavel

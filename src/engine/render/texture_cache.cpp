@@ -37,10 +37,6 @@ struct Waiter {
     std::shared_ptr<Texture> texture;  // set once known
 };
 
-std::shared_ptr<Texture> upload(const Image& image, float scale) {
-    return Texture::fromPixels(image.width, image.height, image.rgba.data(), scale);
-}
-
 }  // namespace
 
 // Decodes on its own thread; everything else of it is touched on the frame thread only.
@@ -109,6 +105,11 @@ struct TextureCache::Worker {
 };
 
 TextureCache::TextureCache() = default;
+
+std::shared_ptr<Texture> TextureCache::upload(const Image& image, float scale) {
+    ++_uploads;
+    return Texture::fromPixels(image.width, image.height, image.rgba.data(), scale);
+}
 
 TextureCache::~TextureCache() = default;
 
@@ -198,6 +199,10 @@ void TextureCache::remove(std::string_view path) {
 
 void TextureCache::clear() {
     _textures.clear();
+}
+
+size_t TextureCache::purgeUnused() {
+    return std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 void TextureCache::poll() {

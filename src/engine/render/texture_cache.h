@@ -12,10 +12,12 @@
 namespace ondavel {
 
 class Texture;
+struct Image;
 
 // The engine's textures by path (`engine().textures()`). Holds one reference to each texture it loaded until
-// `remove`; whoever else holds one keeps it alive past that. Paths go through the resolver (the search paths) before
-// they reach the disk. Loads premultiply. Uploads need the frame thread and a current GL context.
+// `remove` or a purge that finds no other holder; whoever else holds one keeps it alive past that. Paths go through the
+// resolver (the search paths) before they reach the disk. Loads premultiply. Uploads need the frame thread and a
+// current GL context.
 class TextureCache {
 public:
     // Maps a path as named to a file on disk; nullopt when there is none.
@@ -57,6 +59,11 @@ public:
     // Drops the cache's reference.
     void remove(std::string_view path);
     void clear();
+    // Drops every texture that nothing but the cache holds (no sprite, frame or owner keeps a reference): for a change
+    // of scene, once the old scene's nodes are gone. Returns how many went; one asked for later is loaded anew.
+    size_t purgeUnused();
+    // Textures uploaded so far, loaded again after a purge or not: how often the disk and the driver were paid.
+    size_t uploads() const { return _uploads; }
     size_t size() const { return _textures.size(); }
     // The pixel memory of the cached textures (four bytes a pixel), for the memory figures.
     size_t bytes() const;
@@ -68,6 +75,7 @@ public:
 
 private:
     struct Worker;
+    std::shared_ptr<Texture> upload(const Image& image, float scale);
     float defaultScale(std::string_view path);
 
     Resolver _resolver;
@@ -75,6 +83,7 @@ private:
     std::function<bool()> _readFolderScales;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> _textures;
     std::unique_ptr<Worker> _worker;
+    size_t _uploads = 0;
 };
 
 }  // namespace ondavel

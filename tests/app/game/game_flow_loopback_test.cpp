@@ -22,6 +22,7 @@
 #include "devserver/dev_server_options.h"
 #include "engine/engine.h"
 #include "engine/io/file_system.h"
+#include "engine/render/texture_cache.h"
 #include "lib/http/api_reply.h"
 #include "lib/http/form_fields.h"
 #include "lib/http/http_client.h"
@@ -146,6 +147,27 @@ TEST_F(GameFlowLoopbackTest, ALoginReachesTheRoomAndLeavesItForTheLoginScreen) {
     EXPECT_TRUE(viewMgr().isOpen(LOGIN_VIEW_NAME));
     EXPECT_TRUE(ctrls().liveKeys().empty());
     ASSERT_TRUE(pumpUntil([] { return true; }));
+}
+
+// A change of scene lets go of what nothing shows any more, but the room's preload stays for the rooms to come.
+TEST_F(GameFlowLoopbackTest, EnteringARoomDropsTheLoginsPicturesAndKeepsThePreload) {
+    const int32_t roleId = logIn("yan");
+    ASSERT_GT(roleId, 0);
+    TextureCache& textures = fixture.engine().textures();
+    ASSERT_NE(textures.get("ui/login/start_bg.png"), nullptr);  // as the login screen showed it, now closed
+    viewMgr().showByName(LOGIN_VIEW_NAME);
+    ctrls().get<GameCtrl>().authSuccess(roleId);
+    ASSERT_TRUE(pumpUntil([] { return ctrls().get<GameCtrl>().getCatchFishView() != nullptr; }));
+    fixture.engine().step(0);
+    EXPECT_FALSE(textures.contains("ui/login/start_bg.png"));
+    EXPECT_TRUE(textures.contains("ui/common/common.png"));
+
+    // The next room loads none of it again.
+    const size_t uploads = textures.uploads();
+    ctrls().get<GameCtrl>().enterRoom(nullptr);
+    fixture.engine().step(0);
+    EXPECT_TRUE(textures.contains("ui/common/common.png"));
+    EXPECT_EQ(textures.uploads(), uploads);
 }
 
 }  // namespace ondavel
