@@ -27,7 +27,7 @@ void LuckyTicketModel::betSuc(const LuckyBetRecord& record) {
     viewMgr().showTip({.text = _T("LUCKY_TICKET_BET_SUC")});
 }
 
-void LuckyTicketModel::codeOpen(const LuckyCodeOpen& body) {
+void LuckyTicketModel::codeOpen(const CodeOpenInfo& body) {
     if (!_info) return;
     _info->luckyNum = body.luckyNum;
     _info->leftSec = body.leftSec;
@@ -40,7 +40,7 @@ void LuckyTicketModel::codeOpen(const LuckyCodeOpen& body) {
     dispatchEvent(EVENT_CODE_OPEN);
 }
 
-void LuckyTicketModel::nextRoundOpen(const LuckyNextRound& body) {
+void LuckyTicketModel::nextRoundOpen(const NextRoundInfo& body) {
     if (!_info) return;
     _info->luckyNum.clear();
     _info->isOpen = false;

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "app/models/lucky_ticket/lucky_code_open.h"
+#include "app/models/lucky_ticket/code_open_info.h"
 #include "app/models/lucky_ticket/lucky_guess_suc.h"
-#include "app/models/lucky_ticket/lucky_next_round.h"
 #include "app/models/lucky_ticket/lucky_round_detail.h"
 #include "app/models/lucky_ticket/lucky_ticket_info.h"
+#include "app/models/lucky_ticket/next_round_info.h"
 #include "app/models/model_base.h"
 
 namespace ondavel {
@@ -30,9 +30,9 @@ public:
     // A first bet in the current round puts that round in front of the own list; every bet shows its tip.
     void betSuc(const LuckyBetRecord& record);
     // The draw: the code joins the past draws in front and the own row of the round. Ignored before the first answer.
-    void codeOpen(const LuckyCodeOpen& body);
+    void codeOpen(const CodeOpenInfo& body);
     // The next round opens; the lists keep their rows. Ignored before the first answer.
-    void nextRoundOpen(const LuckyNextRound& body);
+    void nextRoundOpen(const NextRoundInfo& body);
     void setHistoryDetail(const LuckyRoundDetail& detail);
     void setRoundDetail(const LuckyRoundDetail& detail);
 

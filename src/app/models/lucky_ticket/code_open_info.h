@@ -6,7 +6,7 @@
 namespace ondavel {
 
 // The draw of the current round: its code and the seconds until the next round.
-struct LuckyCodeOpen {
+struct CodeOpenInfo {
     std::string luckyNum;
     int32_t leftSec = -1;
 };
