@@ -6,7 +6,6 @@
 namespace ondavel {
 
 BlessConfig BlessConfig::parse(const RowReader& row) {
-    const RowReader award = row.getRecord("award");
     BlessConfig config{
         .id = row.get<int>("id"),
         .content = row.get<std::string>("content"),
@@ -14,14 +13,9 @@ BlessConfig BlessConfig::parse(const RowReader& row) {
         .luck = row.get<int>("luck"),
         .icon = row.get<std::string>("icon"),
         .type = row.get<int>("type"),
-        .award = {.goodsId = award.find<int>("goodsId"),
-                  .amount = award.find<int64_t>("amount").value_or(0),
-                  .gunId = award.find<int>("gunId"),
-                  .prizeId = award.find<int>("prizeId")},
+        .award = PrizeAward::parse(row.getRecord("award")),
         .notice = row.get<int>("notice"),
     };
-    require(config.award.goodsId || config.award.gunId || config.award.prizeId,
-            award.where() + ": an award names a goodsId, a gunId or a prizeId");
     return config;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "config/prize_award.h"
+
 namespace ondavel {
 
 class RowReader;
@@ -12,15 +14,6 @@ class RowReader;
 // One prize of the blessing board (the `bless_config` table), keyed by its place on the board, 1 to 8.
 struct BlessConfig {
     static constexpr std::string_view TABLE = "bless_config";
-
-    // What the prize pays: goods `{goodsId, amount}`, a cannon `{gunId}` or a real prize `{prizeId}` of the prize
-    // table.
-    struct Award {
-        std::optional<int> goodsId;
-        int64_t amount = 0;
-        std::optional<int> gunId;
-        std::optional<int> prizeId;
-    };
 
     int id = 0;
     // The prize's text on the board, also its name in the award popup.
@@ -33,7 +26,8 @@ struct BlessConfig {
     std::string icon;
     // 1 goods, 2 cannon, 3 real prize.
     int type = 0;
-    Award award;
+    // Goods, a cannon (for good) or a real prize of the prize table.
+    PrizeAward award;
     // 1: a win is announced on the banner.
     int notice = 0;
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "config/prize_award.h"
+
 namespace ondavel {
 
 class RowReader;
@@ -12,17 +14,6 @@ class RowReader;
 // One cell of the treasure-hunt board (the `lottery_config` table), keyed by its cell number 1 to 14.
 struct LotteryConfig {
     static constexpr std::string_view TABLE = "lottery_config";
-
-    // What a cell pays: gold `{goodsId, amount}`, a cannon `{gunId[, time]}` (timed when `time` is given) or a real
-    // prize `{prizeId}` of the prize table.
-    struct Award {
-        std::optional<int> goodsId;
-        int64_t amount = 0;
-        std::optional<int> gunId;
-        // Seconds; 0 for a cannon for good.
-        int64_t time = 0;
-        std::optional<int> prizeId;
-    };
 
     int id = 0;
     // The server's draw weight.
@@ -33,7 +24,7 @@ struct LotteryConfig {
     std::string content;
     // 1 gold, 2 cannon, 3 a big prize.
     int type = 0;
-    Award award;
+    PrizeAward award;
     // 1: the win is announced to every player.
     int notice = 0;
 

@@ -5,7 +5,6 @@
 namespace ondavel {
 
 LuckyBagConfig LuckyBagConfig::parse(const RowReader& row) {
-    const RowReader award = row.getRecord("award");
     return {
         .id = row.get<int>("id"),
         .weight = row.get<int>("weight"),
@@ -13,11 +12,7 @@ LuckyBagConfig LuckyBagConfig::parse(const RowReader& row) {
         .content = row.get<std::string>("content"),
         .display = row.get<int>("display"),
         .type = row.get<int>("type"),
-        .award = {.goodsId = award.find<int>("goodsId"),
-                  .amount = award.find<int64_t>("amount"),
-                  .gunId = award.find<int>("gunId"),
-                  .time = award.find<int64_t>("time").value_or(0),
-                  .prizeId = award.find<int>("prizeId")},
+        .award = PrizeAward::parse(row.getRecord("award"), true),
         .notice = row.get<int>("notice"),
     };
 }

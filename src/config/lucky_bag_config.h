@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "config/prize_award.h"
+
 namespace ondavel {
 
 class RowReader;
@@ -13,17 +15,6 @@ class RowReader;
 // one of these ids.
 struct LuckyBagConfig {
     static constexpr std::string_view TABLE = "lucky_bag_config";
-
-    // What a bag pays: gold `{goodsId, amount}`, a cannon `{gunId[, time]}` (timed when `time` is given), a real
-    // prize `{prizeId}` of the prize table, or nothing (a row that only sums others up in the featured list).
-    struct Award {
-        std::optional<int> goodsId;
-        std::optional<int64_t> amount;
-        std::optional<int> gunId;
-        // Seconds; 0 for a cannon for good.
-        int64_t time = 0;
-        std::optional<int> prizeId;
-    };
 
     int id = 0;
     // The server's draw weight; 0 is never drawn.
@@ -36,7 +27,7 @@ struct LuckyBagConfig {
     int display = 0;
     // 1 gold, 2 cannon, 3 a voucher.
     int type = 0;
-    Award award;
+    PrizeAward award;
     // 1: the win is announced to every player.
     int notice = 0;
 

@@ -95,7 +95,7 @@ Reply<lucky_bag::OpenResult> open(ServerState& state, BagBoard& board, const Ann
         } else if (award.gunId) {
             giveAward(client, role, {.gunId = award.gunId, .time = award.time}, state.now());
         } else if (award.goodsId == Material::GOLD) {
-            gold += award.amount.value_or(0);
+            gold += award.amount;
         }
         if (row->notice) {
             const Win win{role.nickname, row->content};

@@ -80,7 +80,7 @@ ShowAwardsParams LuckyBagCtrl::awardsOf(const std::vector<int>& ids) {
             awards.name = row.content;
         } else {
             // A prize without an amount, such as a voucher, is its icon alone.
-            awards.awards.push_back({.amount = row.award.amount.value_or(0), .icon = row.icon});
+            awards.awards.push_back({.amount = row.award.amount, .icon = row.icon});
         }
         return awards;
     }

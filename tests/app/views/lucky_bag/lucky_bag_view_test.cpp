@@ -128,10 +128,10 @@ TEST_F(LuckyBagViewTest, OneBagShowsTheServersPrizeAtOnceAndTheCountFollowsThePu
         const AwardViewParams* popup = opened(AWARD_VIEW);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->icon, won.icon);
-        EXPECT_EQ(popup->desc, won.award.amount ? "x" + std::to_string(*won.award.amount) : "");
+        EXPECT_EQ(popup->desc, won.award.amount > 0 ? "x" + std::to_string(won.award.amount) : "");
     }
     // An owned bag costs nothing; the prize's gold comes by the balance push.
-    EXPECT_EQ(serverRole().gold, gold + (won.award.goodsId ? won.award.amount.value_or(0) : 0));
+    EXPECT_EQ(serverRole().gold, gold + (won.award.goodsId ? won.award.amount : 0));
     // The count comes by the server's push after the answer, and the board shows it.
     EXPECT_EQ(model().getBagNum(), 2);
     EXPECT_EQ(bagText(view), "2");
@@ -160,7 +160,7 @@ TEST_F(LuckyBagViewTest, TenBagsPayTheMissingOnesAndListTheTenWinsLastDrawnFirst
         const LuckyBagConfig& prize = bagRow(ids[i]);
         EXPECT_EQ(popup->awards[i].name, prize.content);
         EXPECT_EQ(popup->awards[i].icon, prize.icon);
-        if (prize.award.goodsId) won += prize.award.amount.value_or(0);
+        if (prize.award.goodsId) won += prize.award.amount;
     }
     std::vector<std::string> expected;
     for (auto it = ids.rbegin(); it != ids.rend(); ++it)
