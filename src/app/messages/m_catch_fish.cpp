@@ -37,6 +37,18 @@ void addCatchFishMessages(Catalogue& catalogue) {
     catalogue.add(M_CatchFish::onFreeze, module, "onFreeze", {service, "冰冻开始"});
     catalogue.add(M_CatchFish::onUnfreeze, module, "onUnfreeze", {service, "冰冻结束"});
     catalogue.add(M_CatchFish::onJieNeng, module, "onJieNeng", {service, "节能"});
+    catalogue.add(M_CatchFish::getArenaList, module, "getArenaList", {service, "获取竞技场列表"});
+    catalogue.add(M_CatchFish::createArena, module, "createArena", {service, "创建竞技场"});
+    catalogue.add(M_CatchFish::joinArena, module, "joinArena", {service, "加入竞技场"});
+    catalogue.add(M_CatchFish::cancelJoinArena, module, "cancelJoinArena", {service, "取消加入竞技场"});
+    catalogue.add(M_CatchFish::enterArena, module, "enterArena", {service, "进入竞技场", ProtoLog::EC});
+    catalogue.add(M_CatchFish::getArenaResults, module, "getArenaResults", {service, "获取竞技场战绩"});
+    catalogue.add(M_CatchFish::giveUpArena, module, "giveUpArena", {service, "放弃竞技场"});
+    catalogue.add(M_CatchFish::onJoinArenaInfoUpdate, module, "onJoinArenaInfoUpdate", {service, "竞技场房间更新"});
+    catalogue.add(M_CatchFish::onArenaBegin, module, "onArenaBegin", {service, "竞技场开始"});
+    catalogue.add(M_CatchFish::onArenaOver, module, "onArenaOver", {service, "竞技场结束"});
+    catalogue.add(M_CatchFish::onPlayerStateUpdate, module, "onPlayerStateUpdate", {service, "玩家状态更新"});
+    catalogue.add(M_CatchFish::onArenaGoldUpdate, module, "onArenaGoldUpdate", {service, "竞技场子弹更新"});
 }
 
 }  // namespace ondavel

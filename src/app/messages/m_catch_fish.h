@@ -6,6 +6,12 @@
 
 namespace catch_fish {
 class AimInfo;
+class ArenaGoldInfo;
+class ArenaOver;
+class ArenaRequest;
+class ArenaResults;
+class ArenaRoom;
+class ArenaRoomList;
 class CreateVipRoom;
 class DoingArena;
 class DropInfo;
@@ -17,6 +23,7 @@ class GoldUpdateInfo;
 class HitInfo;
 class HitResultInfo;
 class PlayerInfo;
+class PlayerStateInfo;
 class RoomInfo;
 class TreasureDropInfo;
 class UpdateGunInfo;
@@ -65,6 +72,23 @@ inline constexpr Push<catch_fish::FreezeInfo> onFreeze{0x021d};
 inline constexpr Push<NoBody> onUnfreeze{0x021e};
 // Shots cost half for a while.
 inline constexpr Push<NoBody> onJieNeng{0x021f};
+
+// The arena. The replies of create and join, and the bodies of enter, give-up and the start push, are room numbers.
+inline constexpr Request<NoBody, catch_fish::ArenaRoomList> getArenaList{0x0220};
+inline constexpr Request<catch_fish::ArenaRequest, int32_t> createArena{0x0221};
+inline constexpr Request<catch_fish::ArenaRequest, int32_t> joinArena{0x0222};
+inline constexpr Request<NoBody, NoBody> cancelJoinArena{0x0223};
+// Answered with the match's room, in which the player then plays.
+inline constexpr Request<int32_t, catch_fish::RoomInfo> enterArena{0x0224};
+inline constexpr Request<NoBody, catch_fish::ArenaResults> getArenaResults{0x0225};
+inline constexpr Request<int32_t, NoBody> giveUpArena{0x0226};
+// A room's members changed; a room without members is gone from the list.
+inline constexpr Push<catch_fish::ArenaRoom> onJoinArenaInfoUpdate{0x0227};
+inline constexpr Push<int32_t> onArenaBegin{0x0228};
+// The match pushes, which the arena holds from the start countdown until its scene is built.
+inline constexpr Push<catch_fish::ArenaOver> onArenaOver{0x0229};
+inline constexpr Push<catch_fish::PlayerStateInfo> onPlayerStateUpdate{0x022a};
+inline constexpr Push<catch_fish::ArenaGoldInfo> onArenaGoldUpdate{0x022b};
 }  // namespace M_CatchFish
 
 void addCatchFishMessages(Catalogue& catalogue);

@@ -21,6 +21,7 @@
 #include "app/messages/m_mobile.h"
 #include "app/messages/m_online_award.h"
 #include "app/messages/m_pot.h"
+#include "app/messages/m_rank.h"
 #include "app/messages/m_red_money.h"
 #include "app/messages/m_red_point.h"
 #include "app/messages/m_role.h"
@@ -78,6 +79,7 @@ Catalogue build() {
     addWishPoolMessages(catalogue);
     addFruitMessages(catalogue);
     addBoxMessages(catalogue);
+    addRankMessages(catalogue);
     addErrorTables(catalogue.errors());
     return catalogue;
 }
