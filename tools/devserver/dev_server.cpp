@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/messages/message_catalogue.h"
+#include "devserver/arena_hall.h"
 #include "devserver/client_settings.h"
 #include "devserver/fish_room.h"
 #include "devserver/fish_rooms.h"
@@ -63,6 +64,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addWishPoolRequests(*_routes, *_state);
     addBlessRequests(*_routes, *_state);
     addRoomRequests(*_routes, *_state);
+    addArenaRequests(*_routes, *_state);
     addMailRequests(*_routes, *_state);
     addSevenDayRequests(*_routes, *_state);
     addShopRequests(*_routes, *_state);
@@ -88,6 +90,11 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     _web = std::make_unique<WebServer>(*_methods);
     _game = std::make_unique<GameServer>(*_routes, _state->faults());
     _state->rooms().setClients([this](const std::function<void(GameClient&)>& fn) { _game->forEachClient(fn); });
+    _state->arenaHall().setClients([this](const std::function<void(GameClient&)>& fn) {
+        _game->forEachClient([&](GameClient& client) {
+            if (client.role()) fn(client);
+        });
+    });
     _state->rooms().setAnnounce([this](const std::string& nickname, const std::string& fish, int32_t multiple) {
         _marquee->announceCatch(nickname, fish, multiple);
     });
@@ -111,6 +118,7 @@ void DevServer::poll() {
     _game->poll();
     _web->poll();
     _state->rooms().tick();
+    _state->arenaHall().tick();
     const int64_t now = _state->now();
     _rain->tick(now, [this](const std::function<void(GameClient&)>& fn) { _game->forEachClient(fn); });
     _ticketPot->tick();

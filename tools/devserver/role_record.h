@@ -33,6 +33,18 @@ struct PrizeRecord {
     int32_t status = 1;
 };
 
+// A finished arena match of the role: the room kind, when it ended (server clock seconds), the place, the score and
+// the award paid (0: none) in goods `goodsId`.
+struct ArenaResultRecord {
+    int32_t type = 0;
+    int32_t level = 0;
+    int64_t time = 0;
+    int32_t rank = 0;
+    int64_t score = 0;
+    int64_t award = 0;
+    int32_t goodsId = 0;
+};
+
 // One player's role as the server keeps it for the run.
 struct RoleRecord {
     int32_t id = 0;
@@ -132,6 +144,8 @@ struct RoleRecord {
     // first.
     std::map<int32_t, int32_t> blessLuck;
     std::vector<PrizeRecord> blessPrizes;
+    // The role's finished arena matches, oldest first; the rankings sum their scores by day and by week.
+    std::vector<ArenaResultRecord> arenaResults;
 };
 
 }  // namespace ondavel

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "devserver/arena_hall.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/secrets.h"
 #include "engine/core/error.h"
@@ -16,7 +17,8 @@ ServerState::ServerState(const Clock& clock, uint64_t seed, std::filesystem::pat
       _random(seed),
       _apiKey(randomKey(apiKeyLength)),
       _faults(clock),
-      _rooms(std::make_unique<FishRooms>(*this, robots)) {}
+      _rooms(std::make_unique<FishRooms>(*this, robots)),
+      _arenaHall(std::make_unique<ArenaHall>(*this)) {}
 
 ServerState::~ServerState() = default;
 

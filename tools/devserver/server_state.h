@@ -18,6 +18,7 @@
 
 namespace ondavel {
 
+class ArenaHall;
 class FishRooms;
 
 // Everything the server knows in one run, shared by the web API and the game server. Touched on the polling
@@ -57,6 +58,7 @@ public:
     Roles& roles() { return _roles; }
     ServerFaults& faults() { return _faults; }
     FishRooms& rooms() { return *_rooms; }
+    ArenaHall& arenaHall() { return *_arenaHall; }
     LotteryBoard& lottery() { return _lottery; }
     WishPool& wishPool() { return _wishPool; }
 
@@ -83,6 +85,7 @@ private:
     Roles _roles;
     ServerFaults _faults;
     std::unique_ptr<FishRooms> _rooms;
+    std::unique_ptr<ArenaHall> _arenaHall;
     LotteryBoard _lottery;
     WishPool _wishPool;
     std::string _webBase;

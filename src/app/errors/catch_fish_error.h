@@ -16,6 +16,13 @@ inline constexpr ErrorCode vipRoomNotExist = ModuleNumber::code(ModuleNumber::ca
 inline constexpr ErrorCode vipRoomPasswordError = ModuleNumber::code(ModuleNumber::catchFish, 0x03);
 inline constexpr ErrorCode roomFull = ModuleNumber::code(ModuleNumber::catchFish, 0x04);
 inline constexpr ErrorCode gunLevelTooLow = ModuleNumber::code(ModuleNumber::catchFish, 0x05);
+// The arena's refusals.
+inline constexpr ErrorCode arenaNotExist = ModuleNumber::code(ModuleNumber::catchFish, 0x06);
+inline constexpr ErrorCode arenaPasswordError = ModuleNumber::code(ModuleNumber::catchFish, 0x07);
+inline constexpr ErrorCode arenaFull = ModuleNumber::code(ModuleNumber::catchFish, 0x08);
+inline constexpr ErrorCode arenaBegan = ModuleNumber::code(ModuleNumber::catchFish, 0x09);
+inline constexpr ErrorCode arenaNotJoined = ModuleNumber::code(ModuleNumber::catchFish, 0x0a);
+inline constexpr ErrorCode arenaOver = ModuleNumber::code(ModuleNumber::catchFish, 0x0b);
 }  // namespace CatchFishError
 
 void addCatchFishErrors(ErrorTexts& texts);
