@@ -1,5 +1,9 @@
 #include "engine/engine.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/audio/audio.h"
 #include "engine/core/error.h"
 #include "engine/core/open_url.h"
@@ -17,6 +21,9 @@
 
 namespace ondavel {
 namespace {
+
+// Blocks from this size on are mapped on their own.
+[[maybe_unused]] constexpr int kMappedBlockBytes = 256 * 1024;
 
 Engine* gEngine = nullptr;
 
@@ -66,6 +73,12 @@ Engine::Engine(EngineOptions options)
       _textInput(std::make_unique<StandInTextInput>()),
       _host(std::make_unique<AbsentHost>()) {
     require(gEngine == nullptr, "Engine: only one engine may exist at a time");
+#if defined(__GLIBC__)
+    // Decoded pictures are large and short-lived: once uploaded they go. The C library would raise its threshold for
+    // mapping big blocks after the first such free and keep the later ones in its heaps, which then hold the memory of
+    // every picture decoded; a fixed threshold hands each one back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+#endif
     gEngine = this;
     _stage = std::make_unique<Node>();
     _stage->setName("stage");

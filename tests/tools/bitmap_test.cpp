@@ -77,6 +77,11 @@ TEST(RectPacker, PicksTheSmallestTextureAndRefusesWhatCannotFit) {
     ASSERT_TRUE(packing);
     EXPECT_EQ(packing->width, 32);
     EXPECT_EQ(packing->height, 32);
+    // A texture is cut to what its rectangles use, in steps of four pixels.
+    auto strip = packRects(std::vector<PixelSize>{{100, 10}, {20, 7}}, 512);
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->width, 120);
+    EXPECT_EQ(strip->height, 12);
     EXPECT_FALSE(packRects(std::vector<PixelSize>{{600, 10}}, 512));
     EXPECT_FALSE(packRects(std::vector<PixelSize>(5, PixelSize{256, 256}), 512));
 }

@@ -1,6 +1,7 @@
 #include "assetc/rect_packer.h"
 
 #include <algorithm>
+#include <utility>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -9,6 +10,24 @@ namespace ondavel::assetc {
 namespace {
 
 constexpr int kSmallestSide = 16;
+// Texture sides are kept to multiples of this, which keeps rows aligned for the upload.
+constexpr int kSideStep = 4;
+
+int roundUp(int value) {
+    return (value + kSideStep - 1) / kSideStep * kSideStep;
+}
+
+// Cuts away the bins' unused right and bottom: a texture costs its whole area in memory, used or not.
+Packing trimmed(Packing packing) {
+    int right = 1, bottom = 1;
+    for (const auto& place : packing.places) {
+        right = std::max(right, place.x + place.width);
+        bottom = std::max(bottom, place.y + place.height);
+    }
+    packing.width = std::min(packing.width, roundUp(right));
+    packing.height = std::min(packing.height, roundUp(bottom));
+    return packing;
+}
 
 std::optional<Packing> tryPack(std::span<const PixelSize> sizes, int width, int height, int heuristic) {
     std::vector<stbrp_rect> rects(sizes.size());
@@ -44,7 +63,7 @@ std::optional<Packing> packRects(std::span<const PixelSize> sizes, int maxSide) 
             if (widest > side || tallest > height) continue;
             // Bottom-left first, then best fit: the second often fits what the first leaves over.
             for (int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight})
-                if (auto packing = tryPack(sizes, side, height, heuristic)) return packing;
+                if (auto packing = tryPack(sizes, side, height, heuristic)) return trimmed(*std::move(packing));
         }
     }
     return std::nullopt;

@@ -21,8 +21,9 @@ struct Packing {
     friend bool operator==(const Packing&, const Packing&) = default;
 };
 
-// Packs the rectangles into the smallest power-of-two texture (square, or twice as wide as high) no larger than
-// `maxSide` each way; nullopt when they do not fit. The same sizes in the same order give the same packing.
+// Packs the rectangles into the smallest power-of-two bin (square, or twice as wide as high) no larger than
+// `maxSide` each way, then cuts the texture down to what the rectangles use, in steps of four pixels; nullopt when
+// they do not fit. The same sizes in the same order give the same packing.
 std::optional<Packing> packRects(std::span<const PixelSize> sizes, int maxSide);
 
 }  // namespace ondavel::assetc
