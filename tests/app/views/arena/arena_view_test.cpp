@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ctrls/catch_fish_ctrl.h"
+#include "app/ctrls/game_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/errors/catch_fish_error.h"
 #include "app/errors/errmsg.h"
@@ -30,7 +32,7 @@ protected:
         roundTrip();
         return view;
     }
-    ViewBase& opened(std::string_view name) {
+    ViewBase& window(std::string_view name) {
         ViewBase* view = fixture.viewMgr().getViewByName(name);
         EXPECT_NE(view, nullptr) << name;
         return *view;
@@ -38,7 +40,7 @@ protected:
     // Creates a room of `level` by taps on the create dialog, with `typed` in its password box.
     void createByTaps(ArenaView& lobby, int level, const std::string& typed) {
         tapOn(part(lobby, "btnCreate"));
-        ViewBase& dialog = opened(ARENA_CREATE_VIEW.name);
+        ViewBase& dialog = window(ARENA_CREATE_VIEW.name);
         tapOn(part(dialog, "btnLevel" + std::to_string(level)));
         if (!typed.empty()) typeInto(dialog, "editPwd", typed);
         tapOn(part(dialog, "btnCreate"));
@@ -145,7 +147,7 @@ TEST_F(ArenaViewTest, TheOwnCellSendsNothingAndALockedRoomAsksForThePasswordThen
     EXPECT_EQ(hall().room(own)->members.size(), 1U);
 
     tapOn(ViewBase::needChild(*cellOf(lobby, locked)->node, "imgItemBg"));
-    ViewBase& prompt = opened(ARENA_PWD_VIEW.name);
+    ViewBase& prompt = window(ARENA_PWD_VIEW.name);
     typeInto(prompt, "editPwd", "key42");
     tapOn(part(prompt, "btnEnter"));
     AlertView* box = alert();
@@ -166,7 +168,7 @@ TEST_F(ArenaViewTest, AWrongPasswordLeavesThePromptOpenUnderItsTip) {
     const int32_t locked = created(host, 2, "key42");
     ArenaView& lobby = open();
     tapOn(ViewBase::needChild(*cellOf(lobby, locked)->node, "imgItemBg"));
-    ViewBase& prompt = opened(ARENA_PWD_VIEW.name);
+    ViewBase& prompt = window(ARENA_PWD_VIEW.name);
     typeInto(prompt, "editPwd", "nope");
     tapOn(part(prompt, "btnEnter"));
     roundTrip();
@@ -222,7 +224,7 @@ TEST_F(ArenaViewTest, TheRankPointShowsAtTheFirstOpeningOfALoginOnly) {
 TEST_F(ArenaViewTest, TheCreateDialogShowsTheChosenLevelsPriceAndATouchOutsideClosesIt) {
     ArenaView& lobby = open();
     tapOn(part(lobby, "btnCreate"));
-    ViewBase& dialog = opened(ARENA_CREATE_VIEW.name);
+    ViewBase& dialog = window(ARENA_CREATE_VIEW.name);
     EXPECT_EQ(part<Text>(dialog, "txtCreateCost").text(), "5");
     EXPECT_EQ(part<Text>(dialog, "txtAward").text(), "19");
     tapOn(part(dialog, "btnLevel4"));
@@ -237,6 +239,18 @@ TEST_F(ArenaViewTest, TheCreateDialogShowsTheChosenLevelsPriceAndATouchOutsideCl
     EXPECT_EQ(part<EditBox>(dialog, "editPwd").text(), "abcdefghij");
     tap({20, 20});
     EXPECT_TRUE(dialog.closed());
+}
+
+TEST_F(ArenaViewTest, TheFirstNormalRoomAfterAMatchOpensTheLobbyAgainOnce) {
+    standIn(ARENA_VIEW);
+    RoleModel& role = ctrls().get<RoleCtrl>().getModel();
+    role.setRoleId(roleId);
+    role.getState().disk = role.getState().activity = role.getState().back = true;
+    model().setReopenView(true);
+    ctrls().get<CatchFishCtrl>().enterRoom();
+    ASSERT_TRUE(pumpUntil([] { return ctrls().get<GameCtrl>().getCatchFishView() != nullptr; }));
+    EXPECT_NE(opened(ARENA_VIEW), nullptr);
+    EXPECT_FALSE(model().isReopenView());
 }
 
 TEST_F(ArenaViewTest, TheRulesScrollTheirRowInAFramedWindow) {
