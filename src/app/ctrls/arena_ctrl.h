@@ -27,7 +27,8 @@ public:
     // Listens to the room list's and the match's pushes on the current session.
     ArenaCtrl();
 
-    void getArenaList();
+    // virtual for the gallery's stand-in.
+    virtual void getArenaList();
     void createArena(const RoomRequest& room);
     void joinArena(const RoomRequest& room);
     // The server knows the room; nothing is sent with the request.

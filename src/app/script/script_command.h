@@ -187,9 +187,12 @@ struct ServerBlessLuck {
     int prize;
     int luck;
 };
-using ServerOrder =
-    std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide, ServerFreeze,
-                 ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket, ServerBlessLuck, ServerPay>;
+// Robots take at once the empty seats of every arena room a player waits in, so that a script need not wait for
+// them one by one.
+struct ServerArenaFill {};
+using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide,
+                                 ServerFreeze, ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket,
+                                 ServerBlessLuck, ServerPay, ServerArenaFill>;
 struct Server {
     ServerOrder order;
 };

@@ -12,6 +12,11 @@
 #include "app/views/activity/treasure_bowl_view.h"
 #include "app/views/activity/welfare_samples.h"
 #include "app/views/activity/wheel_samples.h"
+#include "app/views/arena/arena_create_view.h"
+#include "app/views/arena/arena_pwd_view.h"
+#include "app/views/arena/arena_rule_view.h"
+#include "app/views/arena/arena_sample.h"
+#include "app/views/arena/arena_view.h"
 #include "app/views/back_gift/back_gift_view.h"
 #include "app/views/bless/bless_awards.h"
 #include "app/views/bless/bless_sample.h"
@@ -179,6 +184,12 @@ void registerViews(ViewTable& table) {
     // The blessing board.
     table.add<BlessingView>(BLESSING_VIEW).gallery(blessingSample);
     table.add<BlessAwards>(BLESSING_AWARDS).gallery(blessAwardsSample);
+    // The arena lobby, its dialogs, and the banner on the fishing HUD (shown in the gallery with the HUD).
+    table.add<ArenaView>(ARENA_VIEW).gallery(arenaSample);
+    table.add<ArenaCreateView>(ARENA_CREATE_VIEW).gallery(arenaCreateSample);
+    table.add<ArenaPwdView>(ARENA_PWD_VIEW).gallery(arenaPwdSample);
+    table.add<ArenaRuleView>(ARENA_RULE_VIEW).gallery([](GalleryStage&) {});
+    table.add<CatchFishUI>(ARENA_TIP_PANEL).gallery(arenaTipSample);
 }
 
 }  // namespace ondavel

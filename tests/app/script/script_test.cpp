@@ -79,6 +79,7 @@ TEST(Script, ReadsTheOrdersForTheLocalServer) {
     const auto luck = std::get<ServerBlessLuck>(std::get<Server>(only("server luck 4 1000000")).order);
     EXPECT_EQ(luck.prize, 4);
     EXPECT_EQ(luck.luck, 1'000'000);
+    EXPECT_TRUE(std::holds_alternative<ServerArenaFill>(std::get<Server>(only("server arena fill")).order));
 }
 
 TEST(Script, TheLastTextRunsToTheEndOfTheLineBeforeAComment) {
@@ -106,7 +107,7 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
     const std::string server =
         "usage: server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off "
         "| tide | freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE "
-        "VALUE | pay ROW";
+        "VALUE | pay ROW | arena fill";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},
              Case{"login", "usage: login ACCOUNT [guide | until VIEW]"},
@@ -119,6 +120,8 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
              Case{"server ticket draw 1234", "\"1234\" is not a five-digit code"},
              Case{"server ticket pay 01234", server},
              Case{"server pay", server},
+             Case{"server arena", server},
+             Case{"server arena empty", server},
              Case{"server pay 1.5", server},
              Case{"server maintenance yes", server},
              Case{"server drop now", server},

@@ -16,6 +16,7 @@
 #include "app/utils/res_path.h"
 #include "app/views/activity/red_packet_face.h"
 #include "app/views/activity/red_packet_icon_name.h"
+#include "app/views/arena/arena_tip_panel.h"
 #include "app/views/catch_fish/frozen_skill_icon.h"
 #include "app/views/catch_fish/gun_level_ladder.h"
 #include "app/views/catch_fish/hud_banners.h"
@@ -229,6 +230,10 @@ void CatchFishUI::initRoom() {
 
 void CatchFishUI::initExtra() {
     placeIconBar(*this);
+    // The arena banner, centred near the top; every view stands at the screen's centre.
+    auto& arena = add<ArenaTipPanel>();
+    arena.setPosition(0, engine().designSize().height / 2 - ArenaTipPanel::TOP_OFFSET);
+    arena.onCreate();
 }
 
 void CatchFishUI::loadLevels(int type, int level) {

@@ -8,12 +8,14 @@
 
 #include "app/app.h"
 #include "app/ctrls/activity_ctrl.h"
+#include "app/ctrls/arena_ctrl.h"
 #include "app/ctrls/boss_ctrl.h"
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/utils/res_path.h"
 #include "app/views/activity/first_recharge_view_name.h"
+#include "app/views/arena/arena_view_name.h"
 #include "app/views/catch_fish/bullet_object.h"
 #include "app/views/catch_fish/catch_fish_hud.h"
 #include "app/views/catch_fish/catch_fish_ui_name.h"
@@ -144,6 +146,11 @@ void CatchFishView::_initUI() {
         _ui = &viewMgr().show(CATCH_FISH_UI, {.ctrl = _ctrl});
     } else {
         logInfo("the room is shown without its heads-up layer, which is not in the view table yet");
+    }
+    // After an arena match the lobby opens again with the first normal room.
+    if (ArenaModel& arena = ctrls().get<ArenaCtrl>().getModel(); arena.isReopenView()) {
+        arena.setReopenView(false);
+        viewMgr().show(ARENA_VIEW);
     }
     LoginModel& login = ctrls().get<LoginCtrl>().getModel();
     RoleModel& role = ctrls().get<RoleCtrl>().getModel();
