@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "app/messages/message_catalogue.h"
+#include "devserver/arena_hall.h"
+#include "devserver/arena_matches.h"
 #include "devserver/dev_server.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/game_features.h"
@@ -108,6 +110,13 @@ void DriveHost::tellServer(const script::ServerOrder& order) {
                    [&](const script::ServerBlessLuck& c) {
                        for (const auto& [id, role] : server->state().roles().all())
                            server->state().roles().find(id)->blessLuck[c.prize] = c.luck;
+                   },
+                   [&](const script::ServerArena& c) {
+                       if (c.end) return server->state().arenaMatches().endAll();
+                       std::vector<int32_t> waiting;
+                       for (const ArenaHall::Room& room : server->state().arenaHall().rooms())
+                           if (!room.began) waiting.push_back(room.id);
+                       for (int32_t id : waiting) server->state().arenaHall().fill(id);
                    },
                },
                order);

@@ -187,9 +187,14 @@ struct ServerBlessLuck {
     int prize;
     int luck;
 };
+// The arena: robots take every empty seat of every waiting room at once (`fill`), or every running match ends at
+// the server's next tick (`end`).
+struct ServerArena {
+    bool end = false;
+};
 using ServerOrder =
     std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide, ServerFreeze,
-                 ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket, ServerBlessLuck, ServerPay>;
+                 ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket, ServerBlessLuck, ServerPay, ServerArena>;
 struct Server {
     ServerOrder order;
 };

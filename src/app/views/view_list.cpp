@@ -12,6 +12,12 @@
 #include "app/views/activity/treasure_bowl_view.h"
 #include "app/views/activity/welfare_samples.h"
 #include "app/views/activity/wheel_samples.h"
+#include "app/views/arena_match/arena_catch_ui.h"
+#include "app/views/arena_match/arena_catch_view.h"
+#include "app/views/arena_match/arena_fish_ui_name.h"
+#include "app/views/arena_match/arena_match_sample.h"
+#include "app/views/arena_match/arena_result_view.h"
+#include "app/views/arena_match/arena_result_view_name.h"
 #include "app/views/back_gift/back_gift_view.h"
 #include "app/views/bless/bless_awards.h"
 #include "app/views/bless/bless_sample.h"
@@ -179,6 +185,10 @@ void registerViews(ViewTable& table) {
     // The blessing board.
     table.add<BlessingView>(BLESSING_VIEW).gallery(blessingSample);
     table.add<BlessAwards>(BLESSING_AWARDS).gallery(blessAwardsSample);
+    // The arena's match.
+    table.add<ArenaCatchView>(ARENA_CATCH_VIEW).gallery(arenaCatchSample);
+    table.add<ArenaCatchUI>(ARENA_FISH_UI).gallery(arenaFishUISample);
+    table.add<ArenaResultView>(ARENA_RESULT_VIEW).gallery(arenaResultSample);
 }
 
 }  // namespace ondavel

@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/ctrls/activity_ctrl.h"
+#include "app/ctrls/arena_ctrl.h"
 #include "app/ctrls/boss_ctrl.h"
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/login_ctrl.h"
@@ -19,6 +20,7 @@
 #include "app/views/catch_fish/catch_fish_ui_name.h"
 #include "app/views/catch_fish/fish_factory.h"
 #include "app/views/catch_fish/fish_object.h"
+#include "app/views/catch_fish/icon_windows.h"
 #include "app/views/catch_fish/room_animation.h"
 #include "app/views/component/animation_mgr.h"
 #include "app/views/replace_package/replace_award_view_name.h"
@@ -155,6 +157,11 @@ void CatchFishView::_initUI() {
         viewMgr().show(REPLACE_AWARD_VIEW, {.closeHandler = firstEnter});
     } else {
         role.firstEnter();
+    }
+    // The first normal room after a match opens the arena's lobby again.
+    if (ArenaModel& arena = ctrls().get<ArenaCtrl>().getModel(); arena.isReopenView()) {
+        arena.setReopenView(false);
+        openIconWindow(iconViews::ARENA_VIEW);
     }
 }
 
@@ -648,7 +655,7 @@ void CatchFishView::onExit() {
         return;
     }
     jobSch().stop();
-    if (_ui) viewMgr().close(CATCH_FISH_UI);
+    if (ViewBase* ui = _ui.get(); ui && !ui->closed()) viewMgr().close(*ui);
     for (auto& [roleId, box] : _aimBoxes) engine().scheduler().cancel(box.ticker);
     _aimBoxes.clear();
     _coins.clear();
