@@ -106,7 +106,7 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
     const std::string server =
         "usage: server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off "
         "| tide | freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE "
-        "VALUE | pay ROW";
+        "VALUE | pay ROW | arena fill|end";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},
              Case{"login", "usage: login ACCOUNT [guide | until VIEW]"},

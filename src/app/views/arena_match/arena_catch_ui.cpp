@@ -76,8 +76,8 @@ void ArenaCatchUI::initRoom() {
 void ArenaCatchUI::initExtra() {
     auto& panel = add<ArenaRankPanel>(model());
     const Size design = engine().designSize();
-    panel.setPosition(design.width / 2 - RANK_PANEL_INSET - ArenaRankPanel::SIZE.width / 2,
-                      -ArenaRankPanel::SIZE.height / 2);
+    // A view's layout stands centred on it.
+    panel.setPosition(design.width / 2 - RANK_PANEL_INSET, 0);
     panel.onCreate();
     _rank = &panel;
     model().dispatchEvent(CatchFishModel::EVENT_UPDATE_SCORE);

@@ -70,7 +70,20 @@ CatchFishUIParams arenaFishUISample(GalleryStage& /*stage*/) {
 }
 
 CatchSceneParams arenaCatchSample(GalleryStage& /*stage*/) {
-    return {.ctrl = &matchRoom()};
+    CatchFishCtrl& ctrl = matchRoom();
+    RoomInfo room = *ctrl.getModel().getRoomInfo();
+    const struct {
+        int type, pathId;
+        double age;
+    } school[] = {{1, 1, 5}, {3, 3, 6}, {4, 4, 3}, {5, 5, 5}, {6, 6, 4}, {7, 7, 6}, {2, 8, 5}};
+    int32_t objectId = 0;
+    for (const auto& fish : school)
+        room.fishes.push_back({.objectId = ++objectId,
+                               .type = fish.type,
+                               .pathId = fish.pathId,
+                               .bornTime = static_cast<int64_t>((ROOM_AGE - fish.age) * 100)});
+    ctrl.getModel().setRoomInfo(std::move(room));
+    return {.ctrl = &ctrl};
 }
 
 ArenaResultParams arenaResultSample(GalleryStage& /*stage*/) {

@@ -46,7 +46,7 @@ void ArenaResultView::onCreate() {
     layer.setName("pnlTouch");
     const Size screen = engine().designSize();
     layer.setAnchor({0.5F, 0.5F});
-    layer.setSize(screen.width * 2, screen.height * 2);
+    layer.setSize(screen.width, screen.height);
     layer.setTouchEnabled(true);
     layer.onClick([this] { closeByTouch(); });
 }

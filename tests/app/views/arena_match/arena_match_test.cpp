@@ -241,6 +241,24 @@ TEST_F(ArenaMatchTest, AnOfflinePlayerShowsItsSignUntilHeIsBack) {
     push(M_CatchFish::onPlayerStateUpdate, state);
 }
 
+TEST_F(ArenaMatchTest, APlayerOutOfHisMatchFindsItReportedAndEntersItAgainAsHeLeftIt) {
+    playMatch();
+    ownSeat().bullets = 31200;
+    ownSeat().score = 8640;
+    // Out of the match into a normal room, as a login that came back puts him.
+    ctrls().get<CatchFishCtrl>().enterRoom();
+    ASSERT_TRUE(pumpUntil([] {
+        return !dynamic_cast<ArenaCatchView*>(ctrls().get<GameCtrl>().getCatchFishView()) &&
+               ctrls().get<GameCtrl>().getCatchFishView();
+    }));
+    arena().getDoingArena();
+    ASSERT_TRUE(pumpUntil([this] { return arena().getModel().isDoingArena(); }));
+    enterMatch(*arena().getModel().getDoingArena()->roomId);
+    EXPECT_EQ(seatText(roleId, false), "31200");
+    EXPECT_EQ(seatText(roleId, true), "8640");
+    EXPECT_EQ(model().getSelfPlayer()->state, CatchFishConst::NORMAL);
+}
+
 TEST_F(ArenaMatchTest, TheResultTableClosesByATouchIntoANormalRoomWithThePrizePaidAndTheLobbyAgain) {
     playMatch();
     overNow(roleId);
