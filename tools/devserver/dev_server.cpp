@@ -6,6 +6,7 @@
 
 #include "app/messages/message_catalogue.h"
 #include "devserver/arena_hall.h"
+#include "devserver/arena_matches.h"
 #include "devserver/client_settings.h"
 #include "devserver/fish_room.h"
 #include "devserver/fish_rooms.h"
@@ -65,6 +66,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addBlessRequests(*_routes, *_state);
     addRoomRequests(*_routes, *_state);
     addArenaRequests(*_routes, *_state);
+    addArenaMatchRequests(*_routes, *_state);
     addMailRequests(*_routes, *_state);
     addSevenDayRequests(*_routes, *_state);
     addShopRequests(*_routes, *_state);
@@ -95,6 +97,12 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
             if (client.role()) fn(client);
         });
     });
+    _state->arenaMatches().setClients([this](const std::function<void(GameClient&)>& fn) {
+        _game->forEachClient([&](GameClient& client) {
+            if (client.role()) fn(client);
+        });
+    });
+    _state->rooms().setMatchRooms([this](int32_t roleId) { return _state->arenaMatches().roomOf(roleId); });
     _state->rooms().setAnnounce([this](const std::string& nickname, const std::string& fish, int32_t multiple) {
         _marquee->announceCatch(nickname, fish, multiple);
     });
@@ -119,6 +127,7 @@ void DevServer::poll() {
     _web->poll();
     _state->rooms().tick();
     _state->arenaHall().tick();
+    _state->arenaMatches().tick();
     const int64_t now = _state->now();
     _rain->tick(now, [this](const std::function<void(GameClient&)>& fn) { _game->forEachClient(fn); });
     _ticketPot->tick();

@@ -97,6 +97,10 @@ std::optional<int> FishRoom::freeSeat(bool robot) const {
 namespace {
 
 void describe(const FishRoom::Seat& seat, int64_t gold, catch_fish::PlayerInfo& out) {
+    if (seat.state != 0) {
+        out.set_score(seat.score);
+        out.set_state(seat.state);
+    }
     out.set_role_id(seat.roleId);
     out.set_pos(seat.pos);
     out.set_gold(gold);
@@ -135,6 +139,37 @@ bool FishRoom::seat(const GameClient& client, const RoleRecord& role, std::optio
     catch_fish::PlayerInfo entered;
     ondavel::describe(seated, role.gold, entered);
     pushAll(M_CatchFish::onPlayerEnter, entered, role.id);
+    return true;
+}
+
+void FishRoom::seatAt(Seat seat) {
+    const int pos = seat.pos;
+    const int32_t roleId = seat.roleId;
+    Seat& seated = _seats[pos] = std::move(seat);
+    catch_fish::PlayerInfo entered;
+    ondavel::describe(seated, goldOf(seated), entered);
+    pushAll(M_CatchFish::onPlayerEnter, entered, roleId);
+}
+
+FishRoom::Seat* FishRoom::seatAtPos(int pos) {
+    auto it = _seats.find(pos);
+    return it == _seats.end() ? nullptr : &it->second;
+}
+
+bool FishRoom::firing() const {
+    if (!_match) return true;
+    const double left = static_cast<double>(_match->endMs) / 1000 - clock();
+    return left > 0 && left <= MatchRules::FIRING_SECONDS;
+}
+
+bool FishRoom::spendBullets(Seat& seat) {
+    if (!firing() || seat.bullets < seat.gunLevel) return false;
+    seat.bullets -= seat.gunLevel;
+    seat.toldGold = seat.bullets;
+    catch_fish::ArenaGoldInfo stock;
+    stock.set_role_id(seat.roleId);
+    stock.set_gold(seat.bullets);
+    pushAll(M_CatchFish::onArenaGoldUpdate, stock);
     return true;
 }
 
@@ -185,15 +220,27 @@ void FishRoom::describe(catch_fish::RoomInfo& room) const {
     room.set_freeze_time(_freezeStart);
     room.set_min_gun_level(_privacy ? _privacy->minGunLevel : PUBLIC_MIN_GUN_LEVEL);
     room.set_room_id(_id);
+    if (_match) {
+        room.set_min_gun_level(_match->minGunLevel);
+        room.set_end_time(_match->endMs);
+        room.set_type(_match->type);
+        room.set_level(_match->level);
+    }
 }
 
 int64_t FishRoom::goldOf(const Seat& seat) const {
+    if (_match) return seat.bullets;
     if (seat.robot) return seat.robotGold;
     const RoleRecord* role = std::as_const(_roles).find(seat.roleId);
     return role ? role->gold : 0;
 }
 
 void FishRoom::addGold(Seat& seat, int64_t amount) {
+    // A match's catch scores; the wallet stays out of it.
+    if (_match) {
+        seat.score += amount;
+        return;
+    }
     if (seat.robot) {
         seat.robotGold += amount;
     } else if (RoleRecord* role = _roles.find(seat.roleId)) {
@@ -203,6 +250,12 @@ void FishRoom::addGold(Seat& seat, int64_t amount) {
 }
 
 void FishRoom::tellGold(Seat& seat) {
+    // A match tells its bullets with each shot, and never a wallet.
+    if (_match) {
+        seat.goldChanged = false;
+        seat.toldGold = seat.bullets;
+        return;
+    }
     catch_fish::GoldUpdateInfo update;
     update.set_role_id(seat.roleId);
     update.set_gold(goldOf(seat));
@@ -212,6 +265,7 @@ void FishRoom::tellGold(Seat& seat) {
 }
 
 void FishRoom::addCards(Seat& seat, int cards) {
+    if (_match) return;
     if (RoleRecord* role = seat.robot ? nullptr : _roles.find(seat.roleId)) role->treasure += cards;
 }
 
@@ -226,10 +280,14 @@ Reply<NoBody> FishRoom::fire(RoleRecord& role, const catch_fish::FireInfo& fire)
         ++seat->lastBullet;
         return refuse(CatchFishError::fireCding);
     }
-    const Gun* gun = _tables.gun(seat->gunType);
-    const int64_t cost = static_cast<int64_t>(gun ? gun->cost : 1) * seat->gunLevel;
-    if (role.gold < cost) return refuse(GameError::goldNotEnough);
-    addGold(*seat, -cost);
+    if (_match) {
+        if (!spendBullets(*seat)) return refuse(GameError::goldNotEnough);
+    } else {
+        const Gun* gun = _tables.gun(seat->gunType);
+        const int64_t cost = static_cast<int64_t>(gun ? gun->cost : 1) * seat->gunLevel;
+        if (role.gold < cost) return refuse(GameError::goldNotEnough);
+        addGold(*seat, -cost);
+    }
     seat->lastShotAt = now;
     seat->liveBullets[++seat->lastBullet] = now;
     catch_fish::FireInfo shot;
@@ -240,11 +298,15 @@ Reply<NoBody> FishRoom::fire(RoleRecord& role, const catch_fish::FireInfo& fire)
     return NoBody{};
 }
 
-void FishRoom::robotShot(Seat& seat, double angle) {
-    const Gun* gun = _tables.gun(seat.gunType);
-    const int64_t cost = static_cast<int64_t>(gun ? gun->cost : 1) * seat.gunLevel;
-    if (seat.robotGold < cost) seat.robotGold = ROBOT_GOLD;
-    addGold(seat, -cost);
+bool FishRoom::robotShot(Seat& seat, double angle) {
+    if (_match) {
+        if (!spendBullets(seat)) return false;
+    } else {
+        const Gun* gun = _tables.gun(seat.gunType);
+        const int64_t cost = static_cast<int64_t>(gun ? gun->cost : 1) * seat.gunLevel;
+        if (seat.robotGold < cost) seat.robotGold = ROBOT_GOLD;
+        addGold(seat, -cost);
+    }
     seat.lastShotAt = clock();
     ++seat.lastBullet;
     catch_fish::FireInfo shot;
@@ -252,6 +314,7 @@ void FishRoom::robotShot(Seat& seat, double angle) {
     shot.set_fire_angle(static_cast<float>(angle));
     shot.set_fire_time(seat.lastShotAt);
     pushAll(M_CatchFish::onFire, shot);
+    return true;
 }
 
 void FishRoom::hit(RoleRecord& role, const catch_fish::HitInfo& hits) {

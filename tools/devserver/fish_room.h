@@ -63,6 +63,10 @@ public:
         // The balance the room last told of the seat: a player's gold also moves outside the room (an award taken
         // while seated), and the others must hear of that too.
         int64_t toldGold = 0;
+        // In a match: the bullets left, the score and the CatchFishConst::PlayerState.
+        int64_t bullets = 0;
+        int64_t score = 0;
+        int state = 0;
     };
     struct Fish {
         int32_t objectId = 0;
@@ -82,6 +86,15 @@ public:
         std::string password;
         int minGunLevel = 0;
     };
+    // An arena match's rules: shots take the seat's bullets, catches raise its score and pay nothing, and the
+    // cannons fire only in the last FIRING_SECONDS before `endMs` (room-clock milliseconds).
+    struct MatchRules {
+        static constexpr double FIRING_SECONDS = 120;
+        int type = 0;
+        int level = 0;
+        int minGunLevel = 0;
+        int64_t endMs = 0;
+    };
     // Hands a push to the connection of that id, when it is still open.
     using Deliver = std::function<void(uint64_t clientId, const std::function<void(GameClient&)>& send)>;
     // Seconds since the epoch on the server's clock, with a fraction.
@@ -97,6 +110,14 @@ public:
 
     int32_t id() const { return _id; }
     const std::optional<Privacy>& privacy() const { return _privacy; }
+    // Makes the room a match's; set before anyone sits.
+    void setMatch(MatchRules rules) { _match = rules; }
+    const std::optional<MatchRules>& match() const { return _match; }
+    // A match's cannons may fire now.
+    bool firing() const;
+    // Puts a seat made elsewhere (a match's) on its place; the others hear of it.
+    void seatAt(Seat seat);
+    Seat* seatAtPos(int pos);
     const std::map<int, Seat>& seats() const { return _seats; }
     int players() const;
     // The room clock now, in seconds and in hundredths.
@@ -137,8 +158,9 @@ public:
     void bear(std::vector<Fish> fishes);
     // Clears the board for a tide and tells everyone.
     void tide();
-    // The seat fired a shot at `angle`: the robot's own gold pays, and the others see it.
-    void robotShot(Seat& seat, double angle);
+    // The seat fired a shot at `angle`: the robot's own gold (in a match its bullets) pays, and the others see it;
+    // false when it may not fire.
+    bool robotShot(Seat& seat, double angle);
     // The catcher's gold, whoever he is; and a change of it, told at the next tick.
     int64_t goldOf(const Seat& seat) const;
     void addGold(Seat& seat, int64_t amount);
@@ -160,6 +182,8 @@ public:
 
 private:
     void endFreeze();
+    // A match's shot takes the seat's bullets, and everyone hears the stock.
+    bool spendBullets(Seat& seat);
     void explodeBomb();
     void forgetStale();
     // Players take the seats in SEAT_ORDER, robots from its end.
@@ -167,6 +191,7 @@ private:
 
     int32_t _id;
     std::optional<Privacy> _privacy;
+    std::optional<MatchRules> _match;
     Now _now;
     Deliver _deliver;
     RoomTables& _tables;

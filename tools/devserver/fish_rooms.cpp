@@ -51,15 +51,26 @@ FishRoom& FishRooms::open(std::optional<FishRoom::Privacy> privacy) {
     return room;
 }
 
-FishRoom* FishRooms::roomOf(int32_t roleId) {
+FishRoom* FishRooms::ownRoomOf(int32_t roleId) {
     auto it = _roomOfRole.find(roleId);
     if (it == _roomOfRole.end()) return nullptr;
     auto room = _rooms.find(it->second);
     return room == _rooms.end() ? nullptr : room->second.get();
 }
 
+FishRoom* FishRooms::roomOf(int32_t roleId) {
+    if (FishRoom* room = ownRoomOf(roleId)) return room;
+    return _matchRoomOf ? _matchRoomOf(roleId) : nullptr;
+}
+
+void FishRooms::leaveRoom(int32_t roleId) {
+    if (!_roomOfRole.contains(roleId)) return;
+    leave(roleId);
+    tellTotal();
+}
+
 void FishRooms::leave(int32_t roleId) {
-    FishRoom* room = roomOf(roleId);
+    FishRoom* room = ownRoomOf(roleId);
     _roomOfRole.erase(roleId);
     if (!room) return;
     room->leave(roleId);

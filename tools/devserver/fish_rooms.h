@@ -46,8 +46,12 @@ public:
     Reply<catch_fish::RoomInfo> enterVip(const GameClient& client, const RoleRecord& role,
                                          const catch_fish::EnterVipRoom& info);
     catch_fish::VipRoomList vipRooms() const;
-    // The room the role sits in, if any.
+    // The room the role sits in, if any: one of these, else his arena match's.
     FishRoom* roomOf(int32_t roleId);
+    // Where the arena's matches seat a role, so that the room's requests reach a match too.
+    void setMatchRooms(std::function<FishRoom*(int32_t roleId)> find) { _matchRoomOf = std::move(find); }
+    // The role leaves his fishing room (for a match).
+    void leaveRoom(int32_t roleId);
     // Moves every room on, and lets go of the seats of closed connections.
     void tick();
 
@@ -62,6 +66,7 @@ private:
     FishRoom& open(std::optional<FishRoom::Privacy> privacy);
     Reply<catch_fish::RoomInfo> seatIn(FishRoom& room, const GameClient& client, const RoleRecord& role);
     void leave(int32_t roleId);
+    FishRoom* ownRoomOf(int32_t roleId);
     void tellTotal();
     int32_t firstRobotId(const FishRoom& room) const;
     RoomTables& tables();
@@ -76,6 +81,7 @@ private:
     int32_t _nextRoomId = 1;
     int _toldTotal = -1;
     std::optional<int> _nextSeat;
+    std::function<FishRoom*(int32_t)> _matchRoomOf;
 };
 
 }  // namespace ondavel

@@ -26,6 +26,8 @@ void addAuthRequests(GameRoutes& routes, ServerState& state);
 void addRoleRequests(GameRoutes& routes, ServerState& state);
 // The arena's waiting rooms.
 void addArenaRequests(GameRoutes& routes, ServerState& state);
+// The arena's matches.
+void addArenaMatchRequests(GameRoutes& routes, ServerState& state);
 // Gift codes.
 void addGiftCodeRequests(GameRoutes& routes, ServerState& state);
 // Phone binding.

@@ -1,5 +1,5 @@
 // The fishing room: public rooms of up to four players with robots on the empty seats, private rooms, and the
-// room's shots, hits, aims and skills. No arena match is running.
+// room's shots, hits, aims and skills, in a fishing room or an arena match's.
 #include "app/messages/m_catch_fish.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/game_features.h"
@@ -63,10 +63,6 @@ void addRoomRequests(GameRoutes& routes, ServerState& state) {
     });
     routes.forRole(M_CatchFish::crit, [&state](GameClient&, RoleRecord& role, const NoBody&) {
         return inRoom(state, role, [&](FishRoom& room) { return room.crit(role.id); });
-    });
-    // No arena matches run here yet.
-    routes.forRole(M_CatchFish::getDoingArena, [](GameClient&, RoleRecord&, const NoBody&) {
-        return Reply<catch_fish::DoingArena>(catch_fish::DoingArena());
     });
 }
 

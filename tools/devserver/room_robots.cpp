@@ -38,7 +38,7 @@ void RoomRobots::step(FishRoom& room) {
         // Up the board from the bottom seats, down it from the top ones.
         const double base = seat->pos <= TOP_SEATS ? std::numbers::pi : 0;
         const double angle = base + EDGE_MARGIN + room.random().unit() * (std::numbers::pi - 2 * EDGE_MARGIN);
-        room.robotShot(*seat, angle);
+        if (!room.robotShot(*seat, angle)) continue;
         if (room.random().between(1, 100) > STRIKE_CHANCE) continue;
         std::vector<int32_t> born;
         for (const auto& [objectId, fish] : room.fishes())

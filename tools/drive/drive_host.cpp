@@ -1,15 +1,14 @@
 #include "drive/drive_host.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <variant>
-#include <vector>
 
 #include <fmt/format.h>
 
 #include "app/messages/message_catalogue.h"
 #include "devserver/arena_hall.h"
+#include "devserver/arena_matches.h"
 #include "devserver/dev_server.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/game_features.h"
@@ -112,15 +111,12 @@ void DriveHost::tellServer(const script::ServerOrder& order) {
                        for (const auto& [id, role] : server->state().roles().all())
                            server->state().roles().find(id)->blessLuck[c.prize] = c.luck;
                    },
-                   [&](const script::ServerArenaFill&) {
-                       ArenaHall& hall = server->state().arenaHall();
-                       std::vector<int32_t> waited;
-                       for (const ArenaHall::Room& room : hall.rooms())
-                           if (!room.began &&
-                               std::ranges::any_of(room.members, [](const ArenaHall::Member& m) { return !m.robot; }))
-                               waited.push_back(room.id);
-                       if (waited.empty()) throw std::runtime_error("no player waits in an arena room");
-                       for (int32_t id : waited) hall.fill(id);
+                   [&](const script::ServerArena& c) {
+                       if (c.end) return server->state().arenaMatches().endAll();
+                       std::vector<int32_t> waiting;
+                       for (const ArenaHall::Room& room : server->state().arenaHall().rooms())
+                           if (!room.began) waiting.push_back(room.id);
+                       for (int32_t id : waiting) server->state().arenaHall().fill(id);
                    },
                },
                order);

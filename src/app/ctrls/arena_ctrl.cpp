@@ -161,6 +161,11 @@ void ArenaCtrl::giveUpArena(int32_t roomId, std::function<void()> callback) {
     request(M_CatchFish::giveUpArena, roomId,
             [this, callback = std::move(callback)](const RequestResult<NoBody>& result) {
                 if (!result.ok()) return viewMgr().showErrorMsg(result.errorCode);
+                // The match given up will never have its scene: what was held for it is dropped, so that its end
+                // does not end the next match.
+                session().unfreezeEvent(M_CatchFish::onArenaOver, true);
+                session().unfreezeEvent(M_CatchFish::onPlayerStateUpdate, true);
+                session().unfreezeEvent(M_CatchFish::onArenaGoldUpdate, true);
                 getModel().giveUpArena();
                 if (callback) callback();
             });

@@ -38,7 +38,8 @@ public:
     void enterArena(int32_t roomId);
     void getArenaResults();
     void getDoingArena();
-    // `callback` runs after the model took the give-up, and only on success.
+    // `callback` runs after the model took the give-up, and only on success, which also lets go of the match's held
+    // pushes, dropping them.
     void giveUpArena(int32_t roomId, std::function<void()> callback = {});
     void getArenaDayInfo();
     void getArenaWeekInfo();

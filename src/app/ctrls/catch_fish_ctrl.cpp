@@ -131,10 +131,12 @@ void CatchFishCtrl::unfreezeEvents() {
     });
 }
 
-void CatchFishCtrl::enterRoom(std::function<void()> callback) {
+void CatchFishCtrl::enterRoom(std::function<void()> callback, std::function<void(ErrorCode)> failed) {
     request(M_CatchFish::enterRoom,
-            [callback = std::move(callback)](const RequestResult<catch_fish::RoomInfo>& result) {
+            [callback = std::move(callback),
+             failed = std::move(failed)](const RequestResult<catch_fish::RoomInfo>& result) {
                 changeRoom(result, false, callback);
+                if (!result.ok() && failed) failed(result.errorCode);
             },
             {.showView = true});
 }

@@ -25,8 +25,8 @@ public:
     CatchFishCtrl();
 
     // Asks the server for a room, under the request overlay. The room comes back as a room change of the game
-    // flow, then `callback` runs; a refusal shows its error tip.
-    void enterRoom(std::function<void()> callback = {});
+    // flow, then `callback` runs; a refusal shows its error tip, then `failed` runs with its code.
+    void enterRoom(std::function<void()> callback = {}, std::function<void(ErrorCode)> failed = {});
     // Sends the own shot. A shot refused for another reason than a time-out or the cannon's cooling gives its
     // bullet number back and shows the tip; a time-out stops the heads-up layer's automatic and aimed fire.
     void fire(const FireInfo& fire);

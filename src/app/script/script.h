@@ -22,7 +22,8 @@ namespace ondavel {
 //     grows CATCH_FISH_UI/pnlPlayer3/txtGold 60000 5     waits until the number noted has grown by that much
 //     server refuse on                the local server (the scripted player's --serve): drop, refuse on|off,
 //     server await auth.login 5           refuse MESSAGE CODE, maintenance on|off, stall SECONDS, reject on|off,
-//                                         tide, freeze, bomb, seat 1-4, await MESSAGE [SECONDS]
+//                                         tide, freeze, bomb, seat 1-4, await MESSAGE [SECONDS],
+//                                         arena fill|end
 //     room 30                         waits for the fishing room's clock to read 30 s
 //     board room.json                 the fishing room as this client shows it
 // The commands are described in script_command.h.

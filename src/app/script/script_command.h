@@ -187,12 +187,14 @@ struct ServerBlessLuck {
     int prize;
     int luck;
 };
-// Robots take at once the empty seats of every arena room a player waits in, so that a script need not wait for
-// them one by one.
-struct ServerArenaFill {};
-using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide,
-                                 ServerFreeze, ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket,
-                                 ServerBlessLuck, ServerPay, ServerArenaFill>;
+// The arena: robots take every empty seat of every waiting room at once (`fill`), or every running match ends at
+// the server's next tick (`end`).
+struct ServerArena {
+    bool end = false;
+};
+using ServerOrder =
+    std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide, ServerFreeze,
+                 ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket, ServerBlessLuck, ServerPay, ServerArena>;
 struct Server {
     ServerOrder order;
 };

@@ -17,6 +17,12 @@
 #include "app/views/arena/arena_rule_view.h"
 #include "app/views/arena/arena_sample.h"
 #include "app/views/arena/arena_view.h"
+#include "app/views/arena_match/arena_catch_ui.h"
+#include "app/views/arena_match/arena_catch_view.h"
+#include "app/views/arena_match/arena_fish_ui_name.h"
+#include "app/views/arena_match/arena_match_sample.h"
+#include "app/views/arena_match/arena_result_view.h"
+#include "app/views/arena_match/arena_result_view_name.h"
 #include "app/views/back_gift/back_gift_view.h"
 #include "app/views/bless/bless_awards.h"
 #include "app/views/bless/bless_sample.h"
@@ -190,6 +196,10 @@ void registerViews(ViewTable& table) {
     table.add<ArenaPwdView>(ARENA_PWD_VIEW).gallery(arenaPwdSample);
     table.add<ArenaRuleView>(ARENA_RULE_VIEW).gallery([](GalleryStage&) {});
     table.add<CatchFishUI>(ARENA_TIP_PANEL).gallery(arenaTipSample);
+    // The arena's match.
+    table.add<ArenaCatchView>(ARENA_CATCH_VIEW).gallery(arenaCatchSample);
+    table.add<ArenaCatchUI>(ARENA_FISH_UI).gallery(arenaFishUISample);
+    table.add<ArenaResultView>(ARENA_RESULT_VIEW).gallery(arenaResultSample);
 }
 
 }  // namespace ondavel

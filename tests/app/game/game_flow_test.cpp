@@ -76,7 +76,7 @@ protected:
         views.substitute<PlainView>(ViewName<>{LOGIN_VIEW_NAME});
         views.substitute<PlainView>(ViewName<>{UPDATE_VIEW_NAME});
         views.substitute<FakeScene>(CATCH_FISH_VIEW);
-        views.add<FakeScene>(ARENA_CATCH_VIEW);
+        views.substitute<FakeScene>(ARENA_CATCH_VIEW);
         global().SHOP_URL = web.shopUrl();
         global().AUTH_URL = web.authUrl();
         auto owned = std::make_unique<Session>(std::make_unique<test::ScriptedConnection>(wire));

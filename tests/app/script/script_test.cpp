@@ -79,7 +79,8 @@ TEST(Script, ReadsTheOrdersForTheLocalServer) {
     const auto luck = std::get<ServerBlessLuck>(std::get<Server>(only("server luck 4 1000000")).order);
     EXPECT_EQ(luck.prize, 4);
     EXPECT_EQ(luck.luck, 1'000'000);
-    EXPECT_TRUE(std::holds_alternative<ServerArenaFill>(std::get<Server>(only("server arena fill")).order));
+    EXPECT_FALSE(std::get<ServerArena>(std::get<Server>(only("server arena fill")).order).end);
+    EXPECT_TRUE(std::get<ServerArena>(std::get<Server>(only("server arena end")).order).end);
 }
 
 TEST(Script, TheLastTextRunsToTheEndOfTheLineBeforeAComment) {
@@ -107,9 +108,11 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
     const std::string server =
         "usage: server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off "
         "| tide | freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE "
-        "VALUE | pay ROW | arena fill";
+        "VALUE | pay ROW | arena fill|end";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},
+             Case{"server arena", server},
+             Case{"server arena empty", server},
              Case{"login", "usage: login ACCOUNT [guide | until VIEW]"},
              Case{"login a b", "usage: login ACCOUNT [guide | until VIEW]"},
              Case{"login a guide b", "usage: login ACCOUNT [guide | until VIEW]"},
@@ -120,8 +123,6 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
              Case{"server ticket draw 1234", "\"1234\" is not a five-digit code"},
              Case{"server ticket pay 01234", server},
              Case{"server pay", server},
-             Case{"server arena", server},
-             Case{"server arena empty", server},
              Case{"server pay 1.5", server},
              Case{"server maintenance yes", server},
              Case{"server drop now", server},

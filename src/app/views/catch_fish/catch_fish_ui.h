@@ -67,7 +67,7 @@ public:
     Widget* getIconByName(std::string_view name) const;
     bool isShowMenu() const;
     // The title: the private room's number, or the count of players in the room.
-    void setRoomTitle();
+    virtual void setRoomTitle();
 
     // What shows, for tests and tools.
     SkillIcon* skillButton() const { return _skill.get(); }
@@ -90,17 +90,20 @@ protected:
     virtual void playerJoin(HudSeat& seat, const PlayerInfo& player);
     virtual void onTouchChangeGun();
     virtual void onFire(const FireInfo& fire);
+    // The role's wallet changed: the own seat shows it.
+    virtual void onRoleGold();
 
     void playerLeave(HudSeat& seat);
     // Shows `row`'s look (when it is another) and level; `switching` plays the change.
     void updateGun(HudSeat& seat, const GunLevel& row, bool switching);
     void updateGold(HudSeat& seat, int64_t gold);
     void playFireEffect(HudSeat& seat, float degrees);
+    HudSeat* seatOfRole(int32_t roleId);
+    Text& title() const { return *_title; }
 
 private:
     void listen();
     void buildSeat(int index);
-    HudSeat* seatOfRole(int32_t roleId);
     // The `gun_level` row of a cannon type and level, or the type's nearest lower one; null when the type has none.
     static const GunLevel* levelRow(int type, int level);
     void loadLevels(int type, int level);
@@ -111,7 +114,6 @@ private:
     void onSeatTouched(HudSeat& seat);
     void onUpdateGun(const UpdateGunInfo& info);
     void onPlayerGold(int32_t roleId);
-    void onRoleGold();
     void onRedPacket(bool start, bool end, bool packet);
 
     Ref<CatchFishCtrl> _ctrl;

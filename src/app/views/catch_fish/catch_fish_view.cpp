@@ -21,6 +21,7 @@
 #include "app/views/catch_fish/catch_fish_ui_name.h"
 #include "app/views/catch_fish/fish_factory.h"
 #include "app/views/catch_fish/fish_object.h"
+#include "app/views/catch_fish/icon_windows.h"
 #include "app/views/catch_fish/room_animation.h"
 #include "app/views/component/animation_mgr.h"
 #include "app/views/replace_package/replace_award_view_name.h"
@@ -162,6 +163,11 @@ void CatchFishView::_initUI() {
         viewMgr().show(REPLACE_AWARD_VIEW, {.closeHandler = firstEnter});
     } else {
         role.firstEnter();
+    }
+    // The first normal room after a match opens the arena's lobby again.
+    if (ArenaModel& arena = ctrls().get<ArenaCtrl>().getModel(); arena.isReopenView()) {
+        arena.setReopenView(false);
+        openIconWindow(iconViews::ARENA_VIEW);
     }
 }
 
@@ -655,7 +661,7 @@ void CatchFishView::onExit() {
         return;
     }
     jobSch().stop();
-    if (_ui) viewMgr().close(CATCH_FISH_UI);
+    if (ViewBase* ui = _ui.get(); ui && !ui->closed()) viewMgr().close(*ui);
     for (auto& [roleId, box] : _aimBoxes) engine().scheduler().cancel(box.ticker);
     _aimBoxes.clear();
     _coins.clear();

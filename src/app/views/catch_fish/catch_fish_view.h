@@ -91,9 +91,16 @@ protected:
         int crit = 1;
     };
     virtual void _addDrop(const DropShow& drop);
+    // The catch's coins to the catcher and its gold label.
+    void coinShower(const DropShow& drop);
+    void goldLabel(const DropShow& drop);
+    // Holds `ui` as the scene's heads-up layer, which the scene steps each frame and closes as it goes.
+    void holdUI(ViewBase& ui) { _ui = &ui; }
 
     CatchFishCtrl& ctrl() const;
     CatchFishModel& model() const;
+    // The room's controller is still there (the room's held pushes may end it while the scene is built).
+    bool hasRoom() const { return _ctrl.get() != nullptr; }
 
 private:
     struct AimBox {
@@ -143,8 +150,6 @@ private:
 
     // Catches and the room's effects.
     void onDrop(const DropInfo& drop);
-    void coinShower(const DropShow& drop);
-    void goldLabel(const DropShow& drop);
     void onDropTreasure(const TreasureDropInfo& drop);
     void onHit(const HitResultInfo& hit);
     void onFishStrikes();
