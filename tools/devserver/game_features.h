@@ -26,6 +26,8 @@ void addAuthRequests(GameRoutes& routes, ServerState& state);
 void addRoleRequests(GameRoutes& routes, ServerState& state);
 // The arena's waiting rooms.
 void addArenaRequests(GameRoutes& routes, ServerState& state);
+// The arena's rankings, rank prizes and the player's past matches.
+void addArenaRankRequests(GameRoutes& routes, ServerState& state);
 // Gift codes.
 void addGiftCodeRequests(GameRoutes& routes, ServerState& state);
 // Phone binding.

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "devserver/arena_hall.h"
+#include "devserver/arena_ranks.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/secrets.h"
 #include "engine/core/error.h"
@@ -18,7 +19,8 @@ ServerState::ServerState(const Clock& clock, uint64_t seed, std::filesystem::pat
       _apiKey(randomKey(apiKeyLength)),
       _faults(clock),
       _rooms(std::make_unique<FishRooms>(*this, robots)),
-      _arenaHall(std::make_unique<ArenaHall>(*this)) {}
+      _arenaHall(std::make_unique<ArenaHall>(*this)),
+      _arenaRanks(std::make_unique<ArenaRanks>(*this)) {}
 
 ServerState::~ServerState() = default;
 

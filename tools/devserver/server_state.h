@@ -19,6 +19,7 @@
 namespace ondavel {
 
 class ArenaHall;
+class ArenaRanks;
 class FishRooms;
 
 // Everything the server knows in one run, shared by the web API and the game server. Touched on the polling
@@ -59,6 +60,7 @@ public:
     ServerFaults& faults() { return _faults; }
     FishRooms& rooms() { return *_rooms; }
     ArenaHall& arenaHall() { return *_arenaHall; }
+    ArenaRanks& arenaRanks() { return *_arenaRanks; }
     LotteryBoard& lottery() { return _lottery; }
     WishPool& wishPool() { return _wishPool; }
 
@@ -86,6 +88,7 @@ private:
     ServerFaults _faults;
     std::unique_ptr<FishRooms> _rooms;
     std::unique_ptr<ArenaHall> _arenaHall;
+    std::unique_ptr<ArenaRanks> _arenaRanks;
     LotteryBoard _lottery;
     WishPool _wishPool;
     std::string _webBase;

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/messages/message_catalogue.h"
+#include "devserver/arena_ranks.h"
 #include "devserver/dev_server.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/game_features.h"
@@ -109,6 +110,7 @@ void DriveHost::tellServer(const script::ServerOrder& order) {
                        for (const auto& [id, role] : server->state().roles().all())
                            server->state().roles().find(id)->blessLuck[c.prize] = c.luck;
                    },
+                   [&](const script::ServerArenaSettle&) { server->state().arenaRanks().settleNow(); },
                },
                order);
 }

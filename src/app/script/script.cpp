@@ -125,7 +125,7 @@ constexpr size_t kAllWords = 8;
 constexpr std::string_view SERVER_USAGE =
     "server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off | tide "
     "| freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE VALUE "
-    "| pay ROW";
+    "| pay ROW | arena settle";
 
 bool onOff(const Reader& r, size_t i) {
     const std::string word = r.word(i);
@@ -204,6 +204,11 @@ Command readServer(const Reader& r) {
             *luck != static_cast<int>(*luck))
             throw std::invalid_argument(fmt::format("usage: {}", SERVER_USAGE));
         return Server{ServerBlessLuck{static_cast<int>(*prize), static_cast<int>(*luck)}};
+    }
+    if (order == "arena") {
+        arguments(1, 1);
+        if (r.word(1) != "settle") throw std::invalid_argument(fmt::format("usage: {}", SERVER_USAGE));
+        return Server{ServerArenaSettle{}};
     }
     if (order == "await") {
         arguments(1, 2);

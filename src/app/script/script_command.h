@@ -187,9 +187,12 @@ struct ServerBlessLuck {
     int prize;
     int luck;
 };
-using ServerOrder =
-    std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide, ServerFreeze,
-                 ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket, ServerBlessLuck, ServerPay>;
+// Settles the arena's daily and weekly rankings now: the roles in their top places win their prizes, and the new
+// rankings start empty of matches.
+struct ServerArenaSettle {};
+using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide,
+                                 ServerFreeze, ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket,
+                                 ServerBlessLuck, ServerPay, ServerArenaSettle>;
 struct Server {
     ServerOrder order;
 };

@@ -12,6 +12,10 @@
 #include "app/views/activity/treasure_bowl_view.h"
 #include "app/views/activity/welfare_samples.h"
 #include "app/views/activity/wheel_samples.h"
+#include "app/views/arena_rank/arena_rank_award_view.h"
+#include "app/views/arena_rank/arena_rank_sample.h"
+#include "app/views/arena_rank/arena_rank_view.h"
+#include "app/views/arena_rank/arena_record_view.h"
 #include "app/views/back_gift/back_gift_view.h"
 #include "app/views/bless/bless_awards.h"
 #include "app/views/bless/bless_sample.h"
@@ -179,6 +183,10 @@ void registerViews(ViewTable& table) {
     // The blessing board.
     table.add<BlessingView>(BLESSING_VIEW).gallery(blessingSample);
     table.add<BlessAwards>(BLESSING_AWARDS).gallery(blessAwardsSample);
+    // The arena's rankings and records.
+    table.add<ArenaRankView>(ARENA_RANK_VIEW).gallery(arenaRankSample);
+    table.add<ArenaRankAwardView>(ARENA_RANK_AWARD).gallery(arenaRankAwardSample);
+    table.add<ArenaRecordView>(ARENA_RECORD_VIEW).gallery(arenaRecordSample);
 }
 
 }  // namespace ondavel

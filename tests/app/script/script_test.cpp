@@ -79,6 +79,7 @@ TEST(Script, ReadsTheOrdersForTheLocalServer) {
     const auto luck = std::get<ServerBlessLuck>(std::get<Server>(only("server luck 4 1000000")).order);
     EXPECT_EQ(luck.prize, 4);
     EXPECT_EQ(luck.luck, 1'000'000);
+    EXPECT_TRUE(std::holds_alternative<ServerArenaSettle>(std::get<Server>(only("server arena settle")).order));
 }
 
 TEST(Script, TheLastTextRunsToTheEndOfTheLineBeforeAComment) {
