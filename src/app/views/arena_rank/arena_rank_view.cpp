@@ -38,8 +38,9 @@ ArenaRankView::~ArenaRankView() = default;
 void ArenaRankView::onCreate() {
     PopupView::onCreate();
     _template = &needUIChild("pnlRankItem");
-    _rankPanel = &needUIChild("pnlRank");
-    _list = &needChild<ListView>(*_rankPanel, "listRank");
+    Node& rankPanel = needUIChild("pnlRank");
+    _topSlots = &needChild<Node>(rankPanel, "pnlTop");
+    _list = &needChild<ListView>(rankPanel, "listRank");
     // One template serves the fixed slots and the list.
     _list->setItemTemplate(cloneTemplate(*_template));
     Node& myRank = needUIChild("pnlMyRank");
@@ -134,7 +135,7 @@ void ArenaRankView::showRank(const ArenaRankList& rank) {
     for (size_t i = 0; i < rank.list.size(); ++i) {
         const ArenaRankRow& item = rank.list[i];
         if (i < TOP_ROWS) {
-            Node& row = _rankPanel->add(cloneTemplate(*_template));
+            Node& row = _topSlots->add(cloneTemplate(*_template));
             const auto slot = static_cast<float>(i);
             row.setPosition(TOP_X, TOP_Y - ROW_HEIGHT * (slot + 1) - ROW_GAP * slot);
             fillRow(row, item, true);

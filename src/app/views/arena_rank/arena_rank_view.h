@@ -25,7 +25,7 @@ public:
     static constexpr Size SIZE{800, 450};
     enum Tab { DAY = 0, WEEK = 1 };
     static constexpr size_t TOP_ROWS = 3;
-    // The slots of the top rows in the rank panel: x, and y from the top of the panel down.
+    // The slots of the top rows in the rank panel: x, and the panel's top from which they go down.
     static constexpr float TOP_X = 5;
     static constexpr float TOP_Y = 290;
     static constexpr float ROW_HEIGHT = 48;
@@ -58,7 +58,8 @@ private:
 
     std::unique_ptr<TabStrip> _tabs;
     Node* _template = nullptr;
-    Node* _rankPanel = nullptr;
+    // The rank panel's fixed slots, which do not scroll.
+    Node* _topSlots = nullptr;
     ListView* _list = nullptr;
     Node* _noPos = nullptr;
     Node* _mine = nullptr;

@@ -7,6 +7,9 @@
 #include "app/ctrls/arena_ctrl.h"
 #include "app/messages/m_catch_fish.h"
 #include "app/messages/m_rank.h"
+#include "app/models/activity/activity_const.h"
+#include "app/views/activity/activity_pages.h"
+#include "app/views/activity/activity_view.h"
 #include "app/views/arena_rank/arena_rank_award_view.h"
 #include "app/views/arena_rank/arena_record_view.h"
 #include "config/arena_config.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/image_view.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
+#include "lib/session/system_error.h"
 #include "support/app/screen.h"
 #include "support/app/server_fixture.h"
 #include "support/app/shots.h"
@@ -68,7 +72,7 @@ TEST_F(ArenaRankViewTest, OpensOnTheDayAndSwitchingTabsAsksOnceAndRedrawsEveryRo
     auto& list = part<ListView>(view, "listRank");
     EXPECT_EQ(list.itemCount(), day.size() - 3);
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(day[i]->parent(), &part(view, "pnlRank"));
+        EXPECT_EQ(day[i]->parent(), &part(view, "pnlTop"));
         EXPECT_FLOAT_EQ(day[i]->position().y, 290 - 48 * (i + 1) - 3 * i);
         EXPECT_TRUE(ViewBase::needChild<Node>(*day[i], "imgRank").visible());
     }
@@ -91,8 +95,8 @@ TEST_F(ArenaRankViewTest, OpensOnTheDayAndSwitchingTabsAsksOnceAndRedrawsEveryRo
     EXPECT_EQ(week.size(), day.size());
     EXPECT_EQ(textOf(*week[3], "txtName"), "Ombak");
     EXPECT_EQ(textOf(*week[0], "txtAward"), server.state().arenaRanks().prizeName(ArenaRanks::WEEKLY, 1));
-    // The list and the three slots: the day's top rows are gone.
-    EXPECT_EQ(part(view, "pnlRank").children().size(), 4U);
+    // Three slots: the day's top rows are gone.
+    EXPECT_EQ(part(view, "pnlTop").children().size(), 3U);
     EXPECT_EQ(list.itemCount(), week.size() - 3);
 
     // The chosen tab again: nothing is sent and it stays chosen.
@@ -102,6 +106,39 @@ TEST_F(ArenaRankViewTest, OpensOnTheDayAndSwitchingTabsAsksOnceAndRedrawsEveryRo
     EXPECT_EQ(received(M_Rank::getArenaDayInfo.id), days + 1);
     EXPECT_TRUE(ViewBase::needChild<Node>(part(view, "tabItem2"), "imgSelected").visible());
     EXPECT_EQ(view.rows().size(), week.size());
+}
+
+TEST_F(ArenaRankViewTest, ARefusedTabKeepsTheRowsShownAndAWindowClosedBeforeItsAnswerDrawsNothing) {
+    ArenaRankView& view = openRank();
+    const auto day = view.rows();
+    ASSERT_FALSE(day.empty());
+    server.state().faults().refuseNext(M_Rank::getArenaWeekInfo.id, SystemError::busy);
+    tapOn(part(view, "tabItem2"));
+    roundTrip();
+    EXPECT_FALSE(tips(0).empty());
+    EXPECT_EQ(view.rows(), day);
+    EXPECT_EQ(view.currentTab(), ArenaRankView::WEEK);
+
+    fixture.viewMgr().close(ARENA_RANK_VIEW);
+    fixture.viewMgr().show(ARENA_RANK_VIEW);
+    fixture.viewMgr().close(ARENA_RANK_VIEW);
+    roundTrip();
+    run(0.1);
+    EXPECT_FALSE(fixture.viewMgr().isOpen(ARENA_RANK_VIEW));
+}
+
+TEST_F(ArenaRankViewTest, TheActivityCentresArenaPageOpensTheRanking) {
+    auto& centre = fixture.viewMgr().show(ACTIVITY_VIEW);
+    run(0.1);
+    const ActivityConfig* row = _C<ActivityConfig>().find(ActivityConst::ActivityIds::ARENA_RANK);
+    ASSERT_NE(row, nullptr);
+    std::unique_ptr<Node> made = ActivityPages::make(*row);
+    ASSERT_NE(made, nullptr);
+    Node& page = part(centre, "pnlContent").add(std::move(made));
+    run(0.1);
+    tapOn(ViewBase::needChild<Node>(page, "btnGoto"));
+    roundTrip();
+    EXPECT_TRUE(fixture.viewMgr().isOpen(ARENA_RANK_VIEW));
 }
 
 TEST_F(ArenaRankViewTest, TheOwnRowShowsTheWholeNameAndTheMedalOfTheSettledPlace) {
@@ -149,7 +186,7 @@ TEST_F(ArenaRankViewTest, TwoRowsFillTwoSlotsAndLeaveTheListEmpty) {
     ASSERT_EQ(view.rows().size(), 2U);
     EXPECT_EQ(part<ListView>(view, "listRank").itemCount(), 0U);
     EXPECT_EQ(textOf(*view.rows()[1], "txtName"), "Ombak");
-    EXPECT_EQ(view.rows()[1]->parent(), &part(view, "pnlRank"));
+    EXPECT_EQ(view.rows()[1]->parent(), &part(view, "pnlTop"));
 }
 
 TEST_F(ArenaRankViewTest, ThePrizesNameTheirRankingAndStateAndComeFromTheAwardButton) {
