@@ -67,6 +67,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addRoomRequests(*_routes, *_state);
     addArenaRequests(*_routes, *_state);
     addArenaMatchRequests(*_routes, *_state);
+    addArenaRankRequests(*_routes, *_state);
     addMailRequests(*_routes, *_state);
     addSevenDayRequests(*_routes, *_state);
     addShopRequests(*_routes, *_state);

@@ -28,6 +28,8 @@ void addRoleRequests(GameRoutes& routes, ServerState& state);
 void addArenaRequests(GameRoutes& routes, ServerState& state);
 // The arena's matches.
 void addArenaMatchRequests(GameRoutes& routes, ServerState& state);
+// The arena's rankings, rank prizes and the player's past matches.
+void addArenaRankRequests(GameRoutes& routes, ServerState& state);
 // Gift codes.
 void addGiftCodeRequests(GameRoutes& routes, ServerState& state);
 // Phone binding.

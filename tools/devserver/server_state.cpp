@@ -5,6 +5,7 @@
 
 #include "devserver/arena_hall.h"
 #include "devserver/arena_matches.h"
+#include "devserver/arena_ranks.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/secrets.h"
 #include "engine/core/error.h"
@@ -20,7 +21,8 @@ ServerState::ServerState(const Clock& clock, uint64_t seed, std::filesystem::pat
       _faults(clock),
       _rooms(std::make_unique<FishRooms>(*this, robots)),
       _arenaHall(std::make_unique<ArenaHall>(*this)),
-      _arenaMatches(std::make_unique<ArenaMatches>(*this)) {}
+      _arenaMatches(std::make_unique<ArenaMatches>(*this)),
+      _arenaRanks(std::make_unique<ArenaRanks>(*this)) {}
 
 ServerState::~ServerState() = default;
 

@@ -20,6 +20,7 @@ namespace ondavel {
 
 class ArenaHall;
 class ArenaMatches;
+class ArenaRanks;
 class FishRooms;
 
 // Everything the server knows in one run, shared by the web API and the game server. Touched on the polling
@@ -61,6 +62,7 @@ public:
     FishRooms& rooms() { return *_rooms; }
     ArenaHall& arenaHall() { return *_arenaHall; }
     ArenaMatches& arenaMatches() { return *_arenaMatches; }
+    ArenaRanks& arenaRanks() { return *_arenaRanks; }
     LotteryBoard& lottery() { return _lottery; }
     WishPool& wishPool() { return _wishPool; }
 
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<FishRooms> _rooms;
     std::unique_ptr<ArenaHall> _arenaHall;
     std::unique_ptr<ArenaMatches> _arenaMatches;
+    std::unique_ptr<ArenaRanks> _arenaRanks;
     LotteryBoard _lottery;
     WishPool _wishPool;
     std::string _webBase;

@@ -9,6 +9,7 @@
 #include "app/messages/message_catalogue.h"
 #include "devserver/arena_hall.h"
 #include "devserver/arena_matches.h"
+#include "devserver/arena_ranks.h"
 #include "devserver/dev_server.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/game_features.h"
@@ -112,7 +113,9 @@ void DriveHost::tellServer(const script::ServerOrder& order) {
                            server->state().roles().find(id)->blessLuck[c.prize] = c.luck;
                    },
                    [&](const script::ServerArena& c) {
-                       if (c.end) return server->state().arenaMatches().endAll();
+                       using What = script::ServerArena::What;
+                       if (c.what == What::end) return server->state().arenaMatches().endAll();
+                       if (c.what == What::settle) return server->state().arenaRanks().settleNow();
                        std::vector<int32_t> waiting;
                        for (const ArenaHall::Room& room : server->state().arenaHall().rooms())
                            if (!room.began) waiting.push_back(room.id);

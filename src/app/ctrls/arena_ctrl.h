@@ -36,14 +36,15 @@ public:
     // Answered with the match's room: the own room is forgotten, every window but the marquee closes and the arena
     // scene replaces the fishing scene.
     void enterArena(int32_t roomId);
-    void getArenaResults();
+    // virtual for the gallery's stand-in, as the three ranking requests.
+    virtual void getArenaResults();
     void getDoingArena();
     // `callback` runs after the model took the give-up, and only on success, which also lets go of the match's held
     // pushes, dropping them.
     void giveUpArena(int32_t roomId, std::function<void()> callback = {});
-    void getArenaDayInfo();
-    void getArenaWeekInfo();
-    void getAwardInfo();
+    virtual void getArenaDayInfo();
+    virtual void getArenaWeekInfo();
+    virtual void getAwardInfo();
 
     // Holds the match's pushes (its end, the players' states, the bullets) in the session from the start countdown
     // until the match's scene exists; holding twice holds once.

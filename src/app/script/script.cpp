@@ -125,7 +125,7 @@ constexpr size_t kAllWords = 8;
 constexpr std::string_view SERVER_USAGE =
     "server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off | tide "
     "| freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE VALUE "
-    "| pay ROW | arena fill|end";
+    "| pay ROW | arena fill|end|settle";
 
 bool onOff(const Reader& r, size_t i) {
     const std::string word = r.word(i);
@@ -208,8 +208,10 @@ Command readServer(const Reader& r) {
     if (order == "arena") {
         arguments(1, 1);
         const std::string what = r.word(1);
-        if (what != "fill" && what != "end") throw std::invalid_argument(fmt::format("usage: {}", SERVER_USAGE));
-        return Server{ServerArena{.end = what == "end"}};
+        if (what == "fill") return Server{ServerArena{.what = ServerArena::What::fill}};
+        if (what == "end") return Server{ServerArena{.what = ServerArena::What::end}};
+        if (what == "settle") return Server{ServerArena{.what = ServerArena::What::settle}};
+        throw std::invalid_argument(fmt::format("usage: {}", SERVER_USAGE));
     }
     if (order == "await") {
         arguments(1, 2);

@@ -187,10 +187,12 @@ struct ServerBlessLuck {
     int prize;
     int luck;
 };
-// The arena: robots take every empty seat of every waiting room at once (`fill`), or every running match ends at
-// the server's next tick (`end`).
+// The arena: robots take every empty seat of every waiting room at once (`fill`), every running match ends at the
+// server's next tick (`end`), or the daily and weekly rankings settle now (`settle`): the roles in their top places
+// win their prizes, and the new rankings start empty of matches.
 struct ServerArena {
-    bool end = false;
+    enum class What { fill, end, settle };
+    What what = What::fill;
 };
 using ServerOrder =
     std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide, ServerFreeze,

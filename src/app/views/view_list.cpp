@@ -23,6 +23,10 @@
 #include "app/views/arena_match/arena_match_sample.h"
 #include "app/views/arena_match/arena_result_view.h"
 #include "app/views/arena_match/arena_result_view_name.h"
+#include "app/views/arena_rank/arena_rank_award_view.h"
+#include "app/views/arena_rank/arena_rank_sample.h"
+#include "app/views/arena_rank/arena_rank_view.h"
+#include "app/views/arena_rank/arena_record_view.h"
 #include "app/views/back_gift/back_gift_view.h"
 #include "app/views/bless/bless_awards.h"
 #include "app/views/bless/bless_sample.h"
@@ -200,6 +204,10 @@ void registerViews(ViewTable& table) {
     table.add<ArenaCatchView>(ARENA_CATCH_VIEW).gallery(arenaCatchSample);
     table.add<ArenaCatchUI>(ARENA_FISH_UI).gallery(arenaFishUISample);
     table.add<ArenaResultView>(ARENA_RESULT_VIEW).gallery(arenaResultSample);
+    // The arena's rankings and records.
+    table.add<ArenaRankView>(ARENA_RANK_VIEW).gallery(arenaRankSample);
+    table.add<ArenaRankAwardView>(ARENA_RANK_AWARD).gallery(arenaRankAwardSample);
+    table.add<ArenaRecordView>(ARENA_RECORD_VIEW).gallery(arenaRecordSample);
 }
 
 }  // namespace ondavel

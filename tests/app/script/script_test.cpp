@@ -79,8 +79,10 @@ TEST(Script, ReadsTheOrdersForTheLocalServer) {
     const auto luck = std::get<ServerBlessLuck>(std::get<Server>(only("server luck 4 1000000")).order);
     EXPECT_EQ(luck.prize, 4);
     EXPECT_EQ(luck.luck, 1'000'000);
-    EXPECT_FALSE(std::get<ServerArena>(std::get<Server>(only("server arena fill")).order).end);
-    EXPECT_TRUE(std::get<ServerArena>(std::get<Server>(only("server arena end")).order).end);
+    using What = ServerArena::What;
+    EXPECT_EQ(std::get<ServerArena>(std::get<Server>(only("server arena fill")).order).what, What::fill);
+    EXPECT_EQ(std::get<ServerArena>(std::get<Server>(only("server arena end")).order).what, What::end);
+    EXPECT_EQ(std::get<ServerArena>(std::get<Server>(only("server arena settle")).order).what, What::settle);
 }
 
 TEST(Script, TheLastTextRunsToTheEndOfTheLineBeforeAComment) {
@@ -108,7 +110,7 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
     const std::string server =
         "usage: server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off "
         "| tide | freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE "
-        "VALUE | pay ROW | arena fill|end";
+        "VALUE | pay ROW | arena fill|end|settle";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},
              Case{"server arena", server},
@@ -134,6 +136,8 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
              Case{"server luck 3", server},
              Case{"server luck 0 500", server},
              Case{"server luck 3 1000001", server},
+             Case{"server arena", server},
+             Case{"server arena fill", server},
              Case{"board sea.png", "\"sea.png\" is not a .json file"},
              Case{"wait", "usage: wait VIEW [SECONDS]"},
              Case{"wait LOGIN_VIEW 1 2", "usage: wait VIEW [SECONDS]"},
