@@ -92,6 +92,8 @@
 #include "app/views/start_view/start_view.h"
 #include "app/views/start_view/start_view_name.h"
 #include "app/views/view_table.h"
+#include "app/views/vip_room/vip_room_sample.h"
+#include "app/views/vip_room/vip_room_view.h"
 #include "app/views/wishwell/my_wishwell_awards.h"
 #include "app/views/wishwell/wishwell_sample.h"
 #include "app/views/wishwell/wishwell_view.h"
@@ -179,6 +181,8 @@ void registerViews(ViewTable& table) {
     // The blessing board.
     table.add<BlessingView>(BLESSING_VIEW).gallery(blessingSample);
     table.add<BlessAwards>(BLESSING_AWARDS).gallery(blessAwardsSample);
+    // The private rooms.
+    table.add<VipRoomView>(VIP_ROOM_VIEW).gallery(vipRoomSample);
 }
 
 }  // namespace ondavel
