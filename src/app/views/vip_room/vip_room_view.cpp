@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/views/view_mgr.h"
+#include "app/views/vip_room/vip_leave_alert.h"
 #include "app/views/vip_room/vip_room_create.h"
 #include "app/views/vip_room/vip_room_pwd.h"
 #include "engine/ui/button.h"
@@ -27,7 +28,7 @@ CatchFishCtrl& roomCtrl() {
 // Runs `proceed` at once in a public room; in a private one, once the player agrees to leave it.
 void checkCurrentRoom(std::function<void()> proceed) {
     if (!roomCtrl().getModel().isVipRoom()) return proceed();
-    VipRoomView::confirmLeaving(std::move(proceed));
+    confirmLeavingVipRoom(std::move(proceed));
 }
 
 void closeList() {
@@ -60,16 +61,6 @@ void VipRoomView::onCreate() {
     setModel(&roomCtrl().getModel());
     addModelEvent(CatchFishModel::EVENT_VIP_ROOM_DATA, [this] { showRooms(); });
     roomCtrl().getVipRoomList();
-}
-
-void VipRoomView::confirmLeaving(std::function<void()> proceed) {
-    viewMgr().alert({
-        .size = {400, 200},
-        .type = AlertViewType::CONFIRM,
-        .title = _T("ANNOUNCEMENT_TITLE"),
-        .content = _T("VIP_ROOM_ALERT"),
-        .buttons = {{.handler = std::move(proceed)}},
-    });
 }
 
 void VipRoomView::showRooms() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "app/models/catch_fish/vip_room_info.h"
@@ -33,9 +32,6 @@ public:
     VipRoomPwd& pwdPanel() const { return *_pwd; }
     // The cards shown, in list order.
     const std::vector<Node*>& cards() const { return _cards; }
-
-    // The confirmation a player in a private room gets before he leaves it; `proceed` runs when he confirms.
-    static void confirmLeaving(std::function<void()> proceed);
 
 private:
     void showRooms();

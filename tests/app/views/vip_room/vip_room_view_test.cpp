@@ -20,6 +20,7 @@
 #include "devserver/fish_room.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/server_state.h"
+#include "engine/core/log.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/list_view.h"
@@ -37,7 +38,8 @@ namespace {
 constexpr double FRAME = 1.0 / 60;
 // The black cover over a room change, which takes the touches while it fades.
 constexpr double ENTRY_FADE_SECONDS = 0.6;
-constexpr const char* PASSWORD = "k3y";
+constexpr const char* PASSWORD = "k3yQ7";
+constexpr const char* WRONG = "w1ronGz";
 // Beside every panel, on the dimmed screen.
 constexpr Vec2 BESIDE{20, 20};
 
@@ -187,6 +189,15 @@ TEST_F(VipRoomViewTest, ALockedRoomCreatedByTapsLetsASecondClientInOnlyWithItsPa
 }
 
 TEST_F(VipRoomViewTest, TheCardOfALockedRoomAsksForThePasswordAndAWrongOneKeepsThePanel) {
+    // Every line the client and the server log meanwhile, at every level: no password is among them.
+    std::vector<std::string> logged;
+    const LogLevel threshold = Log::threshold();
+    Log::setThreshold(LogLevel::debug);
+    Log::Sink previous;
+    previous = Log::setSink([&](LogLevel level, std::string_view line) {
+        logged.emplace_back(line);
+        if (previous) previous(level, line);
+    });
     Other& first = other("player2");
     const int32_t id = createFor(first, PASSWORD);
     VipRoomView& view = open();
@@ -198,7 +209,7 @@ TEST_F(VipRoomViewTest, TheCardOfALockedRoomAsksForThePasswordAndAWrongOneKeepsT
     EXPECT_EQ(part<Text>(panel, "txtPasswordTitle").text(), fmt::sprintf(_T("VIP_ROOM_ID"), id));
     shots.shoot("vip_room_password");
 
-    typeInto(panel, "editPwd", "nope");
+    typeInto(panel, "editPwd", WRONG);
     tapOn(part(panel, "btnEnter"));
     roundTrip();
     EXPECT_EQ(tips(), std::vector<std::string>{errmsg(CatchFishError::vipRoomPasswordError)});
@@ -214,6 +225,14 @@ TEST_F(VipRoomViewTest, TheCardOfALockedRoomAsksForThePasswordAndAWrongOneKeepsT
     // Both see each other: the first player in this client's room, this one in the first's server seat list.
     EXPECT_NE(room().getPlayerInfo(first.roleId), nullptr);
     EXPECT_NE(server.state().rooms().roomOf(first.roleId)->seatOf(roleId), nullptr);
+
+    Log::setSink(previous);
+    Log::setThreshold(threshold);
+    for (const std::string& line : logged) {
+        EXPECT_EQ(line.find(PASSWORD), std::string::npos) << line;
+        EXPECT_EQ(line.find(WRONG), std::string::npos) << line;
+    }
+    EXPECT_FALSE(logged.empty());
 }
 
 TEST_F(VipRoomViewTest, TheDropDownSendsTheChosenMinimumAndAPlayerInAPrivateRoomIsAskedFirst) {
@@ -315,6 +334,8 @@ TEST_F(VipRoomViewTest, LeaveEndsInAPublicRoomWithTheListOpen) {
     changedRoom([this] { return room().isVipRoom(); });
     auto* leave = hud()->getIconByName("Leave");
     ASSERT_NE(leave, nullptr);
+    // However many icons the column above it holds, it stays on the screen (its anchor is its bottom).
+    EXPECT_GE(leave->position().y, 0);
     tapOn(*leave);
     ASSERT_NE(box(), nullptr);
     tapOn(part(*box(), "btnOk"));
