@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "app/errors/catch_fish_error.h"
+#include "app/errors/game_error.h"
 #include "app/messages/m_catch_fish.h"
+#include "app/messages/m_role.h"
 #include "app/models/catch_fish/create_vip_room_info.h"
 #include "devserver/game_client.h"
 #include "devserver/role_record.h"
@@ -100,12 +102,16 @@ Reply<catch_fish::RoomInfo> FishRooms::enter(const GameClient& client, const Rol
     return seatIn(open(std::nullopt), client, role);
 }
 
-Reply<catch_fish::RoomInfo> FishRooms::createVip(const GameClient& client, const RoleRecord& role,
+Reply<catch_fish::RoomInfo> FishRooms::createVip(GameClient& client, RoleRecord& role,
                                                  const catch_fish::CreateVipRoom& info) {
     const std::string& password = info.password();
     if (decodeUtf8(password).size() > CreateVipRoomInfo::MAX_PASSWORD_LENGTH || info.min_gun_level() < 0)
         return refuse(SystemError::argument);
     if (role.gunLevel < info.min_gun_level()) return refuse(CatchFishError::gunLevelTooLow);
+    // Every check comes before the charge, so that a refusal changes nothing.
+    if (role.gold < CREATE_VIP_ROOM_COST) return refuse(GameError::goldNotEnough);
+    role.gold -= CREATE_VIP_ROOM_COST;
+    client.push(M_Role::onGoldUpdate, role.gold);
     leave(role.id);
     return seatIn(open(FishRoom::Privacy{.password = password, .minGunLevel = info.min_gun_level()}), client, role);
 }

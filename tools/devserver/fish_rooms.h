@@ -29,6 +29,8 @@ struct RoleRecord;
 class FishRooms {
 public:
     using ForEachClient = std::function<void(const std::function<void(GameClient&)>&)>;
+    // What the client's create panel shows as the price.
+    static constexpr int64_t CREATE_VIP_ROOM_COST = 10000;
 
     FishRooms(ServerState& state, int robots);
     ~FishRooms();
@@ -41,8 +43,8 @@ public:
     void setAnnounce(FishRoom::Announce announce) { _announce = std::move(announce); }
 
     Reply<catch_fish::RoomInfo> enter(const GameClient& client, const RoleRecord& role);
-    Reply<catch_fish::RoomInfo> createVip(const GameClient& client, const RoleRecord& role,
-                                          const catch_fish::CreateVipRoom& info);
+    // A private room costs its creator CREATE_VIP_ROOM_COST gold, told by a balance push before the reply.
+    Reply<catch_fish::RoomInfo> createVip(GameClient& client, RoleRecord& role, const catch_fish::CreateVipRoom& info);
     Reply<catch_fish::RoomInfo> enterVip(const GameClient& client, const RoleRecord& role,
                                          const catch_fish::EnterVipRoom& info);
     catch_fish::VipRoomList vipRooms() const;

@@ -39,7 +39,7 @@ public:
     // change itself comes with the room's push; a granted request runs `callback`, a refused one shows its tip.
     void updateGun(const UpdateGunInfo& info, std::function<void()> callback = {});
     // Asks for the private rooms, which the model keeps.
-    void getVipRoomList();
+    virtual void getVipRoomList();
     // Opens or joins a private room: it comes back as a room change of the game flow, then `callback` runs.
     void createVipRoom(const CreateVipRoomInfo& info, std::function<void()> callback = {});
     void enterVipRoom(const EnterVipRoomInfo& info, std::function<void()> callback = {});

@@ -107,6 +107,8 @@
 #include "app/views/start_view/start_view.h"
 #include "app/views/start_view/start_view_name.h"
 #include "app/views/view_table.h"
+#include "app/views/vip_room/vip_room_sample.h"
+#include "app/views/vip_room/vip_room_view.h"
 #include "app/views/wishwell/my_wishwell_awards.h"
 #include "app/views/wishwell/wishwell_sample.h"
 #include "app/views/wishwell/wishwell_view.h"
@@ -208,6 +210,8 @@ void registerViews(ViewTable& table) {
     table.add<ArenaRankView>(ARENA_RANK_VIEW).gallery(arenaRankSample);
     table.add<ArenaRankAwardView>(ARENA_RANK_AWARD).gallery(arenaRankAwardSample);
     table.add<ArenaRecordView>(ARENA_RECORD_VIEW).gallery(arenaRecordSample);
+    // The private rooms.
+    table.add<VipRoomView>(VIP_ROOM_VIEW).gallery(vipRoomSample);
 }
 
 }  // namespace ondavel

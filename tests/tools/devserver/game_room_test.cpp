@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "app/errors/catch_fish_error.h"
+#include "app/errors/game_error.h"
 #include "app/messages/m_auth.h"
 #include "app/messages/m_catch_fish.h"
 #include "app/messages/m_chat.h"
 #include "app/messages/m_marquee.h"
+#include "app/messages/m_role.h"
 #include "app/models/catch_fish/catch_fish_const.h"
 #include "dev_server_fixture.h"
 #include "devserver/fish_rooms.h"
@@ -536,6 +538,51 @@ TEST_F(GameRoomTest, PrivateRoomsKeepTheirPasswordAndRobotsOut) {
     EXPECT_EQ(ask(*b.session, M_CatchFish::enterVipRoom, enterVip).data->players_size(), 2);
     create.set_password("more-than-ten");
     EXPECT_EQ(ask(*a.session, M_CatchFish::createVipRoom, create).errorCode, SystemError::argument);
+}
+
+TEST_F(GameRoomTest, APrivateRoomCostsItsCreatorAndGoesWhenEmptied) {
+    Player& a = join("ann");
+    int64_t pushed = -1;
+    a.session->addEventListener(owner, M_Role::onGoldUpdate, [&](const ServerEvent<int64_t>& e) { pushed = *e.data; });
+    RoleRecord& role = *server.state().roles().find(a.roleId);
+    const int64_t before = role.gold;
+    catch_fish::CreateVipRoom create;
+    auto created = ask(*a.session, M_CatchFish::createVipRoom, create);
+    ASSERT_TRUE(created.ok());
+    EXPECT_EQ(role.gold, before - FishRooms::CREATE_VIP_ROOM_COST);
+    EXPECT_EQ(pushed, role.gold);
+    EXPECT_EQ(created.data->players(0).gold(), role.gold);
+    const int32_t first = created.data->room_id();
+
+    // Short of the price: refused, and nothing changes, the room sat in neither.
+    role.gold = FishRooms::CREATE_VIP_ROOM_COST - 1;
+    EXPECT_EQ(ask(*a.session, M_CatchFish::createVipRoom, create).errorCode, GameError::goldNotEnough);
+    EXPECT_EQ(role.gold, FishRooms::CREATE_VIP_ROOM_COST - 1);
+    EXPECT_EQ(room(a).id(), first);
+    EXPECT_EQ(ask(*a.session, M_CatchFish::getVipRoomList).data->rooms_size(), 1);
+
+    // A minimum above the player's cannon is refused on entering; leaving for a public room empties the room.
+    Player& b = join("ben");
+    server.state().roles().find(b.roleId)->gunLevel = 1;
+    create.set_min_gun_level(100);
+    role.gold = before;
+    role.gunLevel = 1000;
+    const int32_t second = ask(*a.session, M_CatchFish::createVipRoom, create).data->room_id();
+    catch_fish::EnterVipRoom enterVip;
+    enterVip.set_room_id(second);
+    EXPECT_EQ(ask(*b.session, M_CatchFish::enterVipRoom, enterVip).errorCode, CatchFishError::gunLevelTooLow);
+    enter(a);
+    EXPECT_EQ(ask(*a.session, M_CatchFish::getVipRoomList).data->rooms_size(), 0);
+}
+
+TEST_F(GameRoomTest, AFullPrivateRoomRefusesTheFifth) {
+    Player& host = join("host");
+    const int32_t id = ask(*host.session, M_CatchFish::createVipRoom, catch_fish::CreateVipRoom()).data->room_id();
+    catch_fish::EnterVipRoom enterVip;
+    enterVip.set_room_id(id);
+    for (const char* account : {"p2", "p3", "p4"})
+        ASSERT_TRUE(ask(*join(account).session, M_CatchFish::enterVipRoom, enterVip).ok());
+    EXPECT_EQ(ask(*join("p5").session, M_CatchFish::enterVipRoom, enterVip).errorCode, CatchFishError::roomFull);
 }
 
 }  // namespace

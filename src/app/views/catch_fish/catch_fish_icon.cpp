@@ -240,8 +240,13 @@ void CatchFishIcon::refreshIconPos(int group) {
         if (icon->visible()) shown.push_back(icon);
     std::sort(shown.begin(), shown.end(), [](MainIcon* a, MainIcon* b) { return a->conf().id < b->conf().id; });
     const Cluster& cluster = CLUSTERS[group - FIRST_HUD_GROUP];
+    float spacing = cluster.spacing;
+    // A column that would run down past the screen's bottom edge closes up, so that its last icon (the Leave icon of
+    // a private room) stays on the screen.
+    if (cluster.direction == Direction::down && shown.size() > 1)
+        spacing = std::min(spacing, cluster.start.y / static_cast<float>(shown.size() - 1));
     for (size_t k = 0; k < shown.size(); ++k) {
-        const Vec2 pos = cluster.start + step(cluster.direction, cluster.spacing * static_cast<float>(k));
+        const Vec2 pos = cluster.start + step(cluster.direction, spacing * static_cast<float>(k));
         shown[k]->setPosition(pos);
         offerTip(*shown[k], pos);
     }

@@ -16,6 +16,7 @@
 #include "app/utils/res_path.h"
 #include "app/views/catch_fish/icon_windows.h"
 #include "app/views/component/animation_view.h"
+#include "app/views/vip_room/vip_leave_alert.h"
 #include "engine/action/actions.h"
 #include "engine/core/log.h"
 #include "engine/scene/nine_slice.h"
@@ -216,16 +217,9 @@ bool MainIcon::announcesPackage() {
 }
 
 void MainIcon::leaveVipRoom() {
-    viewMgr().alert({
-        .size = {400, 200},
-        .type = AlertViewType::CONFIRM,
-        .title = _T("ANNOUNCEMENT_TITLE"),
-        .content = _T("VIP_ROOM_ALERT"),
-        .buttons = {{.handler =
-                         [] {
-                             // The room's controller outlives this icon's room: the callback holds nothing of it.
-                             ctrls().get<CatchFishCtrl>().enterRoom([] { openIconWindow(iconViews::VIP_ROOM_VIEW); });
-                         }}},
+    confirmLeavingVipRoom([] {
+        // The room's controller outlives this icon's room: the callback holds nothing of it.
+        ctrls().get<CatchFishCtrl>().enterRoom([] { openIconWindow(iconViews::VIP_ROOM_VIEW); });
     });
 }
 
