@@ -82,7 +82,9 @@ CatchFishUIParams arenaTipSample(GalleryStage& stage) {
         model.clearJoin();
         model.setDoingArena({.roomId = 40, .type = 2, .level = 2});
     });
-    return catchFishUISample(stage);
+    // The room under it is the HUD's own sample, without that sample's further pictures.
+    GalleryStage room;
+    return catchFishUISample(room);
 }
 
 }  // namespace ondavel
