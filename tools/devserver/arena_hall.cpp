@@ -227,12 +227,16 @@ void ArenaHall::sitRobot(Room& room) {
     int pos = 1;
     while (taken.contains(pos)) ++pos;
     const int32_t id = _nextRobotId++;
-    room.members.push_back(
-        {.roleId = id,
-         .pos = pos,
-         .avatar = _state.random().between(1, Roles::avatarCount),
-         .nickname = ROBOT_NAMES.at(static_cast<size_t>(_state.random().between(0, ROBOT_NAMES.size() - 1))),
-         .robot = true});
+    // Robots of one room go by different names.
+    std::vector<const char*> free;
+    for (const char* name : ROBOT_NAMES)
+        if (std::none_of(room.members.begin(), room.members.end(), [&](const Member& m) { return m.nickname == name; }))
+            free.push_back(name);
+    room.members.push_back({.roleId = id,
+                            .pos = pos,
+                            .avatar = _state.random().between(1, Roles::avatarCount),
+                            .nickname = free.at(static_cast<size_t>(_state.random().between(0, free.size() - 1))),
+                            .robot = true});
     room.nextRobotAt = now() + ROBOT_JOIN_SECONDS;
 }
 

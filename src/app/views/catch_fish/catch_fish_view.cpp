@@ -164,11 +164,6 @@ void CatchFishView::_initUI() {
     } else {
         role.firstEnter();
     }
-    // The first normal room after a match opens the arena's lobby again.
-    if (ArenaModel& arena = ctrls().get<ArenaCtrl>().getModel(); arena.isReopenView()) {
-        arena.setReopenView(false);
-        openIconWindow(iconViews::ARENA_VIEW);
-    }
 }
 
 CatchFishHud* CatchFishView::getUI() const {
