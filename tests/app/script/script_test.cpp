@@ -79,6 +79,8 @@ TEST(Script, ReadsTheOrdersForTheLocalServer) {
     const auto luck = std::get<ServerBlessLuck>(std::get<Server>(only("server luck 4 1000000")).order);
     EXPECT_EQ(luck.prize, 4);
     EXPECT_EQ(luck.luck, 1'000'000);
+    EXPECT_TRUE(std::get<ServerArena>(std::get<Server>(only("server arena end")).order).end);
+    EXPECT_FALSE(std::get<ServerArena>(std::get<Server>(only("server arena fill")).order).end);
 }
 
 TEST(Script, TheLastTextRunsToTheEndOfTheLineBeforeAComment) {
@@ -130,6 +132,8 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
              Case{"server luck 3", server},
              Case{"server luck 0 500", server},
              Case{"server luck 3 1000001", server},
+             Case{"server arena", server},
+             Case{"server arena stop", server},
              Case{"board sea.png", "\"sea.png\" is not a .json file"},
              Case{"wait", "usage: wait VIEW [SECONDS]"},
              Case{"wait LOGIN_VIEW 1 2", "usage: wait VIEW [SECONDS]"},
