@@ -107,7 +107,11 @@ void ArenaMatches::tick() {
         if (running->isOver() || _ending.contains(id)) over.push_back(id);
     }
     for (int32_t id : over) {
-        _matches.at(id)->finish(_state, _everyone);
+        ArenaMatch& ended = *_matches.at(id);
+        // A player who never came is done with the room too: the hall lets it go.
+        for (const auto& [pos, seat] : ended.room().seats())
+            if (!seat.robot) _state.arenaHall().entered(id, seat.roleId);
+        ended.finish(_state, _everyone);
         _matches.erase(id);
         _ending.erase(id);
     }
