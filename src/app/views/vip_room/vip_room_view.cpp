@@ -1,7 +1,6 @@
 #include "app/views/vip_room/vip_room_view.h"
 
-#include <algorithm>
-#include <cmath>
+#include <functional>
 
 #include <fmt/format.h>
 #include <fmt/printf.h>
