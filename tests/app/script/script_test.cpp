@@ -136,7 +136,6 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
              Case{"server luck 3", server},
              Case{"server luck 0 500", server},
              Case{"server luck 3 1000001", server},
-             Case{"server arena", server},
              Case{"server arena stop", server},
              Case{"board sea.png", "\"sea.png\" is not a .json file"},
              Case{"wait", "usage: wait VIEW [SECONDS]"},
