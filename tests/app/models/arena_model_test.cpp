@@ -36,7 +36,7 @@ protected:
         model.addEventListener(ArenaModel::EVENT_GET_DOING_ARENA, owner, note("doing"));
     }
 
-    double now() const { return static_cast<double>(clock->epochMillis()) / 1000.0; }
+    double now() const { return clock->now(); }
     void take() { events.clear(); }
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(5'000'000, 0);

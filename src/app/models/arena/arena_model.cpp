@@ -6,15 +6,10 @@
 #include "engine/engine.h"
 
 namespace ondavel {
-namespace {
 
-// The device clock, in seconds.
-double deviceNow() {
-    constexpr double millisPerSecond = 1000;
-    return static_cast<double>(engine().clock().epochMillis()) / millisPerSecond;
+double ArenaModel::now() {
+    return engine().clock().now();
 }
-
-}  // namespace
 
 void ArenaModel::setArenaList(std::vector<ArenaRoom> rooms, int32_t myRoomId) {
     _rooms = std::move(rooms);
@@ -62,7 +57,7 @@ void ArenaModel::giveUpArena() {
 
 void ArenaModel::arenaBegan(int32_t roomId) {
     if (roomId == _myRoomId && _myRoomId != 0) {
-        _beginTime = deviceNow() + BEGIN_DELAY;
+        _beginTime = now() + BEGIN_DELAY;
         _beginRoomId = roomId;
         dispatchEvent(EVENT_ARENA_BEGAN, roomId);
     }

@@ -77,7 +77,10 @@ public:
     bool isJoin() const { return _myRoomId != 0; }
     // The own room's record in the list; null when he waits in none or the list lacks it.
     const ArenaRoom* getJoinArena() const;
-    // Device-clock seconds at which the own room's match starts; none while no countdown was set.
+    // The clock the start countdown runs on, in seconds: the device's steady clock, which a change of the date
+    // does not move.
+    static double now();
+    // The time of now() at which the own room's match starts; none while no countdown was set.
     std::optional<double> getBeginTime() const { return _beginTime; }
     std::optional<int32_t> getBeginRoomId() const { return _beginRoomId; }
     // Null until the first answer.

@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/models/arena/arena_model.h"
 #include "config/arena_config.h"
-#include "engine/core/clock.h"
-#include "engine/engine.h"
 
 namespace ondavel {
 
@@ -13,7 +12,7 @@ std::string arenaRoomName(const ArenaConfig& row, int32_t roomId) {
 }
 
 double arenaNow() {
-    return static_cast<double>(engine().clock().epochMillis()) / 1000;
+    return ArenaModel::now();
 }
 
 }  // namespace ondavel

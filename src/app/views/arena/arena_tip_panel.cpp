@@ -117,7 +117,9 @@ void ArenaTipPanel::setReady(int32_t roomId) {
     stopTimer();
     _timer = engine().scheduler().every(lifetime(), TICK, [this, begin, roomId] {
         const double left = begin - arenaNow();
-        if (left <= 0) {
+        // The fifth tick of a countdown begun with its signal lands on the begin time: a rounding of the clock's
+        // steps must not put it a tick later.
+        if (left <= TICK_SLACK) {
             stopTimer();
             ctrls().get<ArenaCtrl>().enterArena(roomId);
             return;

@@ -23,6 +23,8 @@ public:
     static constexpr const char* UI_FILE = "ui/arena_tip_panel.csb";
     static constexpr float LINE_FONT_SIZE = 20;
     static constexpr double TICK = 1;
+    // Seconds short of the begin time that still count as reached.
+    static constexpr double TICK_SLACK = 0.001;
     // Centred on the screen, its centre this far below the top.
     static constexpr float TOP_OFFSET = 100;
 

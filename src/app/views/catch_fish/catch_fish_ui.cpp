@@ -278,7 +278,8 @@ void CatchFishUI::playerJoin(HudSeat& seat, const PlayerInfo& player) {
     }
     if (seat.add) seat.add->setVisible(self);
     if (seat.reduce) seat.reduce->setVisible(self);
-    auto& flash = seat.pnlGun->add<AnimationView>(AnimationViewParams{.resId = JOIN_ANIMATION, .autoRemove = true});
+    auto& flash =
+        seat.pnlGun->add<AnimationView>(AnimationViewParams{.resId = PLAYER_JOIN_EFFECT_ID, .autoRemove = true});
     flash.setAnchor({0.5F, 0});
     flash.setPosition(seat.pnlGun->size().width / 2, 0);
     flash.play();

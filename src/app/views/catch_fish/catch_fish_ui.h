@@ -35,7 +35,7 @@ public:
     static constexpr std::string_view SELF_ARROW = "catch_fish_ui/self_arrow.png";
     static constexpr std::string_view SWITCH_PARTICLE = "switch_gun.plist";
     static constexpr int AWARD_ANIMATION = 601;
-    static constexpr int JOIN_ANIMATION = 602;
+    static constexpr int PLAYER_JOIN_EFFECT_ID = 602;
     // The gold-band guide, and the preferences that each band's guide has run, by band from 1.
     static constexpr int GUN_LEVEL_GUIDE_STEP = 201;
     static constexpr std::string_view GUIDE_BAND_PREFERENCE = "isGuideGunLevel_";

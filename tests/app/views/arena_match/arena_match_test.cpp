@@ -19,6 +19,7 @@
 #include "app/messages/m_catch_fish.h"
 #include "app/messages/m_role.h"
 #include "app/models/catch_fish/catch_fish_const.h"
+#include "app/views/arena/arena_view_name.h"
 #include "app/views/arena_match/arena_catch_ui.h"
 #include "app/views/arena_match/arena_catch_view.h"
 #include "app/views/arena_match/arena_fish_ui_name.h"
@@ -47,7 +48,8 @@ namespace ondavel::test {
 namespace {
 
 constexpr double FRAME = 1.0 / 60;
-constexpr ViewName<NoParams> ARENA_LOBBY{"ARENA_VIEW"};
+// The lobby opens again with the first normal room; a stand-in takes its place.
+constexpr const ViewName<ArenaViewParams>& ARENA_LOBBY = ARENA_VIEW;
 // The arena's fee and first prize of level 1, in treasure cards.
 constexpr int32_t FEE = 5;
 constexpr int32_t PRIZE = 19;
