@@ -41,6 +41,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addLoginMethods(*_methods, *_state);
     addNoticeMethods(*_methods, *_state);
     addFundMethods(*_methods, *_state);
+    addSuperVipMethods(*_methods, *_state);
     addAuthRequests(*_routes, *_state);
     addRoleRequests(*_routes, *_state);
     addGiftCodeRequests(*_routes, *_state);

@@ -13,5 +13,7 @@ void addLoginMethods(WebMethods& methods, ServerState& state);
 void addNoticeMethods(WebMethods& methods, ServerState& state);
 // The treasure hunt's delivery contact.
 void addFundMethods(WebMethods& methods, ServerState& state);
+// The super VIP service contact and the member form.
+void addSuperVipMethods(WebMethods& methods, ServerState& state);
 
 }  // namespace ondavel

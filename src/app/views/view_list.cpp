@@ -106,6 +106,9 @@
 #include "app/views/shop/shop_view.h"
 #include "app/views/start_view/start_view.h"
 #include "app/views/start_view/start_view_name.h"
+#include "app/views/super_vip/super_vip_concat.h"
+#include "app/views/super_vip/super_vip_sample.h"
+#include "app/views/super_vip/super_vip_view.h"
 #include "app/views/view_table.h"
 #include "app/views/vip_room/vip_room_sample.h"
 #include "app/views/vip_room/vip_room_view.h"
@@ -212,6 +215,9 @@ void registerViews(ViewTable& table) {
     table.add<ArenaRecordView>(ARENA_RECORD_VIEW).gallery(arenaRecordSample);
     // The private rooms.
     table.add<VipRoomView>(VIP_ROOM_VIEW).gallery(vipRoomSample);
+    // The super VIP service card and member form.
+    table.add<SuperVipView>(SUPER_VIP).gallery(superVipSample);
+    table.add<SuperVipConcat>(SUPER_VIP_CONCAT).gallery(superVipConcatSample);
 }
 
 }  // namespace ondavel
