@@ -3,10 +3,15 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/ctrls/role_ctrl.h"
 #include "app/ctrls/super_vip_ctrl.h"
+#include "app/messages/message_catalogue.h"
+#include "lib/session/session.h"
 
 namespace ondavel {
 namespace {
+
+constexpr int32_t SAMPLE_ROLE_ID = 10086;
 
 SuperVipData sampleData() {
     return {.vipInfo = VipServiceInfo{.qq = "800012345",
@@ -33,6 +38,12 @@ public:
 };
 
 void useSampleCtrl() {
+    // The role's controllers, which the card reads, listen on a session.
+    if (!app().hasSession()) {
+        auto session = std::make_unique<Session>();
+        session->registerAllProtos("pb/", catalogue());
+        app().setSession(std::move(session));
+    }
     ctrls().setFactory<SuperVipCtrl>([] { return std::make_unique<SampleSuperVipCtrl>(); });
 }
 
@@ -40,6 +51,7 @@ void useSampleCtrl() {
 
 void superVipSample(GalleryStage&) {
     useSampleCtrl();
+    ctrls().get<RoleCtrl>().getModel().setRoleId(SAMPLE_ROLE_ID);
 }
 
 void superVipConcatSample(GalleryStage&) {

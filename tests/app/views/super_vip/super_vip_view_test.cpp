@@ -15,6 +15,7 @@
 #include "app/ctrls/role_ctrl.h"
 #include "app/ctrls/super_vip_ctrl.h"
 #include "app/utils/global.h"
+#include "app/views/component/request_overlay.h"
 #include "app/views/component/rich_text_scroll.h"
 #include "app/views/super_vip/super_vip_concat.h"
 #include "app/views/view_mgr.h"
@@ -93,6 +94,18 @@ TEST_F(SuperVipTest, TheCardShowsTheServicesContactAndItsCallButtonSendsNothing)
     EXPECT_TRUE(tips(0.1).empty());
     EXPECT_FALSE(fixture.viewMgr().isOpen(SUPER_VIP_CONCAT));
     EXPECT_TRUE(fixture.viewMgr().isOpen(SUPER_VIP));
+}
+
+TEST_F(SuperVipTest, ACardClosedBeforeTheAnswerLeavesItToTheModel) {
+    // The spinner takes the player's touches meanwhile; the game may still close every window (a room change).
+    fixture.viewMgr().show(SUPER_VIP);
+    fixture.viewMgr().close(SUPER_VIP);
+    advance(0.1, 1.0 / 60);
+    answered();
+    EXPECT_FALSE(fixture.viewMgr().isOpen(SUPER_VIP));
+    ASSERT_NE(model().getVipInfo(), nullptr);
+    EXPECT_EQ(model().getVipInfo()->qq, "800012345");
+    EXPECT_FALSE(fixture.viewMgr().getRequestView().visible());
 }
 
 TEST_F(SuperVipTest, EachFaultOfTheFormShowsItsTipAndSendsNothing) {
