@@ -38,8 +38,8 @@ FundHall::FundHall(int64_t millis) {
                {.itemId = 103, .title = "足金金条 5g", .price = 3000, .picture = "gold_bar"},
                {.itemId = 104, .title = "智能手机", .price = 6000, .picture = "phone"}};
     // Two rounds of each prize were played out before the run began, an hour apart, and the third has begun.
-    int64_t at = millis - 3 * 3'600'000;
     for (Item& item : _items) {
+        int64_t at = millis - 3 * 3'600'000 + item.itemId * 60'000;
         item.rounds.push_back({.number = 1});
         for (int filled = 0; filled < 2; ++filled) {
             for (int32_t i = 0; i < item.maxJoinNum; ++i) {

@@ -196,7 +196,8 @@ FundCtrl::FundCtrl()
     : _serverId(ctrls().get<LoginCtrl>().getModel().getServerId()),
       _roleId(ctrls().get<RoleCtrl>().getModel().getRoleId()) {
     setModel(std::make_unique<FundModel>());
-    engine().files().createDirectories(SHOP_IMAGES_PATH);
+    // Only a run without files of its own (a test of the game flow) lacks the writable folder.
+    if (!engine().files().writablePath().empty()) engine().files().createDirectories(SHOP_IMAGES_PATH);
 }
 
 FormFields FundCtrl::playerFields() const {
