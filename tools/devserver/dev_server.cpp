@@ -42,6 +42,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addNoticeMethods(*_methods, *_state);
     addFundMethods(*_methods, *_state);
     addSuperVipMethods(*_methods, *_state);
+    addFundRequests(*_routes, *_state);
     addAuthRequests(*_routes, *_state);
     addRoleRequests(*_routes, *_state);
     addGiftCodeRequests(*_routes, *_state);
@@ -92,6 +93,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     });
     addTicketRequests(*_routes, *_ticketPot);
     _web = std::make_unique<WebServer>(*_methods);
+    _web->servePrizeImages(_state->prizeImages());
     _game = std::make_unique<GameServer>(*_routes, _state->faults());
     _state->rooms().setClients([this](const std::function<void(GameClient&)>& fn) { _game->forEachClient(fn); });
     _state->arenaHall().setClients([this](const std::function<void(GameClient&)>& fn) {

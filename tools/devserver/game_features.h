@@ -24,6 +24,8 @@ using Announce = std::function<void(const std::function<void(GameClient&)>& fn)>
 void addAuthRequests(GameRoutes& routes, ServerState& state);
 // The role's information, settings, statuses and claims.
 void addRoleRequests(GameRoutes& routes, ServerState& state);
+// The treasure hunt's join and the exchange shop's exchange.
+void addFundRequests(GameRoutes& routes, ServerState& state);
 // The arena's waiting rooms.
 void addArenaRequests(GameRoutes& routes, ServerState& state);
 // The arena's matches.

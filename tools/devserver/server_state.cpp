@@ -7,6 +7,8 @@
 #include "devserver/arena_matches.h"
 #include "devserver/arena_ranks.h"
 #include "devserver/fish_rooms.h"
+#include "devserver/fund_hall.h"
+#include "devserver/prize_images.h"
 #include "devserver/secrets.h"
 #include "engine/core/error.h"
 
@@ -22,7 +24,9 @@ ServerState::ServerState(const Clock& clock, uint64_t seed, std::filesystem::pat
       _rooms(std::make_unique<FishRooms>(*this, robots)),
       _arenaHall(std::make_unique<ArenaHall>(*this)),
       _arenaMatches(std::make_unique<ArenaMatches>(*this)),
-      _arenaRanks(std::make_unique<ArenaRanks>(*this)) {}
+      _arenaRanks(std::make_unique<ArenaRanks>(*this)),
+      _fund(std::make_unique<FundHall>(clock.epochMillis() + clock.utcOffsetSeconds() * 1000)),
+      _prizeImages(std::make_unique<PrizeImages>()) {}
 
 ServerState::~ServerState() = default;
 

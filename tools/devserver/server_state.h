@@ -22,6 +22,8 @@ class ArenaHall;
 class ArenaMatches;
 class ArenaRanks;
 class FishRooms;
+class FundHall;
+class PrizeImages;
 
 // Everything the server knows in one run, shared by the web API and the game server. Touched on the polling
 // thread only.
@@ -65,6 +67,9 @@ public:
     ArenaRanks& arenaRanks() { return *_arenaRanks; }
     LotteryBoard& lottery() { return _lottery; }
     WishPool& wishPool() { return _wishPool; }
+    // The treasure hunt and exchange shop, and the prize pictures the web server hands out.
+    FundHall& fund() { return *_fund; }
+    PrizeImages& prizeImages() { return *_prizeImages; }
 
     // Where the client reaches the web API ("http://127.0.0.1:PORT/") and the game server.
     const std::string& webBase() const { return _webBase; }
@@ -94,6 +99,8 @@ private:
     std::unique_ptr<ArenaRanks> _arenaRanks;
     LotteryBoard _lottery;
     WishPool _wishPool;
+    std::unique_ptr<FundHall> _fund;
+    std::unique_ptr<PrizeImages> _prizeImages;
     std::string _webBase;
     uint16_t _gamePort = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include "devserver/prize_images.h"
 #include "devserver/web_methods.h"
 #include "engine/core/error.h"
 
@@ -17,6 +18,8 @@ constexpr std::string_view jsonType = "application/json";
 // library's threads for ever.
 constexpr auto answerLimit = std::chrono::seconds(30);
 constexpr int statusUnavailable = 503;
+constexpr int statusNotFound = 404;
+constexpr std::string_view pngType = "image/png";
 
 }  // namespace
 
@@ -49,6 +52,28 @@ void WebServer::start() {
         response.set_content("This is the local development server: the game you run is the newest package.\n",
                              "text/plain; charset=utf-8");
     });
+    if (_images) {
+        _server->Get(std::string(PrizeImages::path) + R"(([a-z_]+)\.png)",
+                     [images = _images](const httplib::Request& request, httplib::Response& response) {
+                         auto served = images->serve(request.matches[1].str());
+                         if (!served) {
+                             response.status = statusNotFound;
+                             return;
+                         }
+                         if (served->fault != PrizeImages::Fault::cut) {
+                             response.set_content(served->body, pngType.data());
+                             return;
+                         }
+                         // The length of the whole picture, and only its first half before the connection ends.
+                         auto body = std::make_shared<std::string>(std::move(served->body));
+                         response.set_content_provider(body->size(), pngType.data(),
+                                                       [body](size_t offset, size_t, httplib::DataSink& sink) {
+                                                           if (offset >= body->size() / 2) return false;
+                                                           sink.write(body->data(), body->size() / 2);
+                                                           return true;
+                                                       });
+                     });
+    }
     // One call per connection: a connection kept open for more would hold up stop() until it timed out.
     _server->set_keep_alive_max_count(1);
     int port = _server->bind_to_any_port("127.0.0.1");

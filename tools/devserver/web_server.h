@@ -16,6 +16,7 @@ class Server;
 
 namespace ondavel {
 
+class PrizeImages;
 class WebMethods;
 
 // The web API over HTTP on 127.0.0.1 and a free port: form POSTs to "/api.php", each answered with the JSON reply of
@@ -34,6 +35,8 @@ public:
     WebServer(const WebServer&) = delete;
     WebServer& operator=(const WebServer&) = delete;
 
+    // Hands out the prize pictures of `images`, which must outlive the server, from start() on.
+    void servePrizeImages(PrizeImages& images) { _images = &images; }
     // Listens; a ProgramError when it cannot.
     void start();
     uint16_t port() const { return _port; }
@@ -49,6 +52,7 @@ private:
     std::string handOver(WebForm form);
 
     const WebMethods& _methods;
+    PrizeImages* _images = nullptr;
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
     std::atomic<bool> _listenEnded = false;

@@ -12,6 +12,7 @@
 #include "app/messages/m_crazy_box.h"
 #include "app/messages/m_disk.h"
 #include "app/messages/m_fruit.h"
+#include "app/messages/m_fund.h"
 #include "app/messages/m_game.h"
 #include "app/messages/m_lottery.h"
 #include "app/messages/m_lucky_bag.h"
@@ -78,6 +79,7 @@ Catalogue build() {
     addShopMessages(catalogue);
     addWishPoolMessages(catalogue);
     addFruitMessages(catalogue);
+    addFundMessages(catalogue);
     addBoxMessages(catalogue);
     addRankMessages(catalogue);
     addErrorTables(catalogue.errors());
