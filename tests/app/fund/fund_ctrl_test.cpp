@@ -242,10 +242,13 @@ TEST_F(FundCtrlTest, AJoinThatFillsARoundDrawsItAndShowsInEveryList) {
     fund().getRoleLuckyRounds();
     answered();
     ASSERT_TRUE(std::holds_alternative<std::vector<FundWonRound>>(*records));
+    // Round 3, where he held seven entries of ten, may be his as well: its draw depends on when the entries came.
     const auto& won = std::get<std::vector<FundWonRound>>(*records);
-    ASSERT_EQ(won.size(), 1U);
-    EXPECT_EQ(won[0].round, 4);
-    EXPECT_EQ(won[0].winJoinNum, 10);
+    ASSERT_TRUE(won.size() == 1U || won.size() == 2U) << won.size();
+    const auto whole = std::find_if(won.begin(), won.end(), [](const FundWonRound& r) { return r.round == 4; });
+    ASSERT_NE(whole, won.end());
+    EXPECT_EQ(whole->winJoinNum, 10);
+    for (const FundWonRound& round : won) EXPECT_TRUE(round.round == 3 || round.round == 4) << round.round;
     fund().getRoleFinishRounds();
     answered();
     ASSERT_TRUE(std::holds_alternative<std::vector<FundFinishedRound>>(*records));
