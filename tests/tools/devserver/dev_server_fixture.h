@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/messages/m_auth.h"
 #include "app/messages/message_catalogue.h"
 #include "devserver/dev_server.h"
 #include "engine/core/clock.h"
@@ -21,6 +22,7 @@
 #include "lib/http/web_api.h"
 #include "lib/http/web_api_feedback.h"
 #include "lib/session/session.h"
+#include "proto/auth.pb.h"
 #include "support/paths.h"
 
 namespace ondavel::test {
@@ -107,6 +109,20 @@ protected:
         EXPECT_TRUE(pumpUntil([&] { return connected.has_value(); }, Session::pollInterval));
         EXPECT_EQ(connected, ConnectResult::connected);
         return session;
+    }
+    // Registers `account`, logs it in on `session` and makes its role, named `nickname`: the role's id (0 when any
+    // step failed).
+    int32_t playAs(Session& session, const std::string& account, const std::string& nickname, int32_t avatar = 1) {
+        auto auth = signUp(account, "pass-word");
+        auth::LoginRequest login;
+        login.set_uid(account);
+        login.set_sign_time(auth["time"].get<int64_t>());
+        login.set_token(auth["token"].get<std::string>());
+        EXPECT_TRUE(ask(session, M_Auth::login, login).ok());
+        auth::CreateRoleInfo create;
+        create.set_nickname(nickname);
+        create.set_avatar(avatar);
+        return ask(session, M_Auth::createRole, create).data.value_or(auth::LoginResponse()).role_id();
     }
     // Sends one request and waits for its answer; a request that gets none comes back as a time-out.
     template <class Req, class Resp>

@@ -29,19 +29,9 @@ protected:
         std::vector<int32_t> begun;
     };
     std::unique_ptr<Player> join(const std::string& account) {
-        auto auth = signUp(account, "pass-word");
         auto player = std::make_unique<Player>();
         player->session = connect();
-        auth::LoginRequest login;
-        login.set_uid(account);
-        login.set_sign_time(auth["time"].get<int64_t>());
-        login.set_token(auth["token"].get<std::string>());
-        EXPECT_TRUE(ask(*player->session, M_Auth::login, login).ok());
-        auth::CreateRoleInfo create;
-        create.set_nickname(account);
-        create.set_avatar(2);
-        player->roleId =
-            ask(*player->session, M_Auth::createRole, create).data.value_or(auth::LoginResponse()).role_id();
+        player->roleId = playAs(*player->session, account, account, 2);
         Player* p = player.get();
         player->session->addEventListener(owner, M_CatchFish::onJoinArenaInfoUpdate,
                                           [p](const ServerEvent<catch_fish::ArenaRoom>& event) {

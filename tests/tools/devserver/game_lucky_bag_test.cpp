@@ -27,17 +27,8 @@ protected:
         int32_t roleId = 0;
     };
     Player join(const std::string& account, const std::string& nickname) {
-        auto auth = signUp(account, "pass-word");
         Player player{connect()};
-        auth::LoginRequest login;
-        login.set_uid(account);
-        login.set_sign_time(auth["time"].get<int64_t>());
-        login.set_token(auth["token"].get<std::string>());
-        EXPECT_TRUE(ask(*player.session, M_Auth::login, login).ok());
-        auth::CreateRoleInfo create;
-        create.set_nickname(nickname);
-        create.set_avatar(1);
-        player.roleId = ask(*player.session, M_Auth::createRole, create).data.value_or(auth::LoginResponse()).role_id();
+        player.roleId = playAs(*player.session, account, nickname);
         return player;
     }
     RoleRecord& role(const Player& player) { return *server.state().roles().find(player.roleId); }
