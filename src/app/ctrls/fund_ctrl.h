@@ -38,11 +38,12 @@ public:
     void saveAddressInfo(const AddressInfo& info);
     // The delivery contact the server keeps for the player: after login, and at each new contact form. A player
     // who never saved one has none, and the saved contact stays as it was.
-    void getAddressInfo();
+    virtual void getAddressInfo();
     // The show-real flag takes `showReal` only when the answer comes.
     void getLastFinishRounds(bool showReal);
-    void getExchangeItemInfos();
-    void getExchangeRecords();
+    // Virtual, as the address call, for the gallery's stand-ins, which answer without a server.
+    virtual void getExchangeItemInfos();
+    virtual void getExchangeRecords();
 
     // On the game server. A refusal for a missing or wrong contact asks the player to give one.
     void join(const FundJoin& entries);

@@ -55,6 +55,10 @@
 #include "app/views/customer/customer_view.h"
 #include "app/views/customer/customer_view_name.h"
 #include "app/views/disk/disk_view.h"
+#include "app/views/exchange/exchange_contact_view.h"
+#include "app/views/exchange/exchange_records_view.h"
+#include "app/views/exchange/exchange_sample.h"
+#include "app/views/exchange/exchange_view.h"
 #include "app/views/fruit/fruit_sample.h"
 #include "app/views/fruit/fruit_view.h"
 #include "app/views/help/help_samples.h"
@@ -218,6 +222,10 @@ void registerViews(ViewTable& table) {
     // The super VIP service card and member form.
     table.add<SuperVipView>(SUPER_VIP).gallery(superVipSample);
     table.add<SuperVipConcat>(SUPER_VIP_CONCAT).gallery(superVipConcatSample);
+    // The exchange shop, its contact popup and its records.
+    table.add<ExchangeView>(EXCHANGE_VIEW).gallery(exchangeSample);
+    table.add<ExchangeContactView>(EXCHANGE_CONTACT_VIEW).gallery(exchangeContactSample);
+    table.add<ExchangeRecordsView>(EXCHANGE_RECORDS_VIEW).gallery(exchangeRecordsSample);
 }
 
 }  // namespace ondavel
