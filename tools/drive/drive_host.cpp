@@ -13,6 +13,7 @@
 #include "devserver/dev_server.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/game_features.h"
+#include "devserver/prize_images.h"
 #include "devserver/roles.h"
 #include "devserver/server_faults.h"
 #include "devserver/server_state.h"
@@ -120,6 +121,14 @@ void DriveHost::tellServer(const script::ServerOrder& order) {
                        for (const ArenaHall::Room& room : server->state().arenaHall().rooms())
                            if (!room.began) waiting.push_back(room.id);
                        for (int32_t id : waiting) server->state().arenaHall().fill(id);
+                   },
+                   [&](const script::ServerImages& c) {
+                       using Fault = script::ServerImages::Fault;
+                       PrizeImages::Fault fault = PrizeImages::Fault::none;
+                       if (c.fault == Fault::corrupt) fault = PrizeImages::Fault::corrupt;
+                       if (c.fault == Fault::cut) fault = PrizeImages::Fault::cut;
+                       if (c.fault == Fault::missing) fault = PrizeImages::Fault::missing;
+                       server->state().prizeImages().setFault(fault);
                    },
                },
                order);

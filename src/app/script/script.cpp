@@ -125,7 +125,7 @@ constexpr size_t kAllWords = 8;
 constexpr std::string_view SERVER_USAGE =
     "server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off | tide "
     "| freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE VALUE "
-    "| pay ROW | arena fill|end|settle";
+    "| pay ROW | arena fill|end|settle | images corrupt|cut|missing|good";
 
 bool onOff(const Reader& r, size_t i) {
     const std::string word = r.word(i);
@@ -211,6 +211,16 @@ Command readServer(const Reader& r) {
         if (what == "fill") return Server{ServerArena{.what = ServerArena::What::fill}};
         if (what == "end") return Server{ServerArena{.what = ServerArena::What::end}};
         if (what == "settle") return Server{ServerArena{.what = ServerArena::What::settle}};
+        throw std::invalid_argument(fmt::format("usage: {}", SERVER_USAGE));
+    }
+    if (order == "images") {
+        arguments(1, 1);
+        using Fault = ServerImages::Fault;
+        const std::string what = r.word(1);
+        if (what == "corrupt") return Server{ServerImages{Fault::corrupt}};
+        if (what == "cut") return Server{ServerImages{Fault::cut}};
+        if (what == "missing") return Server{ServerImages{Fault::missing}};
+        if (what == "good") return Server{ServerImages{Fault::good}};
         throw std::invalid_argument(fmt::format("usage: {}", SERVER_USAGE));
     }
     if (order == "await") {

@@ -194,9 +194,15 @@ struct ServerArena {
     enum class What { fill, end, settle };
     What what = What::fill;
 };
-using ServerOrder =
-    std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide, ServerFreeze,
-                 ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket, ServerBlessLuck, ServerPay, ServerArena>;
+// How the web server answers every prize-picture fetch from now on: spoilt (`corrupt`, a byte changed), cut short
+// (`cut`), not found (`missing`), or well again (`good`).
+struct ServerImages {
+    enum class Fault { good, corrupt, cut, missing };
+    Fault fault = Fault::good;
+};
+using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide,
+                                 ServerFreeze, ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket,
+                                 ServerBlessLuck, ServerPay, ServerArena, ServerImages>;
 struct Server {
     ServerOrder order;
 };

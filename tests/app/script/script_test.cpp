@@ -83,6 +83,12 @@ TEST(Script, ReadsTheOrdersForTheLocalServer) {
     EXPECT_EQ(std::get<ServerArena>(std::get<Server>(only("server arena fill")).order).what, What::fill);
     EXPECT_EQ(std::get<ServerArena>(std::get<Server>(only("server arena end")).order).what, What::end);
     EXPECT_EQ(std::get<ServerArena>(std::get<Server>(only("server arena settle")).order).what, What::settle);
+    using Fault = ServerImages::Fault;
+    for (auto [line, fault] : {std::pair{"server images corrupt", Fault::corrupt},
+                               {"server images cut", Fault::cut},
+                               {"server images missing", Fault::missing},
+                               {"server images good", Fault::good}})
+        EXPECT_EQ(std::get<ServerImages>(std::get<Server>(only(line)).order).fault, fault) << line;
 }
 
 TEST(Script, TheLastTextRunsToTheEndOfTheLineBeforeAComment) {
@@ -110,11 +116,13 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
     const std::string server =
         "usage: server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off "
         "| tide | freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE "
-        "VALUE | pay ROW | arena fill|end|settle";
+        "VALUE | pay ROW | arena fill|end|settle | images corrupt|cut|missing|good";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},
              Case{"server arena", server},
              Case{"server arena empty", server},
+             Case{"server images", server},
+             Case{"server images broken", server},
              Case{"login", "usage: login ACCOUNT [guide | until VIEW]"},
              Case{"login a b", "usage: login ACCOUNT [guide | until VIEW]"},
              Case{"login a guide b", "usage: login ACCOUNT [guide | until VIEW]"},

@@ -235,14 +235,16 @@ TEST_F(FundContactViewTest, ASavedContactTheListsDoNotKnowSelectsNothingSoItsTex
 }
 
 TEST_F(FundContactViewTest, AFailedSaveKeepsTheFormAndTheSavedContact) {
+    // The shop's web API is out of reach: the form opens empty, and the save fails as the contact's request did.
+    global().SHOP_URL = "http://127.0.0.1:1/api.php";
     FundContactView& form = openPopup().form();
+    EXPECT_EQ(tips(0.1), std::vector<std::string>{_T("REQUEST_SERVER_DATA_FAILURE")});
+    advance(5, 0.1);
     fillIn(form, FULL);
     choose(form, 11, 1108);
-    // The shop's web API is out of reach.
-    global().SHOP_URL = "http://127.0.0.1:1/api.php";
     tapOn(part(form, "btnSubmit"));
     answered();
-    EXPECT_EQ(tips(0.1), std::vector<std::string>{_T("REQUEST_SERVER_DATA_FAILURE")});
+    EXPECT_EQ(tips(1), std::vector<std::string>{_T("REQUEST_SERVER_DATA_FAILURE")});
     EXPECT_EQ(ctrls().get<FundCtrl>().getModel().getAddressInfo(), nullptr);
     EXPECT_EQ(box(form, "editPhone"), FULL.phone);
     EXPECT_EQ(label(form, "txtCity"), "海淀区");
