@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/ctrls/fund_ctrl.h"
+#include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/gallery/gallery_stage.h"
 #include "app/messages/message_catalogue.h"
@@ -89,6 +90,7 @@ void useSampleCtrl() {
 void exchangeSample(GalleryStage&) {
     useSampleCtrl();
     ctrls().get<RoleCtrl>().getModel().setTreasure(SAMPLE_TREASURE);
+    ctrls().get<LoginCtrl>().getModel().setCustomerData({.qq = "800012345"});
 }
 
 void exchangeContactSample(GalleryStage& stage) {

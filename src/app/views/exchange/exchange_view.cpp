@@ -135,7 +135,8 @@ void ExchangeView::confirmBuy(int64_t itemId) {
                      .content = _T("EXCHANGE_BUY_CONFIRM"),
                      .buttons = {{.handler = [itemId] {
                          if (ctrls().has<FundCtrl>()) ctrls().get<FundCtrl>().exchange(static_cast<int32_t>(itemId));
-                     }}}});
+                     }}},
+                     .name = BUY_ALERT});
 }
 
 }  // namespace ondavel

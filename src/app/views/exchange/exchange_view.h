@@ -29,6 +29,8 @@ public:
     static constexpr float LABEL_FONT_SIZE = 22;
     static constexpr float LABEL_GAP = 10;
     static constexpr double SPIN_SECONDS = 1;
+    // The buy confirmation: one at a time.
+    static constexpr const char* BUY_ALERT = "EXCHANGE_BUY_ALERT";
 
     ExchangeView();
     void onCreate() override;

@@ -102,7 +102,10 @@ protected:
 };
 
 TEST_F(ExchangeViewTest, TheGridShowsEveryPrizeWithItsPictureFetchedOnce) {
+    ctrls().get<LoginCtrl>().getModel().setCustomerData({.qq = "800012345"});
     ExchangeView& shop = openShop();
+    EXPECT_EQ(part<HTMLLabel>(shop, "htmlCustomerQQ").getString(),
+              fmt::sprintf(_T("EXCHANGE_CUSTOMER_QQ"), "800012345"));
     ASSERT_GE(offers().size(), 4U);
     Node& first = card(shop, 1);
     EXPECT_EQ(ViewBase::needChild<Text>(first, "txtName").text(), offers()[0].title);
@@ -260,6 +263,17 @@ TEST_F(ExchangeViewTest, AShopClosedBeforeItsAnswersHearsNothingMore) {
     answered();
     EXPECT_FALSE(fixture.viewMgr().isOpen(EXCHANGE_VIEW));
     EXPECT_EQ(cached().size(), offers().size());
+
+    // A confirmation box that outlives its shop still exchanges.
+    serverRole().contact = CONTACT;
+    ExchangeView& again = openShop();
+    tapOn(ViewBase::needChild(card(again, 1), "btnBuy"));
+    fixture.viewMgr().close(EXCHANGE_VIEW);
+    advance(0.1, 1.0 / 60);
+    ASSERT_NE(openAlert(), nullptr);
+    tapOn(part(*openAlert(), "btnOk"));
+    roundTrip();
+    EXPECT_EQ(serverRole().treasure, 500 - offers()[0].price);
 }
 
 }  // namespace
