@@ -133,9 +133,11 @@ void ExchangeView::confirmBuy(int64_t itemId) {
     viewMgr().alert({.type = AlertViewType::CONFIRM,
                      .title = _T("EXCHANGE_TITLE"),
                      .content = _T("EXCHANGE_BUY_CONFIRM"),
-                     .buttons = {{.handler = [itemId] {
-                         if (ctrls().has<FundCtrl>()) ctrls().get<FundCtrl>().exchange(static_cast<int32_t>(itemId));
-                     }}},
+                     .buttons = {{.handler =
+                                      [itemId] {
+                                          if (ctrls().has<FundCtrl>())
+                                              ctrls().get<FundCtrl>().exchange(static_cast<int32_t>(itemId));
+                                      }}},
                      .name = BUY_ALERT});
 }
 
