@@ -17,6 +17,7 @@
 #include "app/errors/errmsg.h"
 #include "app/errors/game_error.h"
 #include "app/utils/global.h"
+#include "app/views/catch_fish/icon_windows.h"
 #include "app/views/component/alert_view.h"
 #include "app/views/exchange/exchange_records_view.h"
 #include "app/views/view_mgr.h"
@@ -126,6 +127,12 @@ TEST_F(ExchangeViewTest, TheGridShowsEveryPrizeWithItsPictureFetchedOnce) {
     ExchangeView& again = openShop();
     EXPECT_TRUE(pictured(card(again, 1)));
     EXPECT_EQ(server.state().prizeImages().requests(), fetched);
+}
+
+TEST_F(ExchangeViewTest, TheNameTheIconsAndTheCannonPopupUseOpensTheShop) {
+    openIconWindow(iconViews::EXCHANGE_VIEW);
+    answered();
+    EXPECT_NE(dynamic_cast<ExchangeView*>(fixture.viewMgr().getViewByName(EXCHANGE_VIEW)), nullptr);
 }
 
 TEST_F(ExchangeViewTest, SixPrizesFillTheFirstRowAndTwoPlacesOfTheSecond) {
