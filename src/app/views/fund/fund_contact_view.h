@@ -19,6 +19,9 @@ class Widget;
 // centred on its position. Each form asks for the saved contact when made and shows every contact the model hears,
 // so all open forms follow a save. The province and city sent are the labels' texts, and only once both were chosen
 // from the lists or matched a saved contact, so the "unselected" text is never sent as an address.
+//     auto& form = panel.add<FundContactView>();
+//     form.setPosition({panel.size().width / 2, panel.size().height / 2});
+//     form.onCreate();
 class FundContactView : public ViewBase {
 public:
     static constexpr const char* UI_FILE = "ui/fund_contact_view.csb";
