@@ -385,7 +385,7 @@ TEST_F(AssetsMgrTest, EndsWithExactlyTheNewVersionWhereverItIsInterrupted) {
             const std::size_t from = events.size();
             mgr->decompressFiles();
             ASSERT_TRUE(
-                pumpUntil([&] { return completed(AssetsMgr::TYPE_ALL) || events.size() > from && lastFailure(); }));
+                pumpUntil([&] { return completed(AssetsMgr::TYPE_ALL) || (events.size() > from && lastFailure()); }));
             done = completed(AssetsMgr::TYPE_ALL);
         }
         ASSERT_TRUE(done);
