@@ -133,7 +133,8 @@ void UpdateTest::publishRaw(std::string manifest, std::optional<std::string> sig
 AssetsMgr& UpdateTest::makeMgr(int batch) {
     mgr.reset();
     events.clear();
-    AssetsMgrParams params{.versionUrl = _server->url("/cdnApi.php?pid=7&imei=a%20b&version=old"),
+    const std::string query = "/cdnApi.php?pid=7&imei=a%20b&version=old";
+    AssetsMgrParams params{.versionUrl = versionUrl.empty() ? _server->url(query) : versionUrl + query,
                            .storagePath = storage.string() + "/",
                            .batch = batch,
                            .codePackages = codePackages,

@@ -85,6 +85,8 @@ protected:
     std::filesystem::path storage;
     std::filesystem::path packageFolder;
     std::vector<std::string> codePackages;
+    // Where the engine asks for the version, when not this fixture's own server.
+    std::string versionUrl;
 
     // What the server serves, and what it saw; guarded, as its threads read them.
     struct Served {
