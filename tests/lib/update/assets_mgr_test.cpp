@@ -441,6 +441,17 @@ TEST_F(AssetsMgrTest, OnIosFetchesOnlyTheAssetsOfItsProcessorForm) {
     EXPECT_TRUE(mgr->isSameArch({.arch = "arm"}));
 }
 
+TEST_F(AssetsMgrTest, ARoutineThatFailsIsACodeFailureAndTheUpdateStillCompletes) {
+    makeMgr();
+    mgr->codeModules().add("update_script", [] { throw ProgramError("the patch script broke"); });
+    ExpectLoggedErrors expected;
+    mgr->check();
+    ASSERT_TRUE(pumpUntil([&] { return completed(AssetsMgr::TYPE_ALL); }));
+    ASSERT_TRUE(lastFailure());
+    EXPECT_EQ(lastFailure()->type, AssetsMgr::TYPE_CODE);
+    EXPECT_EQ(installedTree(), next().installedFiles());
+}
+
 TEST_F(AssetsMgrTest, UpdateBeforeACheckIsAProgrammingError) {
     makeMgr();
     EXPECT_THROW(mgr->update(), ProgramError);
