@@ -95,6 +95,17 @@ bool FileSystem::mountArchive(const fs::path& file, Place place) {
     return true;
 }
 
+bool FileSystem::remountArchive(const fs::path& file) {
+    for (auto& root : _roots) {
+        if (!root.archive || root.archive->file() != file) continue;
+        auto archive = ZipArchive::open(file);
+        if (!archive) return false;
+        root.archive = std::move(archive);
+        return true;
+    }
+    return false;
+}
+
 void FileSystem::clearSearchPaths() {
     _roots.clear();
 }

@@ -39,6 +39,9 @@ public:
     // Searches the zip archive `file` where a folder added at `place` would be. False, with one warning, when it
     // cannot be opened.
     bool mountArchive(const std::filesystem::path& file, Place place = Place::back);
+    // Opens the archive `file` again where it is mounted, so that a file replaced on disk is read anew. False when
+    // it is not mounted, or (with one warning) cannot be opened, which leaves the old one in place.
+    bool remountArchive(const std::filesystem::path& file);
     // Forgets every search path and unmounts every archive.
     void clearSearchPaths();
     // The folders and archives searched, in order.

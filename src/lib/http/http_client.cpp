@@ -80,13 +80,19 @@ HttpRequestId HttpClient::download(const Lifetime& owner, HttpRequest request, s
     return start(owner, std::move(request), std::move(target), std::move(done));
 }
 
+HttpRequestId HttpClient::fetchInto(const Lifetime& owner, HttpRequest request, std::filesystem::path file,
+                                    std::uint64_t limit, Done done) {
+    require(request.method == HttpMethod::get, "a fetch into a file is a GET");
+    return start(owner, std::move(request), std::move(file), std::move(done), limit);
+}
+
 std::filesystem::path HttpClient::partFile(const std::filesystem::path& target) {
     return HttpTransfer::partFile(target);
 }
 
 HttpRequestId HttpClient::start(const Lifetime& owner, HttpRequest request, std::optional<std::filesystem::path> target,
-                                Done done) {
-    auto transfer = std::make_unique<HttpTransfer>(std::move(request), std::move(target), _authorities);
+                                Done done, std::optional<std::uint64_t> inPlaceLimit) {
+    auto transfer = std::make_unique<HttpTransfer>(std::move(request), std::move(target), _authorities, inPlaceLimit);
     if (transfer->handle() && curl_multi_add_handle(_transfers->multi, transfer->handle()) != CURLM_OK)
         throw ProgramError("the HTTP client cannot take another request");
     const HttpRequestId id = ++_lastId;

@@ -47,6 +47,13 @@ public:
     // part for the next attempt. Progress counts the bytes in the part, resumed ones included.
     HttpRequestId download(const Lifetime& owner, HttpRequest request, std::filesystem::path target, Done done);
     static std::filesystem::path partFile(const std::filesystem::path& target);
+    // GETs into the file `file` itself, for callers that keep their own record of what is whole: the body is
+    // appended as it arrives (flushed block by block) to a 206 reply for a range from the file's length, given in
+    // `request.range`; any other 2xx reply starts the file afresh, and an error reply's body stays in the answer.
+    // A body that would make the file longer than `limit` bytes fails the exchange, the file kept at `limit`. The
+    // file's folder must exist.
+    HttpRequestId fetchInto(const Lifetime& owner, HttpRequest request, std::filesystem::path file, std::uint64_t limit,
+                            Done done);
 
     // Drops a pending request: nothing of it is called any more. Ids that are not pending are ignored.
     void cancel(HttpRequestId id);
@@ -61,7 +68,7 @@ private:
     struct Transfers;
 
     HttpRequestId start(const Lifetime& owner, HttpRequest request, std::optional<std::filesystem::path> target,
-                        Done done);
+                        Done done, std::optional<std::uint64_t> inPlaceLimit = std::nullopt);
     void pump(double dt);
     void deliver();
 

@@ -1,5 +1,6 @@
 #include "lib/http/http_transfer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -95,11 +96,13 @@ const char* methodName(HttpMethod method) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(HttpRequest request, std::optional<std::filesystem::path> target, std::string authorities)
+HttpTransfer::HttpTransfer(HttpRequest request, std::optional<std::filesystem::path> target, std::string authorities,
+                           std::optional<std::uint64_t> inPlaceLimit)
     : _request(std::move(request)),
       _target(std::move(target)),
       _authorities(std::move(authorities)),
-      _idleLeft(_request.idleTimeout) {
+      _idleLeft(_request.idleTimeout),
+      _inPlaceLimit(inPlaceLimit) {
     _logUrl = addressForLog(_request.url);
     if (_logUrl.empty()) {
         _logUrl = "(no address)";
@@ -107,7 +110,9 @@ HttpTransfer::HttpTransfer(HttpRequest request, std::optional<std::filesystem::p
         _finished = true;
         return;
     }
-    if (_target) {
+    if (_target && _inPlaceLimit) {
+        _resumeFrom = _request.range ? _request.range->first : 0;
+    } else if (_target) {
         std::error_code error;
         auto length = std::filesystem::file_size(partFile(*_target), error);
         if (!error && length > 0) {
@@ -225,10 +230,24 @@ std::size_t HttpTransfer::onBody(char* data, std::size_t size, std::size_t count
         if (length >= 0) transfer._total = transfer._resumeFrom + static_cast<std::uint64_t>(length);
     }
     if (transfer._toFile) {
+        std::size_t kept = bytes;
+        if (transfer._inPlaceLimit) {
+            const std::uint64_t room =
+                *transfer._inPlaceLimit - std::min(*transfer._inPlaceLimit, transfer._resumeFrom + transfer._received);
+            if (room < bytes) {
+                kept = static_cast<std::size_t>(room);
+                transfer._overran = true;
+            }
+        }
         // Flushed block by block, so that an interrupted download resumes from what it had.
-        if (std::fwrite(data, 1, bytes, transfer._part) != bytes || std::fflush(transfer._part) != 0) {
+        if (std::fwrite(data, 1, kept, transfer._part) != kept || std::fflush(transfer._part) != 0) {
             transfer._fileFailed = true;
             transfer._fileError = std::strerror(errno);
+            return 0;
+        }
+        if (transfer._overran) {
+            transfer._received += kept;
+            transfer._progressed = true;
             return 0;
         }
     } else {
@@ -245,7 +264,7 @@ bool HttpTransfer::openPart() {
     // A server that ignores the range sends the whole resource again: start the file afresh.
     const bool append = status == statusPartial && _resumeFrom > 0;
     if (!append) _resumeFrom = 0;
-    _part = std::fopen(partFile(*_target).c_str(), append ? "ab" : "wb");
+    _part = std::fopen((_inPlaceLimit ? *_target : partFile(*_target)).c_str(), append ? "ab" : "wb");
     if (!_part) {
         _fileFailed = true;
         _fileError = std::strerror(errno);
@@ -262,6 +281,8 @@ void HttpTransfer::finish(int code) {
     } else if (outcome == HttpOutcome::answered) {
         _response.outcome = outcome;
         _response.status = currentStatus();
+    } else if (_overran) {
+        fail(HttpOutcome::broken, "the body ran past its expected length");
     } else {
         fail(outcome, outcome == HttpOutcome::fileError ? _fileError : _error.substr(0, _error.find('\0')));
     }
@@ -291,7 +312,7 @@ void HttpTransfer::finishDownload() {
     if (!_response.ok()) {
         if (_part) std::fclose(std::exchange(_part, nullptr));
         // The part no longer fits the resource; keeping it would fail every later attempt the same way.
-        if (_response.answered() && _response.status == statusRangeNotSatisfiable) {
+        if (!_inPlaceLimit && _response.answered() && _response.status == statusRangeNotSatisfiable) {
             std::error_code ignored;
             std::filesystem::remove(part, ignored);
         }
@@ -309,7 +330,7 @@ void HttpTransfer::finishDownload() {
         why = std::strerror(errno);
     }
     std::error_code error;
-    if (written) std::filesystem::rename(part, *_target, error);
+    if (written && !_inPlaceLimit) std::filesystem::rename(part, *_target, error);
     if (!written || error) fail(HttpOutcome::fileError, written ? error.message() : why);
 }
 

@@ -16,7 +16,10 @@ namespace ondavel {
 class HttpTransfer {
 public:
     // Trusts the certificate authorities of the PEM file `authorities` alone when it is given, else the system's.
-    HttpTransfer(HttpRequest request, std::optional<std::filesystem::path> target, std::string authorities = {});
+    // With `inPlaceLimit` a download writes `target` itself from the request's range on, and fails past that many
+    // bytes.
+    HttpTransfer(HttpRequest request, std::optional<std::filesystem::path> target, std::string authorities = {},
+                 std::optional<std::uint64_t> inPlaceLimit = std::nullopt);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -75,6 +78,9 @@ private:
     bool _toFile = false;
     bool _fileFailed = false;
     std::string _fileError;
+    // Writing the target itself, up to this many bytes; and whether the body ran past them.
+    std::optional<std::uint64_t> _inPlaceLimit;
+    bool _overran = false;
     std::optional<std::uint64_t> _total;
 };
 
