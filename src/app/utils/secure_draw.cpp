@@ -29,9 +29,10 @@ std::string alphanumeric(std::size_t length) {
 }
 
 int between(int low, int high) {
-    require(low <= high, "secureDraw::between takes a range whose low end does not exceed its high end");
-    const auto span = static_cast<uint32_t>(static_cast<int64_t>(high) - low + 1);
-    return static_cast<int>(low + static_cast<int64_t>(below(span)));
+    const int64_t span = static_cast<int64_t>(high) - low + 1;
+    require(span >= 1 && span <= int64_t{UINT32_MAX},
+            "secureDraw::between takes a range of 1 to 2^32 - 1 numbers whose low end does not exceed its high end");
+    return static_cast<int>(low + static_cast<int64_t>(below(static_cast<uint32_t>(span))));
 }
 
 }  // namespace ondavel::secureDraw

@@ -14,7 +14,8 @@ inline constexpr std::string_view ALPHANUMERIC = "abcdefghijklmnopqrstuvwxyzABCD
 
 // `length` characters, each drawn evenly from ALPHANUMERIC.
 std::string alphanumeric(std::size_t length);
-// A whole number drawn evenly from `low` to `high`, both included; `low` must not exceed `high`.
+// A whole number drawn evenly from `low` to `high`, both included; `low` must not exceed `high`, and the range
+// holds fewer than 2^32 numbers.
 int between(int low, int high);
 
 }  // namespace secureDraw
