@@ -11,7 +11,8 @@
 namespace ondavel {
 
 void writeClientSettings(const std::filesystem::path& packaged, const std::filesystem::path& target,
-                         const std::string& webBase, const std::string& apiKey) {
+                         const std::string& webBase, const std::string& apiKey,
+                         const std::map<std::string, std::string>& extra) {
     std::ifstream in(packaged);
     require(in.good(), packaged.string() + " is missing: build the package first (make build)");
     std::stringstream text;
@@ -22,6 +23,7 @@ void writeClientSettings(const std::filesystem::path& packaged, const std::files
     settings["authUrl"] = webBase;
     settings["shopUrl"] = webBase;
     settings["apiKey"] = apiKey;
+    for (const auto& [key, value] : extra) settings[key] = value;
 
     std::error_code ignored;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ignored);

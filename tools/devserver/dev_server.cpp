@@ -43,6 +43,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addNoticeMethods(*_methods, *_state);
     addFundMethods(*_methods, *_state);
     addSuperVipMethods(*_methods, *_state);
+    addZemboMethods(*_methods, *_state);
     addFundRequests(*_routes, *_state);
     addAuthRequests(*_routes, *_state);
     addRoleRequests(*_routes, *_state);
@@ -97,6 +98,9 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     _web->servePrizeImages(_state->prizeImages());
     _updates = std::make_unique<UpdateService>();
     _web->serveUpdates(*_updates);
+    _web->route("/" + std::string(accountPath),
+                [this](const WebForm& form) { return answerAccountCall(*_state, form); });
+    _web->route("/" + std::string(relayPath), [this](const WebForm& form) { return answerRelayCall(*_state, form); });
     _game = std::make_unique<GameServer>(*_routes, _state->faults());
     _state->rooms().setClients([this](const std::function<void(GameClient&)>& fn) { _game->forEachClient(fn); });
     _state->arenaHall().setClients([this](const std::function<void(GameClient&)>& fn) {
@@ -124,7 +128,10 @@ void DevServer::start() {
     _web->start();
     _state->setAddresses(fmt::format("http://127.0.0.1:{}/", _web->port()), _game->port());
     writeClientSettings(_options.resourceDir / "global.json", _options.settingsFile, _state->webBase(),
-                        _state->apiKey());
+                        _state->apiKey(),
+                        {{"appKey", _state->appKey()},
+                         {"sdkUrl", _state->webBase() + std::string(accountPath)},
+                         {"relayUrl", _state->webBase() + std::string(relayPath)}});
     logInfo("local server: web API at {}, game server at 127.0.0.1:{}", _state->webBase(), _game->port());
     // The assets' addresses hold the port, known only now.
     if (_options.updateDir) _updates->publish(*_options.updateDir, fmt::format("http://127.0.0.1:{}", _web->port()));
@@ -192,6 +199,10 @@ void DevServer::forEachInRoom(GameClient& member, const std::function<void(GameC
 
 const std::string& DevServer::apiKey() const {
     return _state->apiKey();
+}
+
+const std::string& DevServer::appKey() const {
+    return _state->appKey();
 }
 
 }  // namespace ondavel

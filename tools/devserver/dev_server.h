@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "devserver/dev_server_options.h"
 
@@ -45,6 +46,10 @@ public:
     const std::string& webBase() const;
     // The web API's signing key of this run.
     const std::string& apiKey() const;
+    // The account system's API and its login relay, below webBase(), and their signing key of this run.
+    static constexpr std::string_view accountPath = "zembo/api.php";
+    static constexpr std::string_view relayPath = "zembo/login.php";
+    const std::string& appKey() const;
 
     // What the server knows, for scripts and tests that set a scene.
     ServerState& state() { return *_state; }

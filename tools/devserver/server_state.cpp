@@ -26,7 +26,9 @@ ServerState::ServerState(const Clock& clock, uint64_t seed, std::filesystem::pat
       _arenaMatches(std::make_unique<ArenaMatches>(*this)),
       _arenaRanks(std::make_unique<ArenaRanks>(*this)),
       _fund(std::make_unique<FundHall>(clock.epochMillis() + clock.utcOffsetSeconds() * 1000)),
-      _prizeImages(std::make_unique<PrizeImages>()) {}
+      _prizeImages(std::make_unique<PrizeImages>()),
+      // The account system signs with 32 lower-case hex digits.
+      _appKey(randomHex(appKeyBytes)) {}
 
 ServerState::~ServerState() = default;
 

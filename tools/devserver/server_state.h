@@ -13,6 +13,7 @@
 #include "devserver/roles.h"
 #include "devserver/server_faults.h"
 #include "devserver/wish_pool.h"
+#include "devserver/zembo_accounts.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 
@@ -71,6 +72,10 @@ public:
     FundHall& fund() { return *_fund; }
     PrizeImages& prizeImages() { return *_prizeImages; }
 
+    // The account system's users and its signing key ("appKey" of the client's settings) of this run.
+    ZemboAccounts& zembo() { return _zembo; }
+    const std::string& appKey() const { return _appKey; }
+
     // Where the client reaches the web API ("http://127.0.0.1:PORT/") and the game server.
     const std::string& webBase() const { return _webBase; }
     uint16_t gamePort() const { return _gamePort; }
@@ -83,6 +88,7 @@ public:
 
 private:
     static constexpr std::size_t apiKeyLength = 24;
+    static constexpr std::size_t appKeyBytes = 16;
 
     const Clock& _clock;
     int64_t _startedAt = 0;
@@ -101,6 +107,8 @@ private:
     WishPool _wishPool;
     std::unique_ptr<FundHall> _fund;
     std::unique_ptr<PrizeImages> _prizeImages;
+    ZemboAccounts _zembo;
+    std::string _appKey;
     std::string _webBase;
     uint16_t _gamePort = 0;
 };

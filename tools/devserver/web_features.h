@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 namespace ondavel {
 
 class ServerState;
+class WebForm;
 class WebMethods;
 
 // Each adds the web API methods of one feature.
@@ -15,5 +18,12 @@ void addNoticeMethods(WebMethods& methods, ServerState& state);
 void addFundMethods(WebMethods& methods, ServerState& state);
 // The super VIP service contact and the member form.
 void addSuperVipMethods(WebMethods& methods, ServerState& state);
+
+// The account system's API ("zembo/api.php") and its channel-login relay ("zembo/login.php"): each answers one form
+// with its JSON reply and refuses a call whose signature does not hold.
+std::string answerAccountCall(ServerState& state, const WebForm& form);
+std::string answerRelayCall(ServerState& state, const WebForm& form);
+// Which account-system user a channel user is bound to, and the binding.
+void addZemboMethods(WebMethods& methods, ServerState& state);
 
 }  // namespace ondavel

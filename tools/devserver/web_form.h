@@ -19,6 +19,8 @@ public:
     const std::string& text(std::string_view name) const;
     // The field as a whole number; none when it is absent or not one.
     std::optional<int64_t> integer(std::string_view name) const;
+    // Every field by name, for the signatures that cover them all.
+    const std::map<std::string, std::string, std::less<>>& fields() const { return _fields; }
 
 private:
     std::map<std::string, std::string, std::less<>> _fields;

@@ -26,6 +26,7 @@ constexpr std::string_view pngType = "image/png";
 
 struct WebServer::Call {
     WebForm form;
+    const Answer* route = nullptr;
     std::promise<std::string> answer;
 };
 
@@ -46,6 +47,17 @@ void WebServer::start() {
         else
             response.set_content(body, jsonType.data());
     });
+    for (const auto& [path, answer] : _routes) {
+        _server->Post(path, [this, route = &answer](const httplib::Request& request, httplib::Response& response) {
+            std::map<std::string, std::string, std::less<>> fields;
+            for (const auto& [name, value] : request.params) fields.emplace(name, value);
+            std::string body = handOver(WebForm(std::move(fields)), route);
+            if (body.empty())
+                response.status = statusUnavailable;
+            else
+                response.set_content(body, jsonType.data());
+        });
+    }
     _server->Get(api, [](const httplib::Request&, httplib::Response& response) {
         response.set_content(WebReply::refuse(WebCode::httpMethodError).body(), jsonType.data());
     });
@@ -108,9 +120,10 @@ void WebServer::start() {
     while (!_server->is_running() && !_listenEnded) std::this_thread::yield();
 }
 
-std::string WebServer::handOver(WebForm form) {
+std::string WebServer::handOver(WebForm form, const Answer* route) {
     auto call = std::make_shared<Call>();
     call->form = std::move(form);
+    call->route = route;
     auto answer = call->answer.get_future();
     {
         std::lock_guard lock(_mutex);
@@ -131,7 +144,8 @@ void WebServer::poll() {
             _calls.pop_front();
         }
         std::string body;
-        guarded("web API call", [&] { body = _methods.answer(call->form).body(); });
+        guarded("web API call",
+                [&] { body = call->route ? (*call->route)(call->form) : _methods.answer(call->form).body(); });
         call->answer.set_value(std::move(body));
     }
 }

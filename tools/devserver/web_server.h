@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -41,6 +43,10 @@ public:
     // Answers the hot update's version query and hands out its assets, from `updates`, which must outlive the
     // server, from start() on.
     void serveUpdates(const UpdateService& updates) { _updates = &updates; }
+    // Answers the form POSTs to `path` (below the base address) with `answer`, on the thread that runs poll() like
+    // the web API's calls; from start() on.
+    using Answer = std::function<std::string(const WebForm& form)>;
+    void route(std::string path, Answer answer) { _routes.emplace(std::move(path), std::move(answer)); }
     // Listens; a ProgramError when it cannot.
     void start();
     uint16_t port() const { return _port; }
@@ -53,11 +59,13 @@ private:
     struct Call;
 
     // Runs on the library's threads: queues the call and waits until poll() has answered it.
-    std::string handOver(WebForm form);
+    // `route` is null for the web API's calls.
+    std::string handOver(WebForm form, const Answer* route = nullptr);
 
     const WebMethods& _methods;
     PrizeImages* _images = nullptr;
     const UpdateService* _updates = nullptr;
+    std::map<std::string, Answer> _routes;
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
     std::atomic<bool> _listenEnded = false;

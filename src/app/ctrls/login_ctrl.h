@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/ctrls/http_ctrl.h"
 #include "app/ctrls/login/login_params.h"
@@ -12,6 +16,7 @@
 #include "app/models/login/login_const.h"
 #include "app/models/login/login_model.h"
 #include "app/models/login/sdk_login_params.h"
+#include "engine/platform/native_host.h"
 
 namespace ondavel {
 
@@ -58,6 +63,41 @@ public:
     void saveDeviceToken(int32_t roleId) { _requests.saveDeviceToken(roleId); }
     void getLoginType() { _requests.getLoginType(); }
     void getZemboUserId(const SdkLoginParams& params);
+    // Binds the channel user of `params` to the account-system user `zemboUserId`.
+    void lockUserZemboId(const std::string& zemboUserId, const SdkLoginParams& params);
+
+    // The account system (login_ctrl_account.cpp). Each operation is one signed request with the spinner; a
+    // refusal shows the server's own words as a tip and ends its chain; a follow-up runs only from a success.
+    // Without a row of sdk_special_config for the product id, a tip and nothing sent.
+    void specialLogin(const std::string& account, const std::string& pwd);
+    void specialRegisterUser(const std::string& account, const std::string& pwd);
+    // Proposes an account name, then swaps the account login screen for the register screen with it.
+    void getFastRegister();
+    // Registration by phone: the SMS code, its check with the password to set, then the password itself.
+    void specialGetVerifyCode(const std::string& phoneNum);
+    void specialVerifyCode(const std::string& phoneNum, const std::string& code, const std::string& pwd);
+    void specialRegisterPhone(const std::string& phoneNum, const std::string& pwd);
+    // Password reset: the account check that then sends the SMS code, the code's check and the new password.
+    // `done` runs on success unless `owner` has gone.
+    void specialPwdCheckAccount(const std::string& phoneNum);
+    void specialPwdSendActiveNum(const std::string& phoneNum);
+    void specialPwdCheckActiveNum(const std::string& phoneNum, const std::string& code, const Lifetime& owner,
+                                  std::function<void()> done);
+    void specialPwdResetPassword(const std::string& phoneNum, const std::string& pwd, const Lifetime& owner,
+                                 std::function<void()> done);
+    // Registers an account for the channel user of `params` and binds it.
+    void specialRegister(const std::string& account, const std::string& pwd, const std::string& openId,
+                         const SdkLoginParams& params);
+    // Turns the account-system session `sessionId` into a channel login and goes on with the web login.
+    void loginVarnokSDK(const std::string& sessionId);
+
+    // The host app controller's static method `method` with `args` as its one table of named arguments; the
+    // host's result when the call succeeded.
+    std::optional<HostResult> call(const std::string& method, std::vector<std::pair<std::string, HostArg>> args = {});
+    // Keeps `done` as the pending share callback (replacing an earlier one) and asks the host to share.
+    void shareToFriend(const std::string& url, const std::string& content, std::function<void()> done);
+    void shareToWechat(const std::string& url, const std::string& content, std::function<void()> done);
+
     // One step of the login funnel, reported on channel builds only.
     void behaviorRecord(LoginConst::FunnelFlag flag) {
         _requests.behaviorRecord(flag, _account, getModel().getServerId());
@@ -77,6 +117,14 @@ private:
     void rememberCredentials();
     void tip(std::string_view key);
 
+    // One signed account-system request; `done` gets the reply's data on success.
+    void zemboRequest(std::map<std::string, std::string> fields, std::function<void(const nlohmann::json&)> done);
+    void onZemboReply(const HttpResponse& response, const std::function<void(const nlohmann::json&)>& done);
+    // The server's `msg` of a reply's data as a tip, when it has one.
+    void tipMsg(const nlohmann::json& data);
+    void share(const std::string& method, const std::string& url, const std::string& content,
+               std::function<void()> done);
+
     // Web logins sent and not yet answered: each shows the spinner until its answer, or until this controller goes.
     int _waiting = 0;
     std::optional<std::string> _account;
@@ -85,6 +133,8 @@ private:
     bool _registered = false;
     ServerLogin _server;
     LoginRequests _requests;
+    // Kept for the host's share result; nothing here runs it.
+    std::function<void()> _shareCallback;
 };
 
 }  // namespace ondavel

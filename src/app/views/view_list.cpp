@@ -1,6 +1,12 @@
 #include "app/views/view_list.h"
 
 #include "app/gallery/gallery_stage.h"
+#include "app/views/account/account_samples.h"
+#include "app/views/account/login_bind_account.h"
+#include "app/views/account/sdk_del_view.h"
+#include "app/views/account/sdk_login_view.h"
+#include "app/views/account/sdk_reg_view.h"
+#include "app/views/account/sdk_search_pwd_view.h"
 #include "app/views/activity/activity_boss_record.h"
 #include "app/views/activity/activity_recharge_disk.h"
 #include "app/views/activity/activity_sample.h"
@@ -147,6 +153,11 @@ void registerViews(ViewTable& table) {
     table.add<GameLoadingView>(GAME_LOADING_VIEW).gallery(gameLoadingSample);
     table.add<LoginView>(LOGIN_VIEW).gallery(loginViewSample);
     table.add<RegisterView>(REGISTER_VIEW);
+    table.add<SdkLoginView>(SDK_LOGIN_VIEW).gallery(sdkLoginSample);
+    table.add<SdkDelView>(SDK_DEL_VIEW).gallery(sdkDelSample);
+    table.add<SdkRegView>(SDK_REG_VIEW).gallery(sdkRegSample);
+    table.add<SdkSearchPwdView>(SDK_SEARCH_PWD_VIEW).gallery(sdkSearchPwdSample);
+    table.add<LoginBindAccount>(LOGIN_BIND_ACCOUNT).gallery(loginBindSample);
     table.add<CreateRoleView>(CREATE_ROLE_VIEW);
     table.add<ServerListView>(SERVER_LIST_VIEW).gallery(serverListSample);
     table.add<AnnouncementView>(ANNOUNCEMENT_VIEW).gallery(announcementSample);

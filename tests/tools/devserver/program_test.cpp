@@ -48,13 +48,18 @@ TEST(DevServerProgram, WritesTheClientsSettingsPrintsReadyAndServesThem) {
     ASSERT_TRUE(settings.is_object());
     for (const auto& [key, value] : packaged.items()) {
         ASSERT_TRUE(settings.contains(key)) << key;
-        if (key != "authUrl" && key != "shopUrl" && key != "apiKey" && key != "updateKey") {
+        if (key != "authUrl" && key != "shopUrl" && key != "apiKey" && key != "updateKey" && key != "appKey" &&
+            key != "sdkUrl" && key != "relayUrl") {
             EXPECT_EQ(settings[key], value) << key;
         }
     }
     const std::string base = settings.value("authUrl", "");
     EXPECT_TRUE(std::regex_match(base, std::regex(R"(http://127\.0\.0\.1:\d+/)"))) << base;
     EXPECT_EQ(settings["shopUrl"], base);
+    // The account system and its relay on the same server, signed with a key of their own.
+    EXPECT_EQ(settings["sdkUrl"], base + "zembo/api.php");
+    EXPECT_EQ(settings["relayUrl"], base + "zembo/login.php");
+    EXPECT_TRUE(std::regex_match(settings.value("appKey", ""), std::regex("[0-9a-f]{32}")));
     const std::string key = settings.value("apiKey", "");
     EXPECT_EQ(key.size(), 24u);
     // The hot update's public key, in base64.
