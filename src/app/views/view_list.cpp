@@ -57,6 +57,8 @@
 #include "app/views/disk/disk_view.h"
 #include "app/views/fruit/fruit_sample.h"
 #include "app/views/fruit/fruit_view.h"
+#include "app/views/fund/fund_sample.h"
+#include "app/views/fund/fund_view.h"
 #include "app/views/help/help_samples.h"
 #include "app/views/help/help_view.h"
 #include "app/views/help/play_guide_view.h"
@@ -218,6 +220,8 @@ void registerViews(ViewTable& table) {
     // The super VIP service card and member form.
     table.add<SuperVipView>(SUPER_VIP).gallery(superVipSample);
     table.add<SuperVipConcat>(SUPER_VIP_CONCAT).gallery(superVipConcatSample);
+    // The treasure hunt.
+    table.add<FundView>(FUND_VIEW).gallery(fundSample);
 }
 
 }  // namespace ondavel
