@@ -121,6 +121,14 @@ void DriveHost::tellServer(const script::ServerOrder& order) {
                            if (!room.began) waiting.push_back(room.id);
                        for (int32_t id : waiting) server->state().arenaHall().fill(id);
                    },
+                   [&](const script::ServerContact&) {
+                       for (const auto& [id, role] : server->state().roles().all())
+                           server->state().roles().find(id)->contact = DeliveryContact{.phoneNum = "13800001111",
+                                                                                       .name = "林小鱼",
+                                                                                       .province = "浙江",
+                                                                                       .city = "舟山",
+                                                                                       .address = "海港路 8 号"};
+                   },
                },
                order);
 }

@@ -194,9 +194,11 @@ struct ServerArena {
     enum class What { fill, end, settle };
     What what = What::fill;
 };
-using ServerOrder =
-    std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide, ServerFreeze,
-                 ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket, ServerBlessLuck, ServerPay, ServerArena>;
+// Every role the server keeps gets a complete delivery contact, as if it had filled in the treasure hunt's form.
+struct ServerContact {};
+using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide,
+                                 ServerFreeze, ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket,
+                                 ServerBlessLuck, ServerPay, ServerArena, ServerContact>;
 struct Server {
     ServerOrder order;
 };

@@ -133,7 +133,6 @@ NoParams fundSample(GalleryStage& stage) {
     stage.tab<FundView>("records_finish",
                         [](FundView& view) { view.recordsView()->selectSub(FundRecordsView::FINISH); });
     stage.tab<FundView>("records_won", [](FundView& view) { view.recordsView()->selectSub(FundRecordsView::AWARDS); });
-    stage.tab<FundView>("contact", [](FundView& view) { view.selectTab(FundView::CONTACT); });
     return {};
 }
 
