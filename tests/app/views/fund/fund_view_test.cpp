@@ -218,6 +218,21 @@ TEST_F(FundViewTest, SelectAllBeyondTheCardsAsksFirst) {
     EXPECT_EQ(detail.selector(), 0);
 }
 
+TEST_F(FundViewTest, TheSelectAllBoxAnsweredAfterTheWindowClosedChangesNothing) {
+    FundView& view = open();
+    ctrls().get<RoleCtrl>().getModel().setTreasure(5);
+    showItems({{.itemId = 7, .title = "金条", .round = 1, .count = 20, .maxJoinNum = 100}});
+    tapOn(part(view, "pnlShopItem1"));
+    tapOn(part(detailOf(view), "btnSelectAll"));
+    ASSERT_NE(openAlert(), nullptr);
+    fixture.viewMgr().close(FUND_VIEW);
+    advance(0.1, 1.0 / 60);
+    EXPECT_FALSE(fixture.viewMgr().isOpen(FUND_VIEW));
+    if (openAlert()) answerAlert(true);
+    advance(0.1, 1.0 / 60);
+    EXPECT_EQ(openAlert(), nullptr);
+}
+
 TEST_F(FundViewTest, AFullRoundSelectsNothingAndRefusesTheBuy) {
     FundView& view = open();
     showItems({{.itemId = 7, .title = "金条", .round = 1, .count = 50, .maxJoinNum = 50}});
