@@ -190,6 +190,8 @@ void FundRecordsView::showNumbers(int64_t round, const std::string& title, int64
                                   const std::vector<int64_t>& numbers) {
     auto content = std::make_unique<Node>();
     content->setSize(NUMS_CONTENT_SIZE);
+    // The box centres its content on itself.
+    content->setAnchor({0.5F, 0.5F});
     auto& head = content->add<HTMLLabel>(HTMLLabelParams{.fontSize = NUMS_FONT_SIZE});
     head.setString(withNumber("FUND_RECORDS_JOIN_NUMS", joinNum));
     head.setAnchor({0.5F, 1});

@@ -95,13 +95,16 @@ public:
         getModel().setRecordsData(rounds);
     }
 
+    // The first prize of the last list; 0 before one came.
+    int64_t firstItemId() const { return _items.empty() ? 0 : _items.front().itemId; }
+
 private:
     std::vector<FundItem> _items;
 };
 
-int64_t firstItem(FundView& view) {
-    const auto cards = view.shopView()->cards();
-    return cards.empty() ? 0 : 1;
+int64_t firstItem(FundView&) {
+    const auto* sample = dynamic_cast<const SampleFundCtrl*>(&ctrls().get<FundCtrl>());
+    return sample ? sample->firstItemId() : 0;
 }
 
 }  // namespace
@@ -133,6 +136,11 @@ NoParams fundSample(GalleryStage& stage) {
     stage.tab<FundView>("records_finish",
                         [](FundView& view) { view.recordsView()->selectSub(FundRecordsView::FINISH); });
     stage.tab<FundView>("records_won", [](FundView& view) { view.recordsView()->selectSub(FundRecordsView::AWARDS); });
+    stage.tab<FundView>("numbers", [](FundView&) {
+        FundRecordsView::showNumbers(
+            3, "无线耳机", 9,
+            {10000004, 10000005, 10000006, 10000007, 10000008, 10000009, 10000010, 10000011, 10000012});
+    });
     return {};
 }
 
