@@ -130,6 +130,14 @@ void DriveHost::tellServer(const script::ServerOrder& order) {
                        if (c.fault == Fault::missing) fault = PrizeImages::Fault::missing;
                        server->state().prizeImages().setFault(fault);
                    },
+                   [&](const script::ServerContact&) {
+                       for (const auto& [id, role] : server->state().roles().all())
+                           server->state().roles().find(id)->contact = DeliveryContact{.phoneNum = "13800001111",
+                                                                                       .name = "林小鱼",
+                                                                                       .province = "浙江",
+                                                                                       .city = "舟山",
+                                                                                       .address = "海港路 8 号"};
+                   },
                },
                order);
 }

@@ -27,21 +27,21 @@ public:
 
     FundCtrl();
 
-    // The web methods, each raising its model event on success.
-    void getShopItems();
-    void getHistoryRounds(int64_t itemId);
-    void getLuckyCardCalDetail(int64_t itemId, int64_t round);
-    void getRoleRunRounds();
-    void getRoleFinishRounds();
-    void getRoleLuckyRounds();
+    // The web methods, each raising its model event on success. Virtual so that the gallery answers them
+    // without a server.
+    virtual void getShopItems();
+    virtual void getHistoryRounds(int64_t itemId);
+    virtual void getLuckyCardCalDetail(int64_t itemId, int64_t round);
+    virtual void getRoleRunRounds();
+    virtual void getRoleFinishRounds();
+    virtual void getRoleLuckyRounds();
     // Once the server took it, `info` becomes the saved contact, and a tip says so.
-    void saveAddressInfo(const AddressInfo& info);
+    virtual void saveAddressInfo(const AddressInfo& info);
     // The delivery contact the server keeps for the player: after login, and at each new contact form. A player
     // who never saved one has none, and the saved contact stays as it was.
     virtual void getAddressInfo();
     // The show-real flag takes `showReal` only when the answer comes.
-    void getLastFinishRounds(bool showReal);
-    // Virtual, as the address call, for the gallery's stand-ins, which answer without a server.
+    virtual void getLastFinishRounds(bool showReal);
     virtual void getExchangeItemInfos();
     virtual void getExchangeRecords();
 

@@ -125,7 +125,7 @@ constexpr size_t kAllWords = 8;
 constexpr std::string_view SERVER_USAGE =
     "server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off | tide "
     "| freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE VALUE "
-    "| pay ROW | arena fill|end|settle | images corrupt|cut|missing|good";
+    "| pay ROW | arena fill|end|settle | images corrupt|cut|missing|good | contact";
 
 bool onOff(const Reader& r, size_t i) {
     const std::string word = r.word(i);
@@ -222,6 +222,10 @@ Command readServer(const Reader& r) {
         if (what == "missing") return Server{ServerImages{Fault::missing}};
         if (what == "good") return Server{ServerImages{Fault::good}};
         throw std::invalid_argument(fmt::format("usage: {}", SERVER_USAGE));
+    }
+    if (order == "contact") {
+        arguments(0, 0);
+        return Server{ServerContact{}};
     }
     if (order == "await") {
         arguments(1, 2);

@@ -200,9 +200,11 @@ struct ServerImages {
     enum class Fault { good, corrupt, cut, missing };
     Fault fault = Fault::good;
 };
+// Every role the server keeps gets a complete delivery contact, as if it had filled in the treasure hunt's form.
+struct ServerContact {};
 using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide,
                                  ServerFreeze, ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket,
-                                 ServerBlessLuck, ServerPay, ServerArena, ServerImages>;
+                                 ServerBlessLuck, ServerPay, ServerArena, ServerImages, ServerContact>;
 struct Server {
     ServerOrder order;
 };

@@ -67,6 +67,8 @@
 #include "app/views/exchange/exchange_view.h"
 #include "app/views/fruit/fruit_sample.h"
 #include "app/views/fruit/fruit_view.h"
+#include "app/views/fund/fund_sample.h"
+#include "app/views/fund/fund_view.h"
 #include "app/views/help/help_samples.h"
 #include "app/views/help/help_view.h"
 #include "app/views/help/play_guide_view.h"
@@ -237,6 +239,8 @@ void registerViews(ViewTable& table) {
     table.add<ExchangeView>(EXCHANGE_VIEW).gallery(exchangeSample);
     table.add<ExchangeContactView>(EXCHANGE_CONTACT_VIEW).gallery(exchangeContactSample);
     table.add<ExchangeRecordsView>(EXCHANGE_RECORDS_VIEW).gallery(exchangeRecordsSample);
+    // The treasure hunt.
+    table.add<FundView>(FUND_VIEW).gallery(fundSample);
 }
 
 }  // namespace ondavel

@@ -116,7 +116,7 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
     const std::string server =
         "usage: server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off "
         "| tide | freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE "
-        "VALUE | pay ROW | arena fill|end|settle | images corrupt|cut|missing|good";
+        "VALUE | pay ROW | arena fill|end|settle | images corrupt|cut|missing|good | contact";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},
              Case{"server arena", server},
@@ -145,6 +145,7 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
              Case{"server luck 0 500", server},
              Case{"server luck 3 1000001", server},
              Case{"server arena stop", server},
+             Case{"server contact now", server},
              Case{"board sea.png", "\"sea.png\" is not a .json file"},
              Case{"wait", "usage: wait VIEW [SECONDS]"},
              Case{"wait LOGIN_VIEW 1 2", "usage: wait VIEW [SECONDS]"},
