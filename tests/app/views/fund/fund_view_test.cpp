@@ -19,6 +19,7 @@
 #include "app/views/catch_fish/icon_windows.h"
 #include "app/views/component/alert_view.h"
 #include "app/views/component/loading_bar.h"
+#include "app/views/fund/fund_contact_view.h"
 #include "app/views/fund/fund_detail_records.h"
 #include "app/views/fund/fund_formula.h"
 #include "app/views/fund/fund_latest_view.h"
