@@ -11,6 +11,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/io/file_system.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 
@@ -41,6 +42,12 @@ void Client::start(ClientOptions options) {
                         res.string()));
     _storage = ondavel::storagePath(options.dataDir);
     setSearchOrder(_engine->files(), _storage, options.packageRoot);
+    if (!options.firstSearchFolder.empty()) {
+        const fs::path first = _storage / options.firstSearchFolder;
+        std::error_code ignored;
+        fs::create_directories(first, ignored);
+        _engine->files().addSearchPath(first, FileSystem::Place::front);
+    }
     logInfo("STORAGE_PATH: {}", _storage.generic_string());
 
     _app = std::make_unique<App>();
@@ -53,10 +60,12 @@ void Client::start(ClientOptions options) {
 
     if (options.prepare) options.prepare(*_app);
 
-    auto scene = make<GameScene>(options.developer);
-    _scene = scene.get();
-    _app->viewMgr().init(scene.get());
-    _engine->stage().add(std::move(scene));
+    std::unique_ptr<ViewBase> root = options.rootView ? options.rootView() : make<GameScene>(options.developer);
+    require(root != nullptr, "Client: the root view factory made no view");
+    _root = root.get();
+    _scene = dynamic_cast<GameScene*>(root.get());
+    _app->viewMgr().init(root.get());
+    _engine->stage().add(std::move(root));
 }
 
 Client::~Client() {
@@ -72,6 +81,12 @@ void Client::shutDown() {
     _app.reset();
     _engine.reset();
     if (_previousFont) Label::setDefaultFont(*_previousFont);
+}
+
+ViewBase& Client::root() const {
+    ViewBase* root = _root.get();
+    require(root != nullptr, "Client: the root view is gone");
+    return *root;
 }
 
 GameScene& Client::scene() const {

@@ -13,6 +13,7 @@ namespace ondavel {
 class App;
 class Engine;
 class GameScene;
+class ViewBase;
 
 // One run of the game client, set up in its start-up order: the engine on the search order (the writable folder
 // first, the package last), the settings and texts, the message catalogue, the application with its view table,
@@ -28,6 +29,8 @@ public:
     Engine& engine() { return *_engine; }
     App& app() { return *_app; }
     // The root view, there for the whole run.
+    ViewBase& root() const;
+    // The same when it is the game scene (a ProgramError when a tool's own root view stands there instead).
     GameScene& scene() const;
     // The writable folder.
     const std::filesystem::path& storagePath() const { return _storage; }
@@ -42,6 +45,7 @@ private:
     std::filesystem::path _storage;
     // The labels' default font before this run set its own, given back at its end.
     std::optional<std::string> _previousFont;
+    Ref<ViewBase> _root;
     Ref<GameScene> _scene;
 };
 

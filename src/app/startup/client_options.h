@@ -12,6 +12,7 @@
 namespace ondavel {
 
 class App;
+class ViewBase;
 
 // Whether this build has the developer hooks (F6, F9): every build but the optimised release.
 #ifdef NDEBUG
@@ -37,6 +38,10 @@ struct ClientOptions {
     // Runs once the application is set up, just before the root scene enters the stage and shows the first screen:
     // where a tool or a test adds views or a native bridge of its own.
     std::function<void(App&)> prepare;
+    // Makes the root view in place of the game scene (a tool's own screen); none: the game.
+    std::function<std::unique_ptr<ViewBase>()> rootView;
+    // A folder below the writable folder ("ravk/") searched before every other; empty: none.
+    std::filesystem::path firstSearchFolder;
 };
 
 }  // namespace ondavel

@@ -16,7 +16,7 @@ namespace {
 constexpr int kMouseTouch = 0;
 
 // Escape is not here: which key it is depends on the platform.
-constexpr std::array<std::pair<SDL_Keycode, Key>, 32> kKeys{{
+constexpr std::array<std::pair<SDL_Keycode, Key>, 38> kKeys{{
     {SDLK_AC_BACK, Key::back},
     {SDLK_RETURN, Key::enter},
     {SDLK_KP_ENTER, Key::enter},
@@ -49,6 +49,12 @@ constexpr std::array<std::pair<SDL_Keycode, Key>, 32> kKeys{{
     {SDLK_v, Key::v},
     {SDLK_x, Key::x},
     {SDLK_z, Key::z},
+    {SDLK_LSHIFT, Key::shift},
+    {SDLK_RSHIFT, Key::shift},
+    {SDLK_LCTRL, Key::ctrl},
+    {SDLK_RCTRL, Key::ctrl},
+    {SDLK_LALT, Key::alt},
+    {SDLK_RALT, Key::alt},
 }};
 
 Key keyOf(SDL_Keycode code) {

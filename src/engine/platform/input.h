@@ -56,6 +56,10 @@ enum class Key {
     v,
     x,
     z,
+    // The modifier keys themselves, either side (the path editor's modes are chosen by the ones held).
+    shift,
+    ctrl,
+    alt,
 };
 
 struct KeyEvent {

@@ -6,7 +6,7 @@
 namespace ondavel {
 namespace {
 
-constexpr std::array<std::pair<Key, std::string_view>, 30> kKeyNames{{
+constexpr std::array<std::pair<Key, std::string_view>, 33> kKeyNames{{
     {Key::back, "back"},
     {Key::escape, "escape"},
     {Key::enter, "enter"},
@@ -37,6 +37,9 @@ constexpr std::array<std::pair<Key, std::string_view>, 30> kKeyNames{{
     {Key::v, "v"},
     {Key::x, "x"},
     {Key::z, "z"},
+    {Key::shift, "shift"},
+    {Key::ctrl, "ctrl"},
+    {Key::alt, "alt"},
 }};
 
 char lower(char c) {

@@ -5,7 +5,8 @@
 namespace ondavel {
 
 TEST(KeyNames, RoundTripAndIgnoreCase) {
-    for (Key key : {Key::back, Key::escape, Key::enter, Key::del, Key::f6, Key::f9, Key::f12, Key::v})
+    for (Key key : {Key::back, Key::escape, Key::enter, Key::del, Key::f6, Key::f9, Key::f12, Key::v, Key::shift,
+                    Key::ctrl, Key::alt})
         EXPECT_EQ(parseKeyName(keyName(key)), key) << keyName(key);
     EXPECT_EQ(parseKeyName("F9"), Key::f9);
     EXPECT_EQ(parseKeyName("Back"), Key::back);
