@@ -50,6 +50,8 @@ void gunTreasureBarSample(Node& parent) {
     school.setPosition(parent.size().width / 2, 380);
     for (int k = 0; k < 5; ++k) {
         auto& fish = school.add<Sprite>("icon/fish_01.png");
+        fish.setAnchor({0.5F, 0.5F});
+        fish.setRotation(90);
         fish.setPosition(static_cast<float>(k - 2) * 90, static_cast<float>((k % 2) * 30));
     }
     auto& holder = parent.add<SampleBar>();

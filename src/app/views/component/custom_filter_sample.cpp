@@ -26,6 +26,7 @@ void customFilterSample(Node& parent) {
         auto& fish = parent.add<Sprite>("icon/fish_06.png");
         fish.setPosition(left + SPACING * static_cast<float>(k), 290);
         fish.setScale(1.4F);
+        fish.setAnchor({0.5F, 0.5F});
         if (k > 0) CustomFilter(filters[k]).apply(fish);
         fish.runAction(forever(sequence(moveBy(1.2, {0, 14}), moveBy(1.2, {0, -14}))));
     }

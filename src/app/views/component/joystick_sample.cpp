@@ -39,7 +39,8 @@ Text& caption(Node& parent, Vec2 at) {
 // A fixed stick that steers a fish across the stage, and a floating one inside a lit area; each is shown held, as
 // the picture is taken, and answers real touches.
 void joystickSample(Node& parent) {
-    auto& fish = parent.add<Sprite>("common/skill_bg.png");
+    auto& fish = parent.add<Sprite>("icon/fish_03.png");
+    fish.setAnchor({0.5F, 0.5F});
     fish.setScale(0.5F);
     fish.setPosition(parent.size().width / 2, 480);
     Text& fixedAngle = caption(parent, {FIXED_AT.x, FIXED_AT.y - 110});

@@ -36,6 +36,7 @@ void bezier3Sample(Node& parent) {
     track.drawCubicBezier(at(points[0]), at(points[1]), at(points[2]), at(points[3]), 4, TRACK, 64);
     for (int k = 0; k <= MARKS; ++k) track.drawDot(at(curve->getPoint(SWIM_SECONDS * k / MARKS).position), 6, MARK);
     auto& fish = parent.add<Sprite>("icon/fish_04.png");
+    fish.setAnchor({0.5F, 0.5F});
     Ref<Sprite> swimmer = &fish;
     fish.schedule(
         [swimmer, curve, at, elapsed = 2.0](double dt) mutable {
@@ -85,9 +86,11 @@ void pathFinderSample(Node& parent) {
         for (const Vec2 p : line) board.drawDot(p, 6, WAY);
         auto& start = parent.add<Sprite>("icon/fish_03.png");
         start.setScale(0.6F);
+        start.setAnchor({0.5F, 0.5F});
         start.setPosition(line.front());
         auto& goal = parent.add<Sprite>("icon/chest.png");
         goal.setScale(0.6F);
+        goal.setAnchor({0.5F, 0.5F});
         goal.setPosition(line.back());
     }
 }

@@ -23,7 +23,8 @@ RadioButton::RadioButton(const GroupButtonParams& params) : GroupButton(params.i
     }
     const Size box = size();
     auto stencil = std::make_unique<Sprite>(params.image);
-    stencil->setPosition(box.width / 2, box.height / 2);
+    stencil->setAnchor({0, 0});
+    stencil->setSize(box);
     auto& shade = add<ClippingNode>(std::move(stencil));
     shade.setAlphaThreshold(SHADE_ALPHA_THRESHOLD);
     auto& layer = shade.add<ColorLayer>(Color4{0, 0, 0, SHADE_OPACITY}, box);

@@ -20,6 +20,7 @@ namespace ondavel {
 namespace {
 
 constexpr Color4 CAPTION{255, 232, 150, 255};
+constexpr float ICON_SHARE = 0.55F;
 constexpr Color4 CAPTION_RIM{60, 24, 4, 255};
 constexpr std::array<const char*, 6> ICONS{"icon/gold_1.png", "icon/card_1.png", "icon/bag_1.png",
                                            "icon/chest.png",  "icon/gold_4.png", "icon/gun_03.png"};
@@ -28,6 +29,7 @@ Text& caption(Node& parent, std::string text, float size = 20) {
     auto& label = parent.add<Text>(std::move(text), size);
     label.setTextColor(CAPTION);
     label.setOutline(TextOutline{CAPTION_RIM, 2});
+    label.setAnchor({0.5F, 0.5F});
     return label;
 }
 
@@ -37,8 +39,11 @@ std::unique_ptr<Panel> prizeCell(int k, Size size) {
     cell->setBackgroundImage("common/item_bg.png");
     cell->setSize(size);
     auto& icon = cell->add<Sprite>(ICONS[static_cast<size_t>(k) % ICONS.size()]);
-    icon.setScale(std::min(1.0F, (size.height - 30) / std::max(icon.size().height, 1.0F)));
-    icon.setPosition(size.width / 2, size.height / 2 + 8);
+    icon.setAnchor({0.5F, 0.5F});
+    // Each icon is fitted inside the plate, clear of its rim and caption.
+    const Size natural = icon.size();
+    icon.setScale(std::min(1.0F, ICON_SHARE * size.height / std::max({natural.width, natural.height, 1.0F})));
+    icon.setPosition(size.width / 2, size.height / 2 + 6);
     Text& text = caption(*cell, fmt::format("x{}", (k + 1) * 100), 18);
     text.setPosition(size.width / 2, 16);
     return cell;
@@ -49,6 +54,7 @@ std::unique_ptr<Panel> page(int k, Size size) {
     panel->setBackgroundImage("common/box_1_bg.png", Rect{30, 30, 30, 30});
     panel->setSize(size);
     auto& icon = panel->add<Sprite>(ICONS[static_cast<size_t>(k) % ICONS.size()]);
+    icon.setAnchor({0.5F, 0.5F});
     icon.setScale(1.6F);
     icon.setPosition(size.width / 2, size.height / 2 + 10);
     Text& text = caption(*panel, fmt::format("{} / 4", k + 1), 26);
