@@ -13,6 +13,7 @@ namespace ondavel {
 namespace {
 
 constexpr double SWIM_SECONDS = 6;
+constexpr double HEADING_OF_PICTURE = 90;
 constexpr int MARKS = 12;
 constexpr Color4 TRACK{120, 220, 255, 200};
 constexpr Color4 MARK{255, 214, 90, 255};
@@ -45,8 +46,9 @@ void bezier3Sample(Node& parent) {
             const auto sample = curve->getPoint(elapsed);
             swimmer->setPosition(at(sample.position));
             const glm::dvec2 heading = sample.c - sample.a;
-            // Node rotations are clockwise degrees.
-            swimmer->setRotation(static_cast<float>(-std::atan2(heading.y, heading.x) * 180 / std::numbers::pi));
+            // Node rotations are clockwise degrees, and the fish's picture heads south.
+            const double degrees = std::atan2(heading.y, heading.x) * 180 / std::numbers::pi;
+            swimmer->setRotation(static_cast<float>(-degrees - HEADING_OF_PICTURE));
         },
         0);
 }
