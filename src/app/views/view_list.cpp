@@ -109,6 +109,9 @@
 #include "app/views/super_vip/super_vip_concat.h"
 #include "app/views/super_vip/super_vip_sample.h"
 #include "app/views/super_vip/super_vip_view.h"
+#include "app/views/update/update_samples.h"
+#include "app/views/update/update_view.h"
+#include "app/views/update/update_view_name.h"
 #include "app/views/view_table.h"
 #include "app/views/vip_room/vip_room_sample.h"
 #include "app/views/vip_room/vip_room_view.h"
@@ -218,6 +221,8 @@ void registerViews(ViewTable& table) {
     // The super VIP service card and member form.
     table.add<SuperVipView>(SUPER_VIP).gallery(superVipSample);
     table.add<SuperVipConcat>(SUPER_VIP_CONCAT).gallery(superVipConcatSample);
+    // The update screen.
+    table.add<UpdateView>(UPDATE_VIEW).gallery(updateSample);
 }
 
 }  // namespace ondavel
