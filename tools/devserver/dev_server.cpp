@@ -20,6 +20,7 @@
 #include "devserver/server_state.h"
 #include "devserver/ticket_pot.h"
 #include "devserver/timed_guns.h"
+#include "devserver/update_service.h"
 #include "devserver/web_features.h"
 #include "devserver/web_methods.h"
 #include "devserver/web_server.h"
@@ -94,6 +95,8 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     addTicketRequests(*_routes, *_ticketPot);
     _web = std::make_unique<WebServer>(*_methods);
     _web->servePrizeImages(_state->prizeImages());
+    _updates = std::make_unique<UpdateService>();
+    _web->serveUpdates(*_updates);
     _game = std::make_unique<GameServer>(*_routes, _state->faults());
     _state->rooms().setClients([this](const std::function<void(GameClient&)>& fn) { _game->forEachClient(fn); });
     _state->arenaHall().setClients([this](const std::function<void(GameClient&)>& fn) {
@@ -123,7 +126,9 @@ void DevServer::start() {
     writeClientSettings(_options.resourceDir / "global.json", _options.settingsFile, _state->webBase(),
                         _state->apiKey());
     logInfo("local server: web API at {}, game server at 127.0.0.1:{}", _state->webBase(), _game->port());
-    if (_options.updateDir) logInfo("--update-dir {}: no hot update is served yet", _options.updateDir->string());
+    // The assets' addresses hold the port, known only now.
+    if (_options.updateDir) _updates->publish(*_options.updateDir, fmt::format("http://127.0.0.1:{}", _web->port()));
+    _updates->writeKeyInto(_options.settingsFile);
 }
 
 void DevServer::poll() {

@@ -17,6 +17,7 @@ class MarqueeBoard;
 class RedPacketRain;
 class ServerState;
 class TicketPot;
+class UpdateService;
 class WebMethods;
 class WebServer;
 
@@ -55,6 +56,9 @@ public:
     // The number guessing's rounds, for scripts and tests that draw or pay now.
     TicketPot& ticketPot() { return *_ticketPot; }
 
+    // The hot update's version and assets.
+    const UpdateService& updates() const { return *_updates; }
+
     // The game server drops every connection, as when it goes down for a moment.
     void dropConnections();
     // While refusing, the game server takes no new connection.
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<MarqueeBoard> _marquee;
     std::unique_ptr<RedPacketRain> _rain;
     std::unique_ptr<TicketPot> _ticketPot;
+    std::unique_ptr<UpdateService> _updates;
 };
 
 }  // namespace ondavel

@@ -15,7 +15,7 @@ struct DevServerOptions {
     uint64_t seed = 1;
     // Robots that sit on the empty seats of every public fishing room.
     int robots = 0;
-    // Where the hot update's packages are served from; not used yet.
+    // A folder published as the hot update's new version; without it the version query names the client's own.
     std::optional<std::filesystem::path> updateDir;
 };
 

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seeds the server's chance, so that a run can repeat itself");
     app.add_option("--robots", options.robots, "How many robots sit on the empty seats of each public room")
         ->check(CLI::Range(0, maxRobots));
-    app.add_option("--update-dir", updateDir, "A folder of packages to serve as the hot update (not served yet)");
+    app.add_option("--update-dir", updateDir,
+                   "A folder published as the hot update's new version, mirroring the client's storage folder");
     app.add_option("--report", report,
                    "Where to write every role's id, account and gold, as JSON, when the server is stopped");
     CLI11_PARSE(app, argc, argv);

@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include "devserver/prize_images.h"
+#include "devserver/update_service.h"
 #include "devserver/web_methods.h"
 #include "engine/core/error.h"
 
@@ -72,6 +73,26 @@ void WebServer::start() {
                                                            sink.write(body->data(), body->size() / 2);
                                                            return true;
                                                        });
+                     });
+    }
+    if (_updates) {
+        _server->Get(std::string(UpdateService::versionPath),
+                     [updates = _updates](const httplib::Request& request, httplib::Response& response) {
+                         std::optional<std::string> installed;
+                         if (request.has_param("local")) installed = request.get_param_value("local");
+                         auto answer = updates->answer(request.get_param_value("version"), installed);
+                         response.set_header("X-Manifest-Signature", answer.signature);
+                         response.set_content(answer.body, jsonType.data());
+                     });
+        // The library answers a range request with the part asked for.
+        _server->Get(std::string(UpdateService::assetsPath) + "(.+)",
+                     [updates = _updates](const httplib::Request& request, httplib::Response& response) {
+                         auto bytes = updates->asset(request.matches[1].str());
+                         if (!bytes) {
+                             response.status = statusNotFound;
+                             return;
+                         }
+                         response.set_content(std::move(*bytes), "application/octet-stream");
                      });
     }
     // One call per connection: a connection kept open for more would hold up stop() until it timed out.

@@ -17,6 +17,7 @@ class Server;
 namespace ondavel {
 
 class PrizeImages;
+class UpdateService;
 class WebMethods;
 
 // The web API over HTTP on 127.0.0.1 and a free port: form POSTs to "/api.php", each answered with the JSON reply of
@@ -37,6 +38,9 @@ public:
 
     // Hands out the prize pictures of `images`, which must outlive the server, from start() on.
     void servePrizeImages(PrizeImages& images) { _images = &images; }
+    // Answers the hot update's version query and hands out its assets, from `updates`, which must outlive the
+    // server, from start() on.
+    void serveUpdates(const UpdateService& updates) { _updates = &updates; }
     // Listens; a ProgramError when it cannot.
     void start();
     uint16_t port() const { return _port; }
@@ -53,6 +57,7 @@ private:
 
     const WebMethods& _methods;
     PrizeImages* _images = nullptr;
+    const UpdateService* _updates = nullptr;
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
     std::atomic<bool> _listenEnded = false;

@@ -79,6 +79,20 @@ TEST_F(FileSystemTest, AnArchiveIsSearchedAtThePlaceItWasMountedAs) {
     EXPECT_EQ(files.searchPaths(), (std::vector<std::string>{zip.string(), (dir / "package").string()}));
 }
 
+TEST_F(FileSystemTest, ARemountedArchiveIsReadAnewInItsPlace) {
+    put(dir / "package/a.txt", "package");
+    auto zip = makeZip(dir / "game.zip", {{"a.txt", "old"}});
+    ASSERT_TRUE(files.mountArchive(zip));
+    files.addSearchPath(dir / "package");
+    // Replaced on disk as an update replaces it: a new file renamed over the old one.
+    fs::rename(makeZip(dir / "game.zip.upd", {{"a.txt", "new"}}), zip);
+    EXPECT_EQ(files.readText("a.txt"), "old");
+    ASSERT_TRUE(files.remountArchive(zip));
+    EXPECT_EQ(files.readText("a.txt"), "new");
+    EXPECT_EQ(files.searchPaths().front(), zip.string());
+    EXPECT_FALSE(files.remountArchive(dir / "other.zip"));
+}
+
 TEST_F(FileSystemTest, ADamagedArchiveOrEntryWarnsAndGivesNothing) {
     put(dir / "not.zip", "this is no archive");
     {

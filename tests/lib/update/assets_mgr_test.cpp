@@ -396,6 +396,62 @@ TEST_F(AssetsMgrTest, EndsWithExactlyTheNewVersionWhereverItIsInterrupted) {
     }
 }
 
+TEST_F(AssetsMgrTest, ContinuesASavedUpdateWithoutFetchingWhatItHadFetched) {
+    // A first run that ends after its first asset.
+    makeMgr();
+    bool first = true;
+    mgr->setWriteHook([&](std::string_view what) { return first || !what.starts_with("download"); });
+    mgr->addEventListener(AssetsMgr::EVENT_PROGRESS, owner, [&](const AssetsEvent& event) {
+        if (event.type == AssetsMgr::TYPE_ASSETS && event.downloaded == event.size) first = false;
+    });
+    mgr->check();
+    ASSERT_TRUE(pumpUntil([&] { return !first && http.pendingCount() == 0; }));
+    {
+        std::lock_guard lock(servedMutex);
+        served.ranges.clear();
+        served.queries.clear();
+    }
+    makeMgr();
+    ASSERT_TRUE(runCheck());
+    EXPECT_EQ(installedTree(), next().installedFiles());
+    std::lock_guard lock(servedMutex);
+    // It asks about the saved version, saying which one it has, with the owner's fields kept and its own replaced.
+    ASSERT_EQ(served.queries.size(), 1u);
+    EXPECT_EQ(served.queries[0],
+              (std::map<std::string, std::string>{
+                  {"pid", "7"}, {"imei", "a b"}, {"version", "2.0"}, {"os", "ios"}, {"local", "1.0"}}));
+    EXPECT_EQ(served.ranges.size(), 3u);
+}
+
+TEST_F(AssetsMgrTest, OnIosFetchesOnlyTheAssetsOfItsProcessorForm) {
+    auto manifest = next().manifest(packageUrl());
+    manifest["assets"]["res/big.bin"]["arch"] = "arm32";
+    manifest["assets"]["res/config/texts.json"]["arch"] = "arm64";
+    const std::string text = manifest.dump();
+    publishRaw(text, sign(text), next().blobs());
+    engine.setPlatform(Platform::ios);
+    makeMgr();
+    ASSERT_TRUE(runCheck());
+    auto tree = installedTree();
+    EXPECT_FALSE(tree.contains("res/big.bin"));
+    EXPECT_TRUE(tree.contains("res/config/texts.json"));
+    EXPECT_TRUE(mgr->isSameArch({.arch = std::nullopt}));
+    EXPECT_FALSE(mgr->isSameArch({.arch = "arm"}));
+    engine.setPlatform(Platform::android);
+    EXPECT_TRUE(mgr->isSameArch({.arch = "arm"}));
+}
+
+TEST_F(AssetsMgrTest, ARoutineThatFailsIsACodeFailureAndTheUpdateStillCompletes) {
+    makeMgr();
+    mgr->codeModules().add("update_script", [] { throw ProgramError("the patch script broke"); });
+    ExpectLoggedErrors expected;
+    mgr->check();
+    ASSERT_TRUE(pumpUntil([&] { return completed(AssetsMgr::TYPE_ALL); }));
+    ASSERT_TRUE(lastFailure());
+    EXPECT_EQ(lastFailure()->type, AssetsMgr::TYPE_CODE);
+    EXPECT_EQ(installedTree(), next().installedFiles());
+}
+
 TEST_F(AssetsMgrTest, UpdateBeforeACheckIsAProgrammingError) {
     makeMgr();
     EXPECT_THROW(mgr->update(), ProgramError);

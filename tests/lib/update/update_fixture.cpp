@@ -69,8 +69,11 @@ UpdateTest::UpdateTest()
     files.addSearchPath(storage);
     files.addSearchPath(packageFolder);
     _server = std::make_unique<LocalServer>([this](httplib::Server& server) {
-        server.Get("/cdnApi.php", [this](const httplib::Request&, httplib::Response& response) {
+        server.Get("/cdnApi.php", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(servedMutex);
+            std::map<std::string, std::string> fields;
+            for (const auto& [name, value] : request.params) fields[name] = value;
+            served.queries.push_back(std::move(fields));
             if (served.signature) response.set_header("X-Manifest-Signature", *served.signature);
             response.set_content(served.manifest, "application/json");
         });

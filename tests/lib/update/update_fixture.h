@@ -96,6 +96,8 @@ protected:
         // Keys answered with an error page instead.
         std::map<std::string, int> errors;
         std::vector<std::string> ranges;
+        // The version queries' fields, one map per query.
+        std::vector<std::map<std::string, std::string>> queries;
         // Held before answering an asset, while set.
         std::function<void()> beforeAsset;
     };

@@ -48,7 +48,7 @@ TEST(DevServerProgram, WritesTheClientsSettingsPrintsReadyAndServesThem) {
     ASSERT_TRUE(settings.is_object());
     for (const auto& [key, value] : packaged.items()) {
         ASSERT_TRUE(settings.contains(key)) << key;
-        if (key != "authUrl" && key != "shopUrl" && key != "apiKey") {
+        if (key != "authUrl" && key != "shopUrl" && key != "apiKey" && key != "updateKey") {
             EXPECT_EQ(settings[key], value) << key;
         }
     }
@@ -57,6 +57,8 @@ TEST(DevServerProgram, WritesTheClientsSettingsPrintsReadyAndServesThem) {
     EXPECT_EQ(settings["shopUrl"], base);
     const std::string key = settings.value("apiKey", "");
     EXPECT_EQ(key.size(), 24u);
+    // The hot update's public key, in base64.
+    EXPECT_EQ(settings.value("updateKey", "").size(), 44u);
     // It holds the key, so only its owner may read it.
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(settingsFile).permissions() & (perms::group_all | perms::others_all),
