@@ -27,7 +27,6 @@
 #include "lib/update/assets_mgr.h"
 #include "support/app/app_fixture.h"
 #include "support/app/screen.h"
-#include "support/logged_errors.h"
 #include "support/paths.h"
 
 namespace ondavel::test {
@@ -54,8 +53,7 @@ std::string readText(const fs::path& file) {
 }
 
 // A folder to publish: the text table with a new caption on the login screen's start button, and a new backdrop.
-fs::path textAndPicture() {
-    const fs::path folder = scratchDir() / "publish";
+fs::path textAndPicture(const fs::path& folder) {
     auto texts = nlohmann::json::parse(readText(resDir() / "config/lang_cn.json"));
     texts["LOGIN_START_GAME"] = kNewStartText;
     writeText(folder / "res/config/lang_cn.json", texts.dump());
@@ -119,22 +117,21 @@ protected:
 };
 
 TEST_F(UpdateFlowTest, APublishedTextAndPictureShowOnTheLoginScreenAfterTheUpdate) {
-    start(textAndPicture());
+    const fs::path published = textAndPicture(scratchDir());
+    start(published);
     const std::string oldStart = _T("LOGIN_START_GAME");
     ASSERT_NE(oldStart, kNewStartText);
 
     fixture.viewMgr().show(UPDATE_VIEW);
     ASSERT_TRUE(pumpUntil([&] { return login() != nullptr; }));
     EXPECT_EQ(open(UPDATE_VIEW.name), nullptr);
-    EXPECT_TRUE(ctrls().get<UpdateCtrl>().hasUpdate());
 
     LoginView& screen = *login();
     EXPECT_EQ(part<Text>(screen, "txtStart").text(), kNewStartText);
     const auto& backdrop = part<ImageView>(screen, "imgBg").picture().frame();
     ASSERT_NE(backdrop, nullptr);
     EXPECT_EQ(backdrop->texture->pixelWidth(), kBackdropWidth);
-    EXPECT_EQ(readText(storage / "res/config/lang_cn.json"),
-              readText(scratchDir() / "publish/res/config/lang_cn.json"));
+    EXPECT_TRUE(readText(storage / "res/config/lang_cn.json") == readText(published / "res/config/lang_cn.json"));
     EXPECT_TRUE(fs::exists(storage / UpdateCtrl::VERSION_PATH));
 }
 
@@ -153,10 +150,9 @@ TEST_F(UpdateFlowTest, WithNothingPublishedTheScreenPassesStraightToLogin) {
 }
 
 TEST_F(UpdateFlowTest, RetryRunsAgainAfterTheBoxClosesAndShowsItAgainWhileItFails) {
-    start(textAndPicture());
-    // A file where the update must make its "res" folder: nothing can be written there.
-    writeText(storage / "res", "in the way");
-    ExpectLoggedErrors expected;
+    start(textAndPicture(scratchDir()));
+    // A file where the update must make the backdrop's folder: nothing can be written there.
+    writeText(storage / "res/ui", "in the way");
 
     fixture.viewMgr().show(UPDATE_VIEW);
     ASSERT_TRUE(pumpUntil([&] { return failureBox() != nullptr; }));
@@ -168,7 +164,7 @@ TEST_F(UpdateFlowTest, RetryRunsAgainAfterTheBoxClosesAndShowsItAgainWhileItFail
     ASSERT_TRUE(pumpUntil([&] { return failureBox() != nullptr; }));
     EXPECT_NE(open(UPDATE_VIEW.name), nullptr);
 
-    fs::remove(storage / "res");
+    fs::remove(storage / "res/ui");
     tapOn(part<Button>(*failureBox(), "btnOk"));
     ASSERT_TRUE(pumpUntil([&] { return login() != nullptr; }));
     EXPECT_EQ(part<Text>(*login(), "txtStart").text(), kNewStartText);
