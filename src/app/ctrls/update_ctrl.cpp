@@ -90,10 +90,6 @@ void UpdateCtrl::update() {
     checkUpdate();
 }
 
-void UpdateCtrl::reset() {
-    CtrlBase::reset();
-}
-
 void UpdateCtrl::checkUpdate() {
     ctrls().get<LoginCtrl>().behaviorRecord(LoginConst::Funnel::CHECK_UPDATE);
     _assetsMgr->check();

@@ -34,9 +34,6 @@ public:
 
     // Starts the check; the update screen calls it once when it is made.
     virtual void update();
-    // Keeps the engine's listeners: a patch script resets the registry in the middle of its own installation, and
-    // this update still ends by showing the login screen.
-    void reset() override;
 
     // The engine's parameters as the settings give them.
     static AssetsMgrParams engineParams();
@@ -62,7 +59,8 @@ private:
     void dropReplacedPictures();
 
     std::unique_ptr<AssetsMgr> _assetsMgr;
-    // The engine's listeners and the retries: not renewed by `reset`, gone with the controller.
+    // The engine's listeners and the retries. A reset leaves them: the patch script resets the registry in the
+    // middle of its own installation, and this update still ends by showing the login screen.
     Lifetime _flow;
     bool _hasUpdate = false;
 };

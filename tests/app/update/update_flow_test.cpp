@@ -12,6 +12,7 @@
 
 #include "app/ctrls/update_ctrl.h"
 #include "app/startup/search_order.h"
+#include "app/views/component/edit_box_defaults.h"
 #include "app/views/login/login_view.h"
 #include "app/views/update/update_view.h"
 #include "app/views/update/update_view_name.h"
@@ -133,6 +134,8 @@ TEST_F(UpdateFlowTest, APublishedTextAndPictureShowOnTheLoginScreenAfterTheUpdat
     EXPECT_EQ(backdrop->texture->pixelWidth(), kBackdropWidth);
     EXPECT_TRUE(readText(storage / "res/config/lang_cn.json") == readText(published / "res/config/lang_cn.json"));
     EXPECT_TRUE(fs::exists(storage / UpdateCtrl::VERSION_PATH));
+    // The manifest named the patch script, which ran in the installation.
+    EXPECT_EQ(fixture.app().runState<EditBoxDefaults>().background, "common/box_12_bg.png");
 }
 
 TEST_F(UpdateFlowTest, WithNothingPublishedTheScreenPassesStraightToLogin) {
