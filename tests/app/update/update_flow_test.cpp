@@ -174,6 +174,37 @@ TEST_F(UpdateFlowTest, RetryRunsAgainAfterTheBoxClosesAndShowsItAgainWhileItFail
     EXPECT_EQ(failureBox(), nullptr);
 }
 
+TEST_F(UpdateFlowTest, AnUnpackingFailureUnpacksAgainOnRetry) {
+    start(textAndPicture(scratchDir()));
+    fixture.viewMgr().show(UPDATE_VIEW);
+    // The bundle goes missing as the unpacking begins; its bytes come back before the last retry.
+    std::optional<fs::path> bundle;
+    std::string bytes;
+    Lifetime owner;
+    ctrls().get<UpdateCtrl>().assetsMgr().addEventListener(
+        AssetsMgr::EVENT_COMPLETE, owner, [&](const AssetsEvent& event) {
+            if (event.type != AssetsMgr::TYPE_UNZIP || bundle) return;
+            for (const auto& entry : fs::directory_iterator(storage))
+                if (entry.path().filename().string().starts_with("patch_") && entry.path().extension() == ".dat")
+                    bundle = entry.path();
+            ASSERT_TRUE(bundle);
+            bytes = readText(*bundle);
+            fs::remove(*bundle);
+        });
+    ASSERT_TRUE(pumpUntil([&] { return failureBox() != nullptr; }));
+    EXPECT_EQ(failureText(), _T("UPDATE_DECOMPRESS_FAIL"));
+
+    // Unpacking again fails within the retry itself: the box comes back all the same.
+    tapOn(part<Button>(*failureBox(), "btnOk"));
+    ASSERT_TRUE(pumpUntil([&] { return failureBox() != nullptr; }));
+    EXPECT_EQ(failureText(), _T("UPDATE_DECOMPRESS_FAIL"));
+
+    writeText(*bundle, bytes);
+    tapOn(part<Button>(*failureBox(), "btnOk"));
+    ASSERT_TRUE(pumpUntil([&] { return login() != nullptr; }));
+    EXPECT_EQ(part<Text>(*login(), "txtStart").text(), kNewStartText);
+}
+
 // The box of each kind of failure, and its Exit.
 TEST(UpdateFailureBoxTest, EachFailureNamesItsKindAndExitLeavesTheGame) {
     AppFixture fixture;
