@@ -125,8 +125,4 @@ void UpdateView::showPercent(float percent) {
     _spark->setPosition(_bar->percent() * BAR_SIZE.width / 100, BAR_SIZE.height / 2);
 }
 
-void UpdateView::onExit() {
-    ViewBase::onExit();
-}
-
 }  // namespace ondavel

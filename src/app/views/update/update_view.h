@@ -43,9 +43,6 @@ public:
     const ParticleSystem& spark() const { return *_spark; }
     const Text& title() const { return *_title; }
 
-protected:
-    void onExit() override;
-
 private:
     void onProgress();
     // Fills the bar to `percent` and moves the spark to its head.
