@@ -91,14 +91,14 @@ std::optional<std::string> UpdateService::version() const {
 UpdateService::Answer UpdateService::answer(std::string_view asked, std::optional<std::string_view> installed) const {
     {
         std::lock_guard lock(_mutex);
-        if (_version) return signed_(_manifest);
+        if (_version) return signAnswer(_manifest);
     }
     // Nothing published: the client is told that what it has is the newest.
     Json current = {{"version", installed.value_or(asked)}, {"packageUrl", ""}, {"assets", Json::object()}};
-    return signed_(current.dump());
+    return signAnswer(current.dump());
 }
 
-UpdateService::Answer UpdateService::signed_(std::string body) const {
+UpdateService::Answer UpdateService::signAnswer(std::string body) const {
     auto signature = base64Encode(_keys.sign(body));
     return {.body = std::move(body), .signature = std::move(signature)};
 }

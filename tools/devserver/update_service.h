@@ -48,7 +48,7 @@ public:
     void writeKeyInto(const std::filesystem::path& settingsFile) const;
 
 private:
-    Answer signed_(std::string body) const;
+    Answer signAnswer(std::string body) const;
 
     Ed25519Keys _keys;
     mutable std::mutex _mutex;

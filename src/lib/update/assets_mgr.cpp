@@ -74,7 +74,6 @@ struct AssetsMgr::State {
     std::optional<VersionManifest> remote;
     bool savedLoaded = false;
     std::vector<std::string> updateList;
-    std::vector<std::string> removals;
     std::map<std::string, AssetInfo> removalInfo;
     int updateCount = 0;
     std::int64_t updateSize = 0;
@@ -164,7 +163,6 @@ struct AssetsMgr::State {
         remote.reset();
         savedLoaded = false;
         updateList.clear();
-        removals.clear();
         removalInfo.clear();
         updateCount = updatedCount = 0;
         updateSize = updatedSize = 0;
