@@ -79,6 +79,10 @@ foreach(script IN LISTS scripts)
     ondavel_asset(${file} ${script} copy ${script} --out ${ONDAVEL_RES}/${file})
 endforeach()
 
+# The installed version of the downloadable content until a hot update installs another, at the top of res/.
+ondavel_asset(version.manifest ${ONDAVEL_ASSETS}/version.manifest copy ${ONDAVEL_ASSETS}/version.manifest --json
+              --out ${ONDAVEL_RES}/version.manifest)
+
 # Sounds: each recipe makes an mp3 for the desktops, an ogg for Android and an m4a for iOS.
 file(GLOB sounds CONFIGURE_DEPENDS ${ONDAVEL_ASSETS}/sounds/*.sound)
 foreach(recipe IN LISTS sounds)

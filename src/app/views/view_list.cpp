@@ -121,6 +121,9 @@
 #include "app/views/super_vip/super_vip_concat.h"
 #include "app/views/super_vip/super_vip_sample.h"
 #include "app/views/super_vip/super_vip_view.h"
+#include "app/views/update/update_samples.h"
+#include "app/views/update/update_view.h"
+#include "app/views/update/update_view_name.h"
 #include "app/views/view_table.h"
 #include "app/views/vip_room/vip_room_sample.h"
 #include "app/views/vip_room/vip_room_view.h"
@@ -241,6 +244,8 @@ void registerViews(ViewTable& table) {
     table.add<ExchangeRecordsView>(EXCHANGE_RECORDS_VIEW).gallery(exchangeRecordsSample);
     // The treasure hunt.
     table.add<FundView>(FUND_VIEW).gallery(fundSample);
+    // The update screen.
+    table.add<UpdateView>(UPDATE_VIEW).gallery(updateSample);
 }
 
 }  // namespace ondavel

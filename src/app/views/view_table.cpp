@@ -25,6 +25,13 @@ std::unique_ptr<ViewBase> ViewTable::create(std::string_view name, std::type_ind
     return build(found, name, data);
 }
 
+bool ViewTable::restore(std::string_view name, const ViewTable& shipped) {
+    auto it = shipped._entries.find(name);
+    if (it == shipped._entries.end()) return false;
+    _entries.insert_or_assign(std::string(name), it->second);
+    return true;
+}
+
 std::unique_ptr<ViewBase> ViewTable::createDefault(std::string_view name) const {
     return build(entry(name), name, nullptr);
 }

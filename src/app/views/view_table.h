@@ -83,6 +83,9 @@ public:
         if (auto it = _entries.find(name); it != _entries.end()) _entries.erase(it);
     }
 
+    // Makes `name` build what `shipped` builds under it; false, leaving the entry as it was, when `shipped` lacks it.
+    bool restore(std::string_view name, const ViewTable& shipped);
+
     bool contains(std::string_view name) const { return _entries.find(name) != _entries.end(); }
     // Builds the view of `name` and runs its onCreate; a name missing from the table is a programming error.
     template <class Params>

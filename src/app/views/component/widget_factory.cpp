@@ -1,5 +1,7 @@
 #include "app/views/component/widget_factory.h"
 
+#include "app/app.h"
+#include "app/views/component/edit_box_defaults.h"
 #include "engine/core/error.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
@@ -37,7 +39,9 @@ std::unique_ptr<ImageView> WidgetFactory::image(const ImageParams& params) {
 
 std::unique_ptr<EditBox> WidgetFactory::newEditBox(const EditBoxParams& params) {
     auto box = make<EditBox>(params.size);
-    if (!params.background.empty()) box->setBackground(params.background);
+    const std::string& background =
+        params.background.empty() && App::exists() ? app().runState<EditBoxDefaults>().background : params.background;
+    if (!background.empty()) box->setBackground(background);
     box->setFont(params.fontName.empty() ? DEFAULT_FONT_NAME : params.fontName);
     box->setFontSize(params.fontSize);
     box->setTextColor(params.fontColor);
