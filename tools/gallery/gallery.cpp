@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "app/app.h"
+#include "app/gallery/component_samples.h"
+#include "app/gallery/component_stage_view.h"
 #include "app/gallery/gallery_stage.h"
 #include "app/gallery/view_inspector.h"
 #include "app/startup/client.h"
@@ -99,6 +101,54 @@ std::vector<std::string> Gallery::shoot(const std::string& name, GalleryPage& pa
         if (ViewBase* shown = view.get()) guarded("gallery tab", [&] { tab.show(*shown); });
         take(fmt::format("{}.{}", name, tab.name));
     }
+    _server = nullptr;
+    return faults;
+}
+
+std::vector<std::string> Gallery::componentNames() const {
+    std::vector<std::string> names;
+    for (const auto& sample : componentSampleList().all()) names.push_back(sample.name);
+    return names;
+}
+
+std::vector<std::string> Gallery::shootComponent(const std::string& name, GalleryPage& page) {
+    const ComponentSamples::Sample* sample = componentSampleList().find(name);
+    if (!sample) return {fmt::format("{}: no such component sample", name)};
+    takeErrors();
+    _clock = std::make_shared<ManualClock>();
+    DevServer server(
+        {.settingsFile = storagePath(_dataDir) / "res" / "global.json", .resourceDir = _packageRoot / "res"}, *_clock);
+    server.start();
+    _server = &server;
+    Client client({.packageRoot = _packageRoot, .dataDir = _dataDir, .clock = _clock});
+    step();
+    viewMgr().closeAll();
+    step();
+
+    // A component is shown alone over the backdrop of a window of its own, which the inspector looks over as a view.
+    Ref<ViewBase> view;
+    guarded("gallery", [&] {
+        auto& stage = static_cast<ComponentStageView&>(
+            viewMgr().showBuilt("COMPONENT_STAGE", [] { return std::make_unique<ComponentStageView>(); }));
+        view = &stage;
+        sample->build(stage.stage());
+    });
+    for (double waited = 0; waited < sample->shotAfter; waited += FRAME_SECONDS) step();
+    settle(view.get());
+    std::vector<std::string> found = takeErrors();
+    const ViewInspector inspector(pkgMgr().texts(), Rect{0, 0, DESIGN_SIZE.width, DESIGN_SIZE.height});
+    if (ViewBase* shown = view.get()) {
+        for (auto& fault : inspector.inspect(*shown)) found.push_back(std::move(fault));
+    } else {
+        found.push_back("the sample's window did not open, or closed itself");
+    }
+    const std::string file = fmt::format("components/{}.png", name);
+    std::error_code ignored;
+    std::filesystem::create_directories(_out / "components", ignored);
+    if (!writeShot((_out / file).string())) found.push_back("the shot could not be written");
+    std::vector<std::string> faults;
+    for (const auto& fault : found) faults.push_back(fmt::format("components/{}: {}", name, fault));
+    page.addComponent({name, file, found});
     _server = nullptr;
     return faults;
 }

@@ -36,6 +36,11 @@ public:
     std::vector<std::string> viewNames();
     // Shoots `name` and its tabs, adding them to `page`; the faults found, each starting with the shot's name.
     std::vector<std::string> shoot(const std::string& name, GalleryPage& page);
+    // Every component sample's name.
+    std::vector<std::string> componentNames() const;
+    // Shoots the component sample `name` into components/<name>.png, adding it to the page's components; the faults
+    // found, as for a view.
+    std::vector<std::string> shootComponent(const std::string& name, GalleryPage& page);
 
 private:
     void settle(ViewBase* view);

@@ -35,14 +35,23 @@ figcaption { font-weight: bold; margin-top: 6px; } .fault { color: #ff8a80; font
 <h1>Every window</h1>
 <main>
 )";
-    for (const Shot& shot : _shots) {
-        html += fmt::format(
-            "<figure id=\"{0}\"><a href=\"{1}\"><img src=\"{1}\" alt=\"{0}\"></a><figcaption>{0}</figcaption>",
-            escaped(shot.name), escaped(shot.file));
-        for (const auto& fault : shot.faults) html += fmt::format("<div class=\"fault\">{}</div>", escaped(fault));
-        html += "</figure>\n";
+    auto figures = [&html](const std::vector<Shot>& shots) {
+        for (const Shot& shot : shots) {
+            html += fmt::format(
+                "<figure id=\"{0}\"><a href=\"{1}\"><img src=\"{1}\" alt=\"{0}\"></a><figcaption>{0}</figcaption>",
+                escaped(shot.name), escaped(shot.file));
+            for (const auto& fault : shot.faults) html += fmt::format("<div class=\"fault\">{}</div>", escaped(fault));
+            html += "</figure>\n";
+        }
+    };
+    figures(_shots);
+    html += "</main>\n";
+    if (!_components.empty()) {
+        html += "<h1 id=\"components\">Components</h1>\n<main>\n";
+        figures(_components);
+        html += "</main>\n";
     }
-    html += "</main></body></html>\n";
+    html += "</body></html>\n";
     return replaceFile(file, html);
 }
 

@@ -1,6 +1,7 @@
 // Shoots every registered window into a folder (build/gallery beside the build's own folder unless told otherwise):
-// <VIEW_NAME>.png, <VIEW_NAME>.<tab>.png for further tabs, and index.html, a page of them all. Exits 1, listing
-// them, when a window logs an error or shows something plainly wrong (see ViewInspector).
+// <VIEW_NAME>.png, <VIEW_NAME>.<tab>.png for further tabs, components/<name>.png for each component sample, and
+// index.html, a page of them all. Exits 1, listing them, when a window logs an error or shows something plainly
+// wrong (see ViewInspector).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -24,6 +25,8 @@ int shootAll(int argc, char** argv) {
     cli.add_option("--out", out, "Folder for the shots and index.html")->capture_default_str();
     std::vector<std::string> only;
     cli.add_option("--view", only, "Shoot only these views");
+    std::vector<std::string> onlyComponents;
+    cli.add_option("--component", onlyComponents, "Shoot only these component samples (components/<name>.png)");
     CLI11_PARSE(cli, argc, argv);
 
     int status = 0;
@@ -32,15 +35,24 @@ int shootAll(int argc, char** argv) {
         fs::create_directories(out);
         for (const auto& entry : fs::directory_iterator(out))
             if (entry.path().extension() == ".png") fs::remove(entry.path());
+        if (fs::is_directory(fs::path(out) / "components"))
+            for (const auto& entry : fs::directory_iterator(fs::path(out) / "components"))
+                if (entry.path().extension() == ".png") fs::remove(entry.path());
         ondavel::Gallery gallery(packageRoot, data, out);
         ondavel::GalleryPage page;
-        const std::vector<std::string> names = only.empty() ? gallery.viewNames() : only;
+        // Naming some views or components shoots those alone.
+        const bool all = only.empty() && onlyComponents.empty();
+        const std::vector<std::string> names = all ? gallery.viewNames() : only;
+        const std::vector<std::string> components = all ? gallery.componentNames() : onlyComponents;
         std::vector<std::string> faults;
         for (const auto& name : names)
             for (auto& fault : gallery.shoot(name, page)) faults.push_back(std::move(fault));
+        for (const auto& name : components)
+            for (auto& fault : gallery.shootComponent(name, page)) faults.push_back(std::move(fault));
         if (!page.write(fs::path(out) / "index.html")) faults.emplace_back("index.html could not be written");
         for (const auto& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
-        std::printf("%zu windows shot into %s, %zu faults\n", names.size(), out.c_str(), faults.size());
+        std::printf("%zu windows and %zu components shot into %s, %zu faults\n", names.size(), components.size(),
+                    out.c_str(), faults.size());
         status = faults.empty() ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ondavel-gallery: %s\n", e.what());
