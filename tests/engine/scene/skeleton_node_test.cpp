@@ -100,7 +100,7 @@ TEST_F(SkeletonNodeTest, ScaleMultipliesPositionsButNotAngles) {
     auto data = arm(2);
     EXPECT_FLOAT_EQ(data->bones()[1].position.x, 20);
     EXPECT_FLOAT_EQ(data->bones()[1].rotation, 5);
-    EXPECT_FLOAT_EQ(data->animations()[0].bones[1].keys[1].b, 40);
+    EXPECT_FLOAT_EQ(data->findAnimation("wave")->bones[1].keys[1].b, 40);  // the move, after the turn
 }
 
 TEST_F(SkeletonNodeTest, ALoopReportsEachCompletionAndEachKeyedEventOnce) {

@@ -126,6 +126,7 @@ std::string_view AnimationSp::slotAnimation(int slot) const {
 
 void AnimationSp::onExit() {
     SkeletonNode::onExit();
+    if (!App::exists()) return;  // the stage outlived the application, and its cache with it
     app().animMgr().removeCall(lifetime());
     if (_retains == 0) giveBackSkeleton();
 }

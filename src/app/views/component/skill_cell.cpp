@@ -10,11 +10,11 @@
 #include "app/models/role_play/map_player.h"
 #include "app/models/role_play/role_skill.h"
 #include "app/models/role_play/skill_owner.h"
+#include "app/views/component/custom_cd.h"
 #include "app/views/component/tip_params.h"
 #include "app/views/component/widget_factory.h"
 #include "engine/core/error.h"
 #include "engine/scene/clipping_node.h"
-#include "engine/scene/radial_progress.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
@@ -51,12 +51,7 @@ SkillCell::SkillCell(Widget& panel, RoleSkill* skill, MapModel& map) : _panel(pa
     _icon = static_cast<Sprite*>(&clip->add(std::move(moved)));
     panel.add(std::move(clip), -1);
 
-    auto overlay = make<RadialProgress>(mask.frame());
-    overlay->setAnchor(mask.anchor());
-    overlay->setPosition(mask.position());
-    overlay->setScale(mask.scaleX(), mask.scaleY());
-    mask.setVisible(false);
-    _overlay = &panel.add(std::move(overlay), kOverlayZ);
+    _overlay = &CustomCD::create({.parent = &panel, .maskSp = &mask, .zorder = kOverlayZ});
 
     auto label = WidgetFactory::label({.text = "",
                                        .font = WidgetFactory::DEFAULT_FONT_NAME,

@@ -9,7 +9,7 @@ namespace ondavel {
 
 class ClippingNode;
 class MapModel;
-class RadialProgress;
+class CustomCD;
 class RoleSkill;
 class Sprite;
 class Text;
@@ -40,7 +40,7 @@ public:
     bool forceEnabled() const { return _forceEnabled; }
     bool showingPublicCd() const { return _publicCd; }
     Widget& panel() const { return _panel; }
-    RadialProgress& overlay() const { return *_overlay; }
+    CustomCD& overlay() const { return *_overlay; }
     Text& countdown() const { return *_label; }
     Sprite& icon() const { return *_icon; }
 
@@ -57,7 +57,7 @@ private:
     RoleSkill* _skill;
     MapModel& _map;
     Sprite* _icon = nullptr;
-    RadialProgress* _overlay = nullptr;
+    CustomCD* _overlay = nullptr;
     Text* _label = nullptr;
     bool _counting = false;
     bool _enabled = true;
