@@ -61,7 +61,7 @@ CharacterSprite::CharacterSprite(int spriteId) : _row(rowOf(spriteId)), _animSca
 CharacterSprite::~CharacterSprite() = default;
 
 std::unique_ptr<Node> CharacterSprite::createShadow() {
-    auto shadow = make<Sprite>(resPath::getUIImage(kShadowImage));
+    auto shadow = make<Sprite>(resPath::getUIFrame(kShadowImage));
     shadow->setAnchor({0.5f, 0.5f});
     return shadow;
 }
@@ -102,7 +102,8 @@ void CharacterSprite::play(std::string_view animName, double angle, int times, b
     if (_face) _face->setVisible(false);
     stop();
     _times = times;
-    face->setAnimation(0, animName, _times <= 0);
+    // Several plays loop until the last one completes (see onComplete); one play holds its last pose.
+    face->setAnimation(0, animName, _times != 1);
     face->setVisible(true);
     _action = std::string(animName);
     _direction = dir;

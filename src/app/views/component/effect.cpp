@@ -61,7 +61,8 @@ void Effect::play(std::optional<double> angle, std::string_view animName, std::o
     if (name == _playing && (!times || *times == _times)) return;
     if (!_playing.empty()) clearTracks();
     if (times) _times = *times;
-    setAnimation(0, name, _times <= 0);
+    // A count of several plays loops until the last one completes; one play holds its last pose.
+    setAnimation(0, name, _times != 1);
     _playing = name;
 }
 
