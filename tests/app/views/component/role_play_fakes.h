@@ -143,3 +143,24 @@ public:
 };
 
 }  // namespace ondavel::test
+
+#include "app/views/component/notify_layer.h"
+#include "app/views/component/tip.h"
+#include "lib/rich_text/html_label.h"
+#include "app/views/view_mgr.h"
+
+namespace ondavel::test {
+
+// The floating tips on screen, with where each stands.
+struct ShownTip {
+    std::string text;
+    Vec2 position;
+};
+inline std::vector<ShownTip> shownTips(ViewMgr& viewMgr) {
+    std::vector<ShownTip> tips;
+    for (const auto& child : viewMgr.notifyLayer().children())
+        if (auto* tip = dynamic_cast<Tip*>(child.get())) tips.push_back({tip->label().getString(), tip->position()});
+    return tips;
+}
+
+}  // namespace ondavel::test
