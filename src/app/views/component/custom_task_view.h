@@ -20,7 +20,7 @@ class Text;
 // tab on its left folds the panel away and back.
 class CustomTaskView : public ViewBase {
 public:
-    static constexpr const char* UI_FILE = "task_tips_view";
+    static constexpr const char* UI_FILE = "ui/task_tips_view.csb";
     static constexpr Vec2 kRewardPosition{142, 43};
     static constexpr float kRewardScale = 60.0f / 76.0f;
     static constexpr Vec2 kCompanionPosition{-80, 0};
