@@ -41,7 +41,8 @@ CustomTaskView::CustomTaskView(TaskModel& tasks, MapModel& map, MapCtrl& mapCtrl
     reward.setPosition(kRewardPosition);
     reward.setSize(kRewardSize);
     reward.setScale(kRewardScale);
-    reward.setZOrder(-1);
+    // Over the reward's slot, under nothing else the tracker shows there.
+    reward.setZOrder(1);
     _reward = &reward;
     const std::string skeleton = std::string(CharacterSprite::kRoleFolder) + std::string(kCompanion);
     auto& companion = add<AnimationSp>(AnimationSpParams{.skel = skeleton + ".skel", .atlas = skeleton + ".atlas"});

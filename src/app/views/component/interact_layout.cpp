@@ -51,7 +51,8 @@ Widget& InteractLayout::makeButton(int index) {
     auto& icon = button.add<Sprite>();
     icon.setAnchor({0.5f, 0.5f});
     icon.setPosition(kButtonSize.width / 2, kButtonSize.height / 2);
-    auto& frame = button.add<Sprite>(kButtonFrame);
+    // The round plate goes under the picture, which would not show through it.
+    auto& frame = button.add(make<Sprite>(kButtonFrame), -1);
     frame.setAnchor({0.5f, 0.5f});
     frame.setPosition(kButtonSize.width / 2, kButtonSize.height / 2);
     _buttons[static_cast<size_t>(index - 1)] = &button;

@@ -41,13 +41,16 @@ SkillCell::SkillCell(Widget& panel, RoleSkill* skill, MapModel& map) : _panel(pa
     Sprite& mask = needSprite(panel, "spMask");
     Sprite& icon = needSprite(panel, "spIcon");
 
-    auto clip = make<ClippingNode>(make<Sprite>(kMaskFrame));
+    auto stencil = make<Sprite>(kMaskFrame);
+    stencil->setAnchor({0.5f, 0.5f});
+    auto clip = make<ClippingNode>(std::move(stencil));
     clip->setSize(kMaskSize);
     clip->setAnchor({0, 0});
     clip->setPosition(kMaskPosition);
     clip->setAlphaThreshold(0);
     auto moved = icon.detach();
     moved->setPosition(0, 0);
+    moved->setAnchor({0.5f, 0.5f});
     _icon = static_cast<Sprite*>(&clip->add(std::move(moved)));
     panel.add(std::move(clip), -1);
 
@@ -71,6 +74,7 @@ SkillCell::SkillCell(Widget& panel, RoleSkill* skill, MapModel& map) : _panel(pa
         });
     } else {
         panel.setTouchEnabled(false);
+        _icon->setVisible(false);
         _overlay->setPercentage(100);
         _overlay->setVisible(true);
     }
