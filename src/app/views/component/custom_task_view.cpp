@@ -46,7 +46,9 @@ CustomTaskView::CustomTaskView(TaskModel& tasks, MapModel& map, MapCtrl& mapCtrl
     _reward = &reward;
     const std::string skeleton = std::string(CharacterSprite::kRoleFolder) + std::string(kCompanion);
     auto& companion = add<AnimationSp>(AnimationSpParams{.skel = skeleton + ".skel", .atlas = skeleton + ".atlas"});
-    companion.setPosition(kCompanionPosition);
+    // Beside the layout's lower-left corner, wherever the view has put the layout.
+    const Rect layout = getUINode() ? getUINode()->boundingBox() : Rect{};
+    companion.setPosition(Vec2{layout.x, layout.y} + kCompanionPosition);
     companion.setAnimation(0, "stand", true);
     _companion = &companion;
     redraw();

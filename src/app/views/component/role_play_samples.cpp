@@ -175,9 +175,10 @@ void skillNodeSample(Node& parent) {
         cell.setSize(85, 85);
         cell.setAnchor({0.5f, 0.5f});
         cell.setPosition(cells[i - 1]);
-        auto& bg = cell.add<Sprite>("common/skill_bg.png");
-        bg.setAnchor({0.5f, 0.5f});
-        bg.setPosition(42.5f, 42.5f);
+        auto& ring = cell.add(make<Sprite>("fight/attack_frame.png"), 2);
+        ring.setAnchor({0.5f, 0.5f});
+        ring.setPosition(42.5f, 42.5f);
+        ring.setScale(0.62f);
         auto& mask = cell.add<Sprite>("fight/skill_shade.png");
         mask.setName("spMask");
         mask.setAnchor({0.5f, 0.5f});
