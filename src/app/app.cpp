@@ -8,10 +8,10 @@
 #include "engine/engine.h"
 #include "engine/io/file_system.h"
 #include "engine/io/secure_preferences.h"
-#include "lib/loader/skeleton_files.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/widget.h"
 #include "lib/http/http_client.h"
+#include "lib/loader/skeleton_files.h"
 
 namespace ondavel {
 namespace {

@@ -1,7 +1,6 @@
 #include "engine/scene/skeleton_data.h"
 
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 namespace ondavel {
@@ -65,7 +64,8 @@ std::optional<SkeletonData> SkeletonData::parse(std::string_view source, float s
             const std::string parent = text(entry, "parent");
             if (!parent.empty()) {
                 bone.parent = data.boneIndex(parent);
-                if (bone.parent < 0) throw BadSkeleton{fmt::format("bone '{}': no earlier bone '{}'", bone.name, parent)};
+                if (bone.parent < 0)
+                    throw BadSkeleton{fmt::format("bone '{}': no earlier bone '{}'", bone.name, parent)};
             }
             bone.position = Vec2{number(entry, "x", 0), number(entry, "y", 0)} * scale;
             bone.rotation = number(entry, "rotation", 0);

@@ -64,7 +64,8 @@ void SkeletonNode::setAnimation(int track, std::string_view name, bool loop) {
         logWarning("SkeletonNode: no animation '{}'", name);
         return;
     }
-    if (_tracks.contains(track)) queue({.kind = SkeletonEventKind::end, .track = track, .loopCount = _tracks[track].loops});
+    if (_tracks.contains(track))
+        queue({.kind = SkeletonEventKind::end, .track = track, .loopCount = _tracks[track].loops});
     _tracks[track] = Track{.animation = animation, .loop = loop};
     queue({.kind = SkeletonEventKind::start, .track = track});
 }

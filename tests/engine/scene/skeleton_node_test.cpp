@@ -31,8 +31,8 @@ class SkeletonNodeTest : public ::testing::Test {
 protected:
     SkeletonNode& node() {
         auto& n = engine.stage().add<SkeletonNode>(arm());
-        for (auto kind : {SkeletonEventKind::start, SkeletonEventKind::end, SkeletonEventKind::complete,
-                          SkeletonEventKind::event})
+        for (auto kind :
+             {SkeletonEventKind::start, SkeletonEventKind::end, SkeletonEventKind::complete, SkeletonEventKind::event})
             n.setListener(kind, [this](const SkeletonEvent& e) { events.push_back(e); });
         return n;
     }

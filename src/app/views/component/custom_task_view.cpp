@@ -140,8 +140,8 @@ void CustomTaskView::onGo() {
         return;
     }
     const MapPlayer& player = _map.getCtrlPlayer();
-    const bool near = std::abs(player.getX() - place->x) < kReachDistance &&
-                      std::abs(player.getY() - place->y) < kReachDistance;
+    const bool near =
+        std::abs(player.getX() - place->x) < kReachDistance && std::abs(player.getY() - place->y) < kReachDistance;
     if (near && _map.getSceneId() == place->scene) {
         viewMgr().showTip({.text = _T("TASK_REACH")});
         return;

@@ -81,7 +81,8 @@ void Effect::onComplete(const AnimationSpEvent& event) {
 void Effect::onKeyed(const AnimationSpEvent& event) {
     if (event.name != kSoundEvent) return;
     engine().audio().stopEffect(_sound);
-    _sound = _row.sound > 0 ? engine().audio().playEffect(resPath::getSound(std::to_string(_row.sound))) : EffectId::none;
+    _sound =
+        _row.sound > 0 ? engine().audio().playEffect(resPath::getSound(std::to_string(_row.sound))) : EffectId::none;
 }
 
 }  // namespace ondavel

@@ -79,8 +79,8 @@ void warFogSample(Node& parent) {
     }
     auto& fog = parent.add<WarFog>();
     std::vector<int> visited(140, 0);
-    for (const auto& [row, col] : {std::pair{2, 2}, {3, 2}, {3, 3}, {4, 3}, {5, 4}, {5, 5}, {6, 5}, {6, 6}, {7, 7},
-                                  {8, 7}, {8, 8}, {9, 8}})
+    for (const auto& [row, col] :
+         {std::pair{2, 2}, {3, 2}, {3, 3}, {4, 3}, {5, 4}, {5, 5}, {6, 5}, {6, 6}, {7, 7}, {8, 7}, {8, 8}, {9, 8}})
         visited[static_cast<size_t>((row - 1) * 10 + col - 1)] = 1;
     fog.genFullMap(visited);
     Ref<WarFog> ref(fog);
@@ -104,8 +104,8 @@ void animationSpSample(Node& parent) {
     for (const Turtle& t : {Turtle{{220, 380}, 1.3f, "move", "move"}, Turtle{{560, 420}, 0.9f, "move", "move"},
                             Turtle{{840, 360}, 1.1f, "stand", "stand"}, Turtle{{330, 150}, 1.0f, "attack", "attack"},
                             Turtle{{700, 150}, 1.2f, "die", "die"}}) {
-        auto& turtle =
-            parent.add<AnimationSp>(AnimationSpParams{.skel = "anim/role/turtle_3.skel", .atlas = "anim/role/turtle_3.atlas"});
+        auto& turtle = parent.add<AnimationSp>(
+            AnimationSpParams{.skel = "anim/role/turtle_3.skel", .atlas = "anim/role/turtle_3.atlas"});
         turtle.setPosition(t.at);
         turtle.setScale(t.scale);
         turtle.setAnimation(0, t.action, std::string_view(t.action) != "die");
@@ -251,8 +251,8 @@ void headFrameSample(Node& parent) {
 // The interaction panel of a character that talks and gives a quest.
 void interactLayoutSample(Node& parent) {
     auto& back = holder(parent);
-    auto& panel = parent.add<InteractLayout>(InteractLayoutParams{.pos = {387, 163}}, back.tasks, back.map,
-                                              InteractWindows{});
+    auto& panel =
+        parent.add<InteractLayout>(InteractLayoutParams{.pos = {387, 163}}, back.tasks, back.map, InteractWindows{});
     panel.setData(&back.npc);
     caption(parent, "老船长", {553, 150});
 }
@@ -272,7 +272,8 @@ void weatherMapSample(Node& parent) {
     auto& dial = parent.add<Node>();
     dial.setPosition(512, 300);
     dial.setScale(2);
-    for (const auto& [name, frame] : {std::pair{"imgDayBg", "fight/dial_day.png"}, {"imgNightBg", "fight/dial_night.png"}}) {
+    for (const auto& [name, frame] :
+         {std::pair{"imgDayBg", "fight/dial_day.png"}, {"imgNightBg", "fight/dial_night.png"}}) {
         auto& face = dial.add<ImageView>(frame);
         face.setName(name);
         face.setAnchor({0.5f, 0.5f});

@@ -20,9 +20,8 @@ SkillNode::SkillNode(Node& panel, const WidgetLookup& lookup, MapModel& map)
       _ring(needWidget<Node>(lookup, "imgBigCircle", "SkillNode")),
       _frame(needWidget<Node>(lookup, "imgAttack", "SkillNode")),
       _pressed(needWidget<Node>(lookup, "imgPressed", "SkillNode")) {
-    _map.EVENT_ENABLE_SKILL.connect(_lifetime, [this](const SkillEnable& e) {
-        setEnabled(e.enabled, e.isContainNormal, e.isContainSkill);
-    });
+    _map.EVENT_ENABLE_SKILL.connect(
+        _lifetime, [this](const SkillEnable& e) { setEnabled(e.enabled, e.isContainNormal, e.isContainSkill); });
     _map.EVENT_USE_SKILL_RESULT.connect(_lifetime, [this](int skillId) { onUseResult(skillId); });
     _frame.setVisible(true);
     _pressed.setVisible(false);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/views/component/widget_lookup.h"
 #include "app/views/component/skill_cell.h"
+#include "app/views/component/widget_lookup.h"
 #include "engine/core/lifetime.h"
 
 namespace ondavel {

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(AnimationSpTest, GivesItsSkeletonBackExactlyOnceInAnyOrder) {
-    using Step = std::function<void(Node& root, std::unique_ptr<AnimationSp>& own, AnimationSp*& node)>;
+    using Step = std::function<void(Node & root, std::unique_ptr<AnimationSp> & own, AnimationSp * &node)>;
     const Step add = [](Node& root, std::unique_ptr<AnimationSp>& own, AnimationSp*& node) {
         node = &root.add(std::move(own));
     };

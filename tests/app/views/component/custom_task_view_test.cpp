@@ -39,9 +39,7 @@ protected:
     CustomTaskView& view() {
         return app.root().add<CustomTaskView>(tasks, map, ctrl, [](int) { return std::string("gold"); });
     }
-    static void tapOn(Node& node) {
-        test::tap(node.toWorld({node.size().width / 2, node.size().height / 2}));
-    }
+    static void tapOn(Node& node) { test::tap(node.toWorld({node.size().width / 2, node.size().height / 2})); }
     std::string text(CustomTaskView& v, const char* name) { return v.needUIChild<Text>(name).text(); }
 
     test::AppFixture app;

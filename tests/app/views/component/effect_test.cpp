@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/logged_errors.h"
 #include "app/views/component/skeletal_fixture.h"
+#include "support/logged_errors.h"
 
 namespace ondavel {
 namespace {
@@ -45,8 +45,7 @@ TEST_F(EffectTest, AnEffectTurnedToAnAngleFacesItClockwiseAsNodesTurn) {
 TEST_F(EffectTest, ACountedEffectCallsBackOnceAfterItsLastPlayAndRemovesItself) {
     int calls = 0;
     auto& parent = fx.app.root().add<Node>();
-    auto& effect = parent.add<Effect>(
-        EffectParams{.effectId = 8, .callback = [&] { ++calls; }, .autoRemove = true});
+    auto& effect = parent.add<Effect>(EffectParams{.effectId = 8, .callback = [&] { ++calls; }, .autoRemove = true});
     effect.play();
     fx.run(0.6);
     EXPECT_EQ(calls, 0);

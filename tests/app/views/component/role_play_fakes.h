@@ -41,7 +41,8 @@ public:
 
 class FakeSkill : public RoleSkill {
 public:
-    FakeSkill(FakeOwner& owner, int id, std::string icon, double cd) : owner(owner), id(id), icon(std::move(icon)), cd(cd) {}
+    FakeSkill(FakeOwner& owner, int id, std::string icon, double cd)
+        : owner(owner), id(id), icon(std::move(icon)), cd(cd) {}
     std::string getIcon() const override { return icon; }
     int getSkillId() const override { return id; }
     double getCd() const override { return cd; }
@@ -146,8 +147,8 @@ public:
 
 #include "app/views/component/notify_layer.h"
 #include "app/views/component/tip.h"
-#include "lib/rich_text/html_label.h"
 #include "app/views/view_mgr.h"
+#include "lib/rich_text/html_label.h"
 
 namespace ondavel::test {
 

@@ -40,8 +40,8 @@ TEST_F(WarFogTest, AVisitedCellIsClearAndItsNeighboursShowTheirSharedCorners) {
     auto& f = fog();
     std::vector<int> visited(140, 0);
     visited[(5 - 1) * 10 + 5 - 1] = 1;
-    visited[(3 - 1) * 10 + 1 - 1] = 1;    // in the first column
-    visited[(14 - 1) * 10 + 4 - 1] = 1;   // in the top row
+    visited[(3 - 1) * 10 + 1 - 1] = 1;   // in the first column
+    visited[(14 - 1) * 10 + 4 - 1] = 1;  // in the top row
     f.genFullMap(visited);
     struct Expect {
         int row, col, mask;

@@ -71,8 +71,8 @@ TEST_F(WeatherMapTest, TheHandStandsAtTheTimeOfDayAndTurnsOnceAGameDay) {
 }
 
 TEST_F(WeatherMapTest, ShowsTheFirstKnownUnexpiredWeatherUntilItEnds) {
-    map.weather.featuresList = {{.type = 99, .expiredAt = 5000}, {.type = 1, .expiredAt = 1010},
-                                {.type = 2, .expiredAt = 1100}};
+    map.weather.featuresList = {
+        {.type = 99, .expiredAt = 5000}, {.type = 1, .expiredAt = 1010}, {.type = 2, .expiredAt = 1100}};
     WeatherMap dial(lookup(), map, role);
     EXPECT_EQ(icon(), "rain");
     role.now = 1010;
