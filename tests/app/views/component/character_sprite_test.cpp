@@ -148,5 +148,22 @@ TEST_F(CharacterSpriteTest, AttachesOneEffectPerIdPlacedByHeightAndRemovesAFinis
     EXPECT_TRUE(s.getEffects().empty());
 }
 
+TEST_F(CharacterSpriteTest, AReloadBuildsTheOtherRowsFacesAndPlaysTheCurrentActionAgain) {
+    auto& s = sprite(1);
+    s.play("move", kNorth, 0);
+    s.reloadAnim(2);
+    EXPECT_EQ(s.getAnims().size(), 1u);
+    EXPECT_EQ(s.getSpriteId(), 2);
+    ASSERT_NE(s.getAnim(), nullptr);
+    EXPECT_EQ(s.getAnim(), s.getAnims().at("3"));
+    EXPECT_TRUE(s.getAnim()->visible());
+    EXPECT_EQ(s.getAnimName(), "move");
+    EXPECT_FLOAT_EQ(s.getAnim()->scaleY(), 1);  // the first row's scale: a reload keeps the animation scale
+    s.reloadAnim(1, true);
+    EXPECT_EQ(s.getAnims().size(), 3u);
+    EXPECT_EQ(s.getAnim(), nullptr);
+    EXPECT_THROW(s.reloadAnim(404), ProgramError);
+}
+
 }  // namespace
 }  // namespace ondavel
