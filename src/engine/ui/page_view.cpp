@@ -38,6 +38,18 @@ void PageView::removePage(size_t index) {
     scrollToPage(_current, 0);
 }
 
+std::unique_ptr<Node> PageView::detachPage(size_t index) {
+    forgetGone();
+    if (index >= _pages.size()) return nullptr;
+    Node* page = _pages[index].get();
+    _pages.erase(_pages.begin() + static_cast<std::ptrdiff_t>(index));
+    std::unique_ptr<Node> taken = page->detach();
+    layoutPages();
+    if (index < _current) setCurrent(_current - 1);
+    scrollToPage(_current, 0);
+    return taken;
+}
+
 void PageView::removeAllPages() {
     forgetGone();
     auto pages = std::move(_pages);

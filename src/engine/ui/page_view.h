@@ -35,6 +35,9 @@ public:
     }
     // An index past the end is ignored.
     void removePage(size_t index);
+    // Takes the page out alive, as `removePage` does, and hands it over (a carousel that moves its pages between
+    // slots); none past the end.
+    std::unique_ptr<Node> detachPage(size_t index);
     void removeAllPages();
     std::vector<Node*> pages() const;
     size_t pageCount() const { return pages().size(); }

@@ -35,7 +35,7 @@ InteractLayout::InteractLayout(const InteractLayoutParams& params, TaskModel& ta
     frame.setAnchor({0.5f, 0.5f});
     frame.setPosition(kHeadPosition);
     _tasks->EVENT_TASK_STEP.connect(_listening, [this](const TaskStep& step) {
-        MapObject* obj = _obj.get();
+        RoleMapObject* obj = _obj.get();
         if (!obj) return;
         const int id = obj->getConfigId();
         if (step.receiveNpc == id || step.submitNpc == id) redraw(*obj);
@@ -64,7 +64,7 @@ void InteractLayout::setIcon(int index, const std::string& name) {
     _icons[static_cast<size_t>(index - 1)]->setFrame(iconMgr().get("interact/" + name));
 }
 
-void InteractLayout::setData(MapObject* obj) {
+void InteractLayout::setData(RoleMapObject* obj) {
     if (!_tasks) return;
     if (obj && obj == _obj.get()) return;
     if (!obj) obj = _obj.get();
@@ -73,14 +73,14 @@ void InteractLayout::setData(MapObject* obj) {
     redraw(*obj);
 }
 
-void InteractLayout::redraw(MapObject& obj) {
+void InteractLayout::redraw(RoleMapObject& obj) {
     if (const auto head = obj.getHead()) _head->setFrame(iconMgr().get(fmt::format("head/{}", *head)));
     Widget& talk = button(kTalk);
     setIcon(kTalk, "dialogue");
     talk.setTouchEnabled(true);
     talk.setName("pnlAction_1");
-    Ref<MapObject> ref(obj);
-    if (obj.getCarryJobs() == MapObject::CARRY_SYSTEM_UI) {
+    Ref<RoleMapObject> ref(obj);
+    if (obj.getCarryJobs() == RoleMapObject::CARRY_SYSTEM_UI) {
         std::string window;
         const auto table = _C<SystemUi>();
         for (const auto& pair : obj.getCarryJobsParams()) {
@@ -101,7 +101,7 @@ void InteractLayout::redraw(MapObject& obj) {
     drawTaskButton(obj);
 }
 
-void InteractLayout::drawTaskButton(MapObject& obj) {
+void InteractLayout::drawTaskButton(RoleMapObject& obj) {
     Widget& task = button(kTask);
     task.setVisible(false);
     const auto tasks = _tasks->getNpcTasks(obj.getConfigId());
@@ -117,7 +117,7 @@ void InteractLayout::drawTaskButton(MapObject& obj) {
         setIcon(kTask, "task");
         task.setVisible(true);
         task.setTouchEnabled(true);
-        Ref<MapObject> ref(obj);
+        Ref<RoleMapObject> ref(obj);
         task.onClick([this, ref] {
             if (ref && _windows.openDialogue) _windows.openDialogue(*ref, DialogueType::TASK);
         });

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/models/role_play/map_object.h"
+#include "app/models/role_play/role_map_object.h"
 #include "engine/ui/panel.h"
 
 namespace ondavel {
@@ -18,7 +18,7 @@ enum class DialogueType { COMMON = 1, TASK = 2 };
 // Where the interaction panel's buttons lead: a system window by its view name, or the dialogue with a character.
 struct InteractWindows {
     std::function<void(const std::string& viewName)> openSystem;
-    std::function<void(const MapObject& obj, DialogueType talkType)> openDialogue;
+    std::function<void(const RoleMapObject& obj, DialogueType talkType)> openDialogue;
 };
 
 struct InteractLayoutParams {
@@ -41,15 +41,15 @@ public:
     InteractLayout(const InteractLayoutParams& params, TaskModel& tasks, MapModel& map, InteractWindows windows);
 
     // Shows the panel for a map object; the object already shown changes nothing, none shows the current one again.
-    void setData(MapObject* obj);
+    void setData(RoleMapObject* obj);
     void clearData() { _listening.renew(); }
 
     Widget& button(int index) const { return *_buttons.at(static_cast<size_t>(index - 1)); }
     Sprite& portrait() const { return *_head; }
 
 private:
-    void redraw(MapObject& obj);
-    void drawTaskButton(MapObject& obj);
+    void redraw(RoleMapObject& obj);
+    void drawTaskButton(RoleMapObject& obj);
     Widget& makeButton(int index);
     void setIcon(int index, const std::string& name);
 
@@ -59,7 +59,7 @@ private:
     std::array<Widget*, ACTION_NUM> _buttons{};
     std::array<Sprite*, ACTION_NUM> _icons{};
     Sprite* _head = nullptr;
-    Ref<MapObject> _obj;
+    Ref<RoleMapObject> _obj;
     Lifetime _listening;
 };
 

@@ -6,8 +6,8 @@
 
 #include "app/models/role_play/map_ctrl.h"
 #include "app/models/role_play/map_model.h"
-#include "app/models/role_play/map_object.h"
 #include "app/models/role_play/map_player.h"
+#include "app/models/role_play/role_map_object.h"
 #include "app/models/role_play/role_play_role.h"
 #include "app/models/role_play/role_skill.h"
 #include "app/models/role_play/skill_owner.h"
@@ -87,7 +87,7 @@ public:
         std::map<int, TaskInfo> infos{{1, {.name = "海龟的请求"}}};
         std::map<int, TaskReceive> receives{{1, {.receiveMap = 1}}};
     };
-    class Npc : public MapObject {
+    class Npc : public RoleMapObject {
     public:
         ObjectType getType() const override { return ObjectType::NPC; }
         int getConfigId() const override { return 7; }

@@ -38,8 +38,9 @@ protected:
     InteractLayout& panel() {
         return app.root().add<InteractLayout>(
             InteractLayoutParams{}, tasks, map,
-            InteractWindows{.openSystem = [this](const std::string& view) { opened.push_back(view); },
-                            .openDialogue = [this](const MapObject&, DialogueType type) { talks.push_back(type); }});
+            InteractWindows{
+                .openSystem = [this](const std::string& view) { opened.push_back(view); },
+                .openDialogue = [this](const RoleMapObject&, DialogueType type) { talks.push_back(type); }});
     }
 
     test::AppFixture app;
@@ -52,7 +53,7 @@ protected:
 
 TEST_F(InteractLayoutTest, ASystemCharacterOpensTheLastWindowItsPairsName) {
     auto& p = panel();
-    npc.carryJobs = MapObject::CARRY_SYSTEM_UI;
+    npc.carryJobs = RoleMapObject::CARRY_SYSTEM_UI;
     npc.params = {{1, 10}, {9}, {2, 20}, {3, 30}};
     p.setData(&npc);
     ASSERT_TRUE(p.button(1).visible());
@@ -63,7 +64,7 @@ TEST_F(InteractLayoutTest, ASystemCharacterOpensTheLastWindowItsPairsName) {
     EXPECT_FALSE(p.button(4).visible());
 
     test::FakeNpc silent;
-    silent.carryJobs = MapObject::CARRY_SYSTEM_UI;
+    silent.carryJobs = RoleMapObject::CARRY_SYSTEM_UI;
     silent.params = {{3, 1}, {404, 1}};
     p.setData(&silent);
     EXPECT_FALSE(p.button(1).visible());

@@ -7,8 +7,8 @@
 
 #include "app/models/role_play/map_ctrl.h"
 #include "app/models/role_play/map_model.h"
-#include "app/models/role_play/map_object.h"
 #include "app/models/role_play/map_player.h"
+#include "app/models/role_play/role_map_object.h"
 #include "app/models/role_play/role_play_role.h"
 #include "app/models/role_play/role_skill.h"
 #include "app/models/role_play/skill_owner.h"
@@ -129,7 +129,7 @@ public:
     int64_t now = 1000;
 };
 
-class FakeNpc : public MapObject {
+class FakeNpc : public RoleMapObject {
 public:
     ObjectType getType() const override { return type; }
     int getConfigId() const override { return configId; }

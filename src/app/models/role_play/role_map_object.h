@@ -11,12 +11,12 @@ namespace ondavel {
 enum class ObjectType { PLAYER = 1, NPC = 2, MONSTER = 3, ITEM = 4 };
 
 // A thing on the map the player deals with, a non-player character among them.
-class MapObject {
+class RoleMapObject {
 public:
     // A character that opens system windows (its `getCarryJobsParams` say which).
     static constexpr int CARRY_SYSTEM_UI = 4;
 
-    virtual ~MapObject() = default;
+    virtual ~RoleMapObject() = default;
     virtual ObjectType getType() const = 0;
     virtual int getConfigId() const = 0;
     // Its portrait number, none for none.
