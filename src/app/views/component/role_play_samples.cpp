@@ -120,7 +120,7 @@ void effectSample(Node& parent) {
     for (int i = 0; i < 4; ++i) {
         auto& effect = parent.add<Effect>(EffectParams{.effectId = 5001, .times = 0});
         effect.setPosition(170.0f + 228.0f * static_cast<float>(i), 320);
-        effect.setScale(9);
+        effect.setScale(7.5f);
         effect.play(std::nullopt, animations[i], 0);
         caption(parent, names[i], {170.0f + 228.0f * static_cast<float>(i), 200});
     }
