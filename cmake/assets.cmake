@@ -65,6 +65,13 @@ foreach(shader IN LISTS shaders)
     ondavel_asset(shader/${file} ${shader} copy ${shader} --out ${ONDAVEL_RES}/shader/${file})
 endforeach()
 
+# Skeletons and their atlas files (JSON, checked), copied below res/anim/: skeletons/effect/x.skel is anim/effect/x.skel.
+file(GLOB_RECURSE skeletons CONFIGURE_DEPENDS ${ONDAVEL_ASSETS}/skeletons/*.skel ${ONDAVEL_ASSETS}/skeletons/*.atlas)
+foreach(skeleton IN LISTS skeletons)
+    file(RELATIVE_PATH file ${ONDAVEL_ASSETS}/skeletons ${skeleton})
+    ondavel_asset(anim/${file} ${skeleton} copy ${skeleton} --json --out ${ONDAVEL_RES}/anim/${file})
+endforeach()
+
 # The sensitive-word list and other plain data, copied to res/misc/.
 file(GLOB miscs CONFIGURE_DEPENDS ${ONDAVEL_ASSETS}/misc/*)
 foreach(misc IN LISTS miscs)

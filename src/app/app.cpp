@@ -1,7 +1,6 @@
 #include "app/app.h"
 
 #include "app/ctrls/ctrl_hooks.h"
-#include "app/utils/no_skeleton_runtime.h"
 #include "app/views/guide/guide_view.h"
 #include "app/views/view_list.h"
 #include "engine/core/error.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/widget.h"
 #include "lib/http/http_client.h"
+#include "lib/loader/skeleton_files.h"
 
 namespace ondavel {
 namespace {
@@ -36,7 +36,8 @@ App::App() {
     _iconMgr = std::make_unique<IconMgr>();
     _animationMgr = std::make_unique<AnimationMgr>();
     _jobSch = std::make_unique<JobScheduler>();
-    _animationCache = std::make_unique<AnimationCache>(std::make_unique<NoSkeletonRuntime>());
+    _animationCache = std::make_unique<AnimationCache>(std::make_unique<SkeletonFiles>());
+    _animMgr = std::make_unique<AnimMgr>();
     _viewMgr = std::make_unique<ViewMgr>(_views);
     _viewMgr->setGuideFactory([](int stepId) { return std::make_unique<GuideView>(stepId); });
     _ctrls = std::make_unique<Ctrls>();
@@ -55,6 +56,7 @@ App::~App() {
     _session.reset();
     _http.reset();
     _viewMgr.reset();
+    _animMgr.reset();
     _animationCache.reset();
     _jobSch.reset();
     _animationMgr.reset();

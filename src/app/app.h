@@ -11,6 +11,7 @@
 #include "app/utils/global.h"
 #include "app/utils/icon_mgr.h"
 #include "app/utils/pkg_mgr.h"
+#include "app/views/component/anim_mgr.h"
 #include "app/views/component/animation_mgr.h"
 #include "app/views/view_mgr.h"
 #include "app/views/view_table.h"
@@ -50,8 +51,10 @@ public:
     IconMgr& iconMgr() { return *_iconMgr; }
     // The per-frame budget that resource loading and other long work share.
     JobScheduler& jobSch() { return *_jobSch; }
-    // The skeletal animations loaded so far. This build has no skeletal runtime: every skeleton fails to load.
+    // The skeletal animations loaded so far, shared by path.
     AnimationCache& animationCache() { return *_animationCache; }
+    // The queue through which skeletal nodes reach the runtime.
+    AnimMgr& animMgr() { return *_animMgr; }
     // The ticker of the frame animations.
     AnimationMgr& animationMgr() { return *_animationMgr; }
     // The sensitive-word list that typed texts are checked against (loaded at start-up).
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<AnimationMgr> _animationMgr;
     std::unique_ptr<JobScheduler> _jobSch;
     std::unique_ptr<AnimationCache> _animationCache;
+    std::unique_ptr<AnimMgr> _animMgr;
     WordFilter _wordFilter;
     std::unique_ptr<Preferences> _preferences;
     std::function<SdkBridge&()> _sdkBridge;

@@ -1,6 +1,7 @@
 #include "app/gallery/component_samples.h"
 #include "app/views/catch_fish/gun_treasure_bar_sample.h"
 #include "app/views/component/component_kit_samples.h"
+#include "app/views/component/role_play_samples.h"
 
 namespace ondavel {
 namespace {
@@ -22,6 +23,15 @@ ComponentSamples makeList() {
     samples.add("bezier3", bezier3Sample);
     samples.add("path_finder", pathFinderSample);
     // Fog, skeletal sprites, role-play buttons, frames, trackers and maps.
+    samples.add("war_fog", warFogSample);
+    samples.add("animation_sp", animationSpSample, 0.8);
+    samples.add("effect", effectSample, 0.8);
+    samples.add("character_sprite", characterSpriteSample, 0.6);
+    samples.add("skill_node", skillNodeSample, 0.5);
+    samples.add("head_frame", headFrameSample);
+    samples.add("interact_layout", interactLayoutSample);
+    samples.add("custom_task_view", customTaskViewSample, 0.5);
+    samples.add("weather_map", weatherMapSample, 0.5);
     return samples;
 }
 
