@@ -45,7 +45,8 @@ await() {
 
 # Starts Xvfb on the first display number that is free, retrying when another run takes it first.
 for display in $(seq 90 140); do
-    [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]] && continue
+    # A ".tX" lock left by an Xvfb that died while taking the display makes the next one wait for it for ever.
+    [[ -e /tmp/.X$display-lock || -e /tmp/.tX$display-lock || -e /tmp/.X11-unix/X$display ]] && continue
     Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
