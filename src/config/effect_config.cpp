@@ -14,7 +14,7 @@ EffectConfig EffectConfig::parse(const RowReader& row) {
         .zOrder = static_cast<EffectZOrderType>(row.find<int>("zOrder").value_or(1)),
         .posType = static_cast<EffectPosType>(row.find<int>("posType").value_or(1)),
         .posY = row.find<double>("posY").value_or(0),
-        .dirType = static_cast<EffectDirType>(row.find<int>("dirType").value_or(1)),
+        .dirType = static_cast<DirType>(row.find<int>("dirType").value_or(1)),
         .sound = row.find<int>("sound").value_or(0),
     };
 }

@@ -9,7 +9,7 @@ class RowReader;
 
 // How an effect is drawn: one drawing, one animation per face ("1" south, "2" north, "3" east, mirrored for west),
 // or one drawing turned to any angle.
-enum class EffectDirType { ONE = 1, MULTI = 2, ANY = 3 };
+enum class DirType { ONE = 1, MULTI = 2, ANY = 3 };
 // Where an attached effect sits on a character, and whether in front of it or behind.
 enum class EffectPosType { BOTTOM = 1, TOP = 2, MIDDLE = 3, OTHER = 4 };
 enum class EffectZOrderType { FRONT = 1, BACK = 2, OTHER = 3 };
@@ -29,7 +29,7 @@ struct EffectConfig {
     EffectZOrderType zOrder = EffectZOrderType::FRONT;
     EffectPosType posType = EffectPosType::BOTTOM;
     double posY = 0;
-    EffectDirType dirType = EffectDirType::ONE;
+    DirType dirType = DirType::ONE;
     // A sound id, played on the keyed event "sound"; 0 for none.
     int sound = 0;
 

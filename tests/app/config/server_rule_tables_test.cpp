@@ -8,7 +8,7 @@
 
 #include "config/boss_refresh.h"
 #include "config/config_tables.h"
-#include "config/fish_group.h"
+#include "config/fish_group_rule.h"
 #include "config/fish_refresh.h"
 #include "config/fish_strikes_refresh.h"
 #include "config/miss_rate_addition.h"
@@ -66,19 +66,19 @@ TEST_F(ServerRuleTables, TablesOfColumnsAloneShipEmptyAndReadRowsOfTheirShape) {
 }
 
 TEST_F(ServerRuleTables, FishGroupsAreKeyedByGroupAndKeepTheirBirthRuleAsData) {
-    const auto groups = table<FishGroup>();
+    const auto groups = table<FishGroupRule>();
     ASSERT_EQ(groups.size(), 20U);
     const std::vector<int> counts{5, 6, 8};
     const std::vector<std::pair<int, int>> pathGroups{{1, 1}, {4, 2}, {7, 3}, {10, 4}, {13, 1}, {16, 2}, {19, 3}};
     for (auto [first, pathGroup] : pathGroups)
         for (int k = 0; k < 3 && first + k <= 20; ++k) {
-            const FishGroup* group = groups.find(first + k);
+            const FishGroupRule* group = groups.find(first + k);
             ASSERT_NE(group, nullptr) << first + k;
             EXPECT_EQ(group->type, 1);
             EXPECT_EQ(group->pathGroup, pathGroup) << group->id;
             EXPECT_EQ(group->count, counts[static_cast<size_t>(k)]) << group->id;
             const double kind = group->id <= 12 ? 1 : 3;
-            const std::vector<FishGroup::BornEntry> rule{{kind, 1, 0.3, 4}};
+            const std::vector<FishGroupRule::BornEntry> rule{{kind, 1, 0.3, 4}};
             EXPECT_EQ(group->bornRule, rule) << group->id;
         }
     EXPECT_EQ(groups.find(1)->bornRuleText, "{{1, 1, 0.3, 4}}");
@@ -86,21 +86,21 @@ TEST_F(ServerRuleTables, FishGroupsAreKeyedByGroupAndKeepTheirBirthRuleAsData) {
 }
 
 TEST(FishGroupBornRule, ReadsListsOfFourNumbersAndNothingThatComputes) {
-    std::vector<FishGroup::BornEntry> rule;
-    EXPECT_TRUE(FishGroup::parseBornRule(" { {1,2,-0.5,4} , {3, 1, 0.25, 8} } ", rule));
-    EXPECT_EQ(rule, (std::vector<FishGroup::BornEntry>{{1, 2, -0.5, 4}, {3, 1, 0.25, 8}}));
-    EXPECT_TRUE(FishGroup::parseBornRule("{}", rule));
+    std::vector<FishGroupRule::BornEntry> rule;
+    EXPECT_TRUE(FishGroupRule::parseBornRule(" { {1,2,-0.5,4} , {3, 1, 0.25, 8} } ", rule));
+    EXPECT_EQ(rule, (std::vector<FishGroupRule::BornEntry>{{1, 2, -0.5, 4}, {3, 1, 0.25, 8}}));
+    EXPECT_TRUE(FishGroupRule::parseBornRule("{}", rule));
     EXPECT_TRUE(rule.empty());
     rule = {{1, 1, 1, 1}};
     for (const char* refused :
          {"{{1, 1, 0.3}}", "{{1, 1, 0.3, 4, 5}}", "{{1, 1, 0.3, 1+3}}", "{{1, 1, 0.3, x}}", "{{1, 1, 0.3, os.exit()}}",
           "{{1, 1, 0.3, 4}", "{{1, 1, 0.3, 4}} x", "", "{{1, 1, 0.3, 1e9}}", "{{1, 1, 0.3, nan}}"}) {
-        EXPECT_FALSE(FishGroup::parseBornRule(refused, rule)) << refused;
-        EXPECT_EQ(rule, (std::vector<FishGroup::BornEntry>{{1, 1, 1, 1}})) << refused;
+        EXPECT_FALSE(FishGroupRule::parseBornRule(refused, rule)) << refused;
+        EXPECT_EQ(rule, (std::vector<FishGroupRule::BornEntry>{{1, 1, 1, 1}})) << refused;
     }
     EXPECT_THAT(
         [] {
-            ConfigTable<FishGroup>::parse(
+            ConfigTable<FishGroupRule>::parse(
                 "fish_group", R"([{"groupId": 1, "type": 1, "pathGroup": 1, "count": 5, "bornRule": "{{1, 2}}"}])");
         },
         ThrowsMessage<ProgramError>(HasSubstr("bornRule")));

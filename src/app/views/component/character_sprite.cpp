@@ -236,7 +236,7 @@ Effect& CharacterSprite::addEffect(std::unique_ptr<Effect> effect, std::optional
         if (ref) removeEffect(ref.get());
     });
     int layer = FRONT_EFFECTS;
-    if (placed.getDirType() == EffectDirType::ONE)
+    if (placed.getDirType() == DirType::ONE)
         layer = placed.getZOrderType() == EffectZOrderType::BACK ? BACK_EFFECTS : FRONT_EFFECTS;
     else
         layer = _angle >= std::numbers::pi ? FRONT_EFFECTS : BACK_EFFECTS;

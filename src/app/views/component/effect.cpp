@@ -48,12 +48,12 @@ void Effect::play(std::optional<double> angle, std::string_view animName, std::o
         return;
     }
     const auto scale = static_cast<float>(_row.scale);
-    if (_row.dirType == EffectDirType::MULTI) {
+    if (_row.dirType == DirType::MULTI) {
         require(angle.has_value(), fmt::format("effect [{}] faces a direction: it needs an angle", _row.id));
         const Direction dir = direction::getDir(*angle);
         name = dir == Direction::SOUTH ? "1" : dir == Direction::NORTH ? "2" : "3";
         setScaleX(dir == Direction::WEST ? -scale : scale);
-    } else if (_row.dirType == EffectDirType::ANY) {
+    } else if (_row.dirType == DirType::ANY) {
         require(angle.has_value(), fmt::format("effect [{}] turns to an angle: it needs one", _row.id));
         // The angle runs anticlockwise, a node's rotation clockwise.
         setRotation(static_cast<float>(-*angle * 180 / std::numbers::pi));

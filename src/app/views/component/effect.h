@@ -31,7 +31,7 @@ public:
     EffectZOrderType getZOrderType() const { return _row.zOrder; }
     EffectPosType getPosType() const { return _row.posType; }
     double getPosY() const { return _row.posY; }
-    EffectDirType getDirType() const { return _row.dirType; }
+    DirType getDirType() const { return _row.dirType; }
     const std::function<void()>& getCallback() const { return _callback; }
     void setCallback(std::function<void()> callback) { _callback = std::move(callback); }
 

@@ -1,4 +1,4 @@
-#include "config/fish_group.h"
+#include "config/fish_group_rule.h"
 
 #include <cctype>
 #include <charconv>
@@ -49,7 +49,7 @@ private:
 
 }  // namespace
 
-bool FishGroup::parseBornRule(std::string_view text, std::vector<BornEntry>& out) {
+bool FishGroupRule::parseBornRule(std::string_view text, std::vector<BornEntry>& out) {
     RuleReader in(text);
     std::vector<BornEntry> entries;
     if (!in.accept('{')) return false;
@@ -71,8 +71,8 @@ bool FishGroup::parseBornRule(std::string_view text, std::vector<BornEntry>& out
     return true;
 }
 
-FishGroup FishGroup::parse(const RowReader& row) {
-    FishGroup group{
+FishGroupRule FishGroupRule::parse(const RowReader& row) {
+    FishGroupRule group{
         .id = row.get<int>("groupId"),
         .type = row.get<int>("type"),
         .pathGroup = row.get<int>("pathGroup"),

@@ -11,7 +11,7 @@ class RowReader;
 
 // How the game server forms a group of fish (the `fish_group` table, keyed by `groupId`): a rule the server alone
 // applies. No part of the client reads it.
-struct FishGroup {
+struct FishGroupRule {
     static constexpr std::string_view TABLE = "fish_group";
     // One entry of a birth rule: four numbers whose meaning is the server's.
     using BornEntry = std::array<double, 4>;
@@ -29,7 +29,7 @@ struct FishGroup {
     // The same, read as data: a list of entries of four numbers.
     std::vector<BornEntry> bornRule;
 
-    static FishGroup parse(const RowReader& row);
+    static FishGroupRule parse(const RowReader& row);
     // Reads a birth rule, "{{1, 1, 0.3, 4}, ...}": braces, commas, blanks and plain numbers alone, four to an entry.
     // Anything else (a name, an operator, a call) makes it no rule: false, and `out` is left as it was.
     static bool parseBornRule(std::string_view text, std::vector<BornEntry>& out);
