@@ -24,13 +24,21 @@ namespace {
 constexpr int32_t SAMPLE_ROLE_ID = 10086;
 constexpr int64_t SAMPLE_CARDS = 268;
 
-// The local server's prizes and drawn rounds are its own; the player's own rounds and the latest draws, which it
-// keeps per role, are answered here with the same prizes' pictures.
+// The local server's prizes and drawn rounds are its own; the player's own rounds, the latest draws and the saved
+// contact, which it keeps per role, are answered here with the same prizes' pictures.
 class SampleFundCtrl : public FundCtrl {
 public:
     SampleFundCtrl() {
         getModel().addEventListener(FundModel::EVENT_SHOP_DATA, lifetime(),
                                     [this](const std::vector<FundItem>& items) { _items = items; });
+    }
+    void getAddressInfo() override {
+        getModel().setAddressInfo({.phoneNum = "13800001111",
+                                   .name = "林小鱼",
+                                   .province = "浙江省",
+                                   .city = "舟山市",
+                                   .address = "定海区海港路 8 号 3 幢 201 室",
+                                   .qq = "2468013"});
     }
     void getLastFinishRounds(bool showReal) override {
         getModel().setShowReal(showReal);
