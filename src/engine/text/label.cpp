@@ -79,6 +79,12 @@ void Label::setAlignment(HAlign h, VAlign v) {
     relayout();
 }
 
+void Label::setEndSpacesCount(bool count) {
+    if (_endSpacesCount == count) return;
+    _endSpacesCount = count;
+    relayout();
+}
+
 void Label::setDimensions(Size area) {
     _dimensions = area;
     relayout();
@@ -116,7 +122,7 @@ const Font* Label::resolveFont() const {
 }
 
 void Label::relayout() {
-    TextFormat format{_fontSize, _maxLineWidth > 0 ? _maxLineWidth : 0, _dimensions, _hAlign, _vAlign};
+    TextFormat format{_fontSize, _maxLineWidth > 0 ? _maxLineWidth : 0, _dimensions, _hAlign, _vAlign, _endSpacesCount};
     if (_dimensions.width > 0 && (format.wrapWidth == 0 || _dimensions.width < format.wrapWidth))
         format.wrapWidth = _dimensions.width;
     // An empty label needs no font, so it can be made before there is an engine.

@@ -64,6 +64,8 @@ public:
     using Node::setSize;
     // Wraps lines at this width without fixing the node's size; 0 means no wrapping.
     void setMaxLineWidth(float width);
+    // Whether spaces that end the text count in its width (see TextFormat::endSpacesCount).
+    void setEndSpacesCount(bool count);
     float lineHeight() const;
 
     // The size the text takes, in design units, without the fixed area.
@@ -93,6 +95,7 @@ private:
     std::optional<TextGlow> _glow;
     HAlign _hAlign = HAlign::left;
     VAlign _vAlign = VAlign::top;
+    bool _endSpacesCount = false;
     Size _dimensions;
     float _maxLineWidth = 0;
     std::shared_ptr<const TextLayout> _layout;  // immutable, shared with clones

@@ -16,6 +16,9 @@ struct TextFormat {
     Size area;
     HAlign hAlign = HAlign::left;
     VAlign vAlign = VAlign::top;
+    // Spaces that end a paragraph count in its last line's width, so a run of text set before another keeps its
+    // gap; spaces at a wrap still hang past the edge.
+    bool endSpacesCount = false;
 };
 
 }  // namespace ondavel

@@ -73,7 +73,8 @@ TextLayout::TextLayout(const Font& font, std::string_view utf8, const TextFormat
             }
             const size_t stop = j < items.size() && lastBreak > start ? lastBreak : j;
             size_t end = stop;
-            while (end > start && isSpace(items[end - 1].code)) --end;
+            const bool keepEnd = format.endSpacesCount && stop == items.size();
+            while (!keepEnd && end > start && isSpace(items[end - 1].code)) --end;
             Line line{_glyphs.size(), end - start};
             for (size_t k = start; k < end; ++k)
                 _glyphs.push_back({items[k].code, items[k].index, {pens[k - start], 0}});

@@ -32,6 +32,11 @@ void Text::setAlignment(HAlign h, VAlign v) {
     _label->setAlignment(h, v);
 }
 
+void Text::setEndSpacesCount(bool count) {
+    _label->setEndSpacesCount(count);
+    fit();
+}
+
 void Text::setOutline(std::optional<TextOutline> outline) {
     _label->setOutline(outline);
     fit();

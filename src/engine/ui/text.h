@@ -26,6 +26,7 @@ public:
     void setTextColor(Color4 color) { _label->setTextColor(color); }
     Color4 textColor() const { return _label->textColor(); }
     void setAlignment(HAlign h, VAlign v = VAlign::top);
+    void setEndSpacesCount(bool count);
     void setOutline(std::optional<TextOutline> outline);
     void setShadow(std::optional<TextShadow> shadow) { _label->setShadow(shadow); }
     void setGlow(std::optional<TextGlow> glow);

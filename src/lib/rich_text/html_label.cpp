@@ -210,6 +210,8 @@ void HTMLLabel::addText(const LabelRun& run) {
     std::string shown = decodeEntities(*run.content);
     if (rowMode()) shown = firstCharacters(shown, kMaxRowCharacters);
     auto text = make<Text>(std::move(shown), size && *size > 0 ? static_cast<float>(*size) : _fontSize);
+    // The next run starts where this one's spaces end.
+    text->setEndSpacesCount(true);
 
     if (const auto glow = run.text("glow")) {
         if (const auto color = toRGB(*glow)) text->setGlow(TextGlow{*color});

@@ -138,6 +138,11 @@ TEST_F(TextLayoutTest, CaretsStandBeforeEachCodePoint) {
     EXPECT_FLOAT_EQ(spaced.textSize().width, width("ab"));
     EXPECT_GT(spaced.carets()[4].x, spaced.carets()[3].x);
     EXPECT_GT(spaced.carets()[3].x, width("ab"));
+    // Unless they are asked to count, as a run of rich text that another follows: then the paragraph's end keeps
+    // them, and a wrap still lets them hang.
+    EXPECT_GT(layout("ab  ", {.endSpacesCount = true}).textSize().width, width("ab ") + 1);
+    const float fit = width("the quick");
+    EXPECT_FLOAT_EQ(layout("the quick      brown", {.wrapWidth = fit, .endSpacesCount = true}).lines()[0].width, fit);
 
     // A line feed: the caret before it ends the first line, the next one starts the second; a control character
     // takes no room.

@@ -59,6 +59,17 @@ TEST_F(HTMLLabelTest, OneLineModeIgnoresBreaksAndFitsItsContent) {
     EXPECT_EQ(row[1].node->anchor(), Vec2(0, 0));
 }
 
+TEST_F(HTMLLabelTest, ARunKeepsTheSpacesThatEndItBeforeTheNext) {
+    HTMLLabel label({.text = "meriam <font color=#00ff00>gratis</font>"});
+    ASSERT_EQ(label.getElements().size(), 1u);
+    const auto& row = label.getElements()[0];
+    ASSERT_EQ(row.size(), 2u);
+    const Text& first = textAt(label, 0, 0);
+    const float word = Text("meriam", first.fontSize()).size().width;
+    EXPECT_GT(first.size().width, word + 1);
+    EXPECT_FLOAT_EQ(row[1].node->x(), first.size().width);
+}
+
 TEST_F(HTMLLabelTest, RowsStackFromTheTopWithTheirSpace) {
     struct Row {
         float space;
