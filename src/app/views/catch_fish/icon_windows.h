@@ -38,6 +38,9 @@ inline constexpr std::string_view WISHWELL = "WISHWELL";
 }  // namespace iconViews
 
 // Opens the window of `viewName` with its default parameters; a window this build lacks logs one info line instead.
+// Whether the view table has `viewName`; logs one info line when it has not.
+bool isIconWindowBuilt(std::string_view viewName);
+
 void openIconWindow(std::string_view viewName);
 
 }  // namespace ondavel
