@@ -164,6 +164,7 @@ TEST_F(CatchFishViewTest, ATapWithoutTheGoldForAShotSaysSoAndOffersTheFirstRecha
     tap({512, 300});
     EXPECT_EQ(ownShots, 0);
     EXPECT_EQ(tips(), (std::vector<std::string>{"金币不足, 请先充值"}));
+    shots.shoot("catch_fish_view_gold_shortage");
     ASSERT_NE(opened(FIRST_RECHARGE_VIEW), nullptr);
     fixture.viewMgr().close(FIRST_RECHARGE_VIEW);
     // The first tip has gone by then.
