@@ -5,12 +5,14 @@
 
 namespace ondavel {
 
+bool isIconWindowBuilt(std::string_view viewName) {
+    if (_V().contains(viewName)) return true;
+    logInfo("the window {} is not in this build", viewName);
+    return false;
+}
+
 void openIconWindow(std::string_view viewName) {
-    if (!_V().contains(viewName)) {
-        logInfo("the window {} is not in this build", viewName);
-        return;
-    }
-    viewMgr().showByName(viewName);
+    if (isIconWindowBuilt(viewName)) viewMgr().showByName(viewName);
 }
 
 }  // namespace ondavel

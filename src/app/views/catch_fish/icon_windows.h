@@ -37,6 +37,9 @@ inline constexpr std::string_view VIP_ROOM_VIEW = "VIP_ROOM_VIEW";
 inline constexpr std::string_view WISHWELL = "WISHWELL";
 }  // namespace iconViews
 
+// Whether the view table has `viewName`; logs one info line when it has not.
+bool isIconWindowBuilt(std::string_view viewName);
+
 // Opens the window of `viewName` with its default parameters; a window this build lacks logs one info line instead.
 void openIconWindow(std::string_view viewName);
 

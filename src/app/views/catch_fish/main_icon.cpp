@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -13,9 +14,12 @@
 #include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/ctrls/sdk_ctrl.h"
+#include "app/models/activity/activity_const.h"
 #include "app/utils/res_path.h"
+#include "app/views/activity/activity_view_name.h"
 #include "app/views/catch_fish/icon_windows.h"
 #include "app/views/component/animation_view.h"
+#include "app/views/shop/shop_view_name.h"
 #include "app/views/vip_room/vip_leave_alert.h"
 #include "engine/action/actions.h"
 #include "engine/core/log.h"
@@ -27,6 +31,12 @@
 
 namespace ondavel {
 namespace {
+
+// A window opened with the parameters its name carries, when this build has it.
+template <class Params>
+void openIconWindow(const ViewName<Params>& name, Params params) {
+    if (isIconWindowBuilt(name.name)) viewMgr().show(name, std::move(params));
+}
 
 constexpr Vec2 CENTRE{35, 35};
 constexpr Vec2 CAPTION_POS{35, 10};
@@ -248,8 +258,11 @@ void MainIcon::onRelease() {
         {"Online", opens(ONLINE_AWARD)},
         {"Recharge",
          [](MainIcon&) {
-             // The shop opens on its gold tab, its first.
-             openIconWindow(ctrls().get<ActivityCtrl>().getModel().isFirstCharge() ? SHOP_VIEW : FIRST_RECHARGE_VIEW);
+             if (ctrls().get<ActivityCtrl>().getModel().isFirstCharge()) {
+                 openIconWindow(ondavel::SHOP_VIEW, {.index = ShopConst::Tab::GOLD});
+             } else {
+                 openIconWindow(FIRST_RECHARGE_VIEW);
+             }
          }},
         {"Aim", [](MainIcon& icon) { icon.toggleAim(); }},
         {"Auto", [](MainIcon& icon) { icon.toggleAuto(); }},
@@ -261,7 +274,7 @@ void MainIcon::onRelease() {
          }},
         {"Activity",
          [](MainIcon& icon) {
-             if (!icon.announcesPackage()) openIconWindow(ACTIVITY_VIEW);
+             if (!icon.announcesPackage()) openIconWindow(iconViews::ACTIVITY_VIEW);
          }},
         {"Chongzhi",
          [](MainIcon& icon) {
@@ -278,11 +291,14 @@ void MainIcon::onRelease() {
         {"Hunt", opens(LOTTERY_VIEW)},
         {"Bless", opens(BLESSING_VIEW)},
         {"Leave", [](MainIcon& icon) { icon.leaveVipRoom(); }},
-        {"Gift", opens(SHOP_VIEW)},
+        {"Gift", [](MainIcon&) { openIconWindow(ondavel::SHOP_VIEW, {.index = ShopConst::Tab::GIFT}); }},
         {"Exchange", opens(EXCHANGE_VIEW)},
         {"First", opens(FIRST_RECHARGE_VIEW)},
         {"Help", opens(HELP_VIEW)},
-        {"Boss", opens(ACTIVITY_VIEW)},
+        {"Boss",
+         [](MainIcon&) {
+             openIconWindow(ondavel::ACTIVITY_VIEW, {.activityId = ActivityConst::ActivityIds::BOSS_COMING});
+         }},
     };
     if (auto it = operations.find(_conf.name); it != operations.end()) it->second(*this);
 }

@@ -11,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ctrls/activity_ctrl.h"
 #include "app/ctrls/boss_ctrl.h"
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/game_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/messages/m_boss.h"
+#include "app/views/activity/first_recharge_view_name.h"
 #include "app/views/catch_fish/bullet_object.h"
 #include "app/views/catch_fish/catch_award_drop.h"
 #include "app/views/catch_fish/catch_fish_hud.h"
@@ -153,6 +155,25 @@ TEST_F(CatchFishViewTest, ATapFiresABulletThatCostsItsShotAndTheGoldFollowsTheSe
     EXPECT_LT(after, before);
     EXPECT_EQ(after, serverRole().gold);
     EXPECT_EQ(ctrls().get<RoleCtrl>().getModel().getGold(), serverRole().gold);
+}
+
+TEST_F(CatchFishViewTest, ATapWithoutTheGoldForAShotSaysSoAndOffersTheFirstRechargeOnce) {
+    standIn(FIRST_RECHARGE_VIEW);
+    frames(0.5);
+    model().getPlayerInfo(roleId)->gold = 0;
+    tap({512, 300});
+    EXPECT_EQ(ownShots, 0);
+    EXPECT_EQ(tips(), (std::vector<std::string>{"金币不足, 请先充值"}));
+    shots.shoot("catch_fish_view_gold_shortage");
+    ASSERT_NE(opened(FIRST_RECHARGE_VIEW), nullptr);
+    fixture.viewMgr().close(FIRST_RECHARGE_VIEW);
+    // The first tip has gone by then.
+    frames(4);
+    // After the first recharge only the tip comes.
+    ctrls().get<ActivityCtrl>().getModel().setFirstCharge(true);
+    tap({512, 300});
+    EXPECT_EQ(tips(0.6), (std::vector<std::string>{"金币不足, 请先充值"}));
+    EXPECT_EQ(opened(FIRST_RECHARGE_VIEW), nullptr);
 }
 
 TEST_F(CatchFishViewTest, AHeldFingerFiresEachIntervalUntilItLiftsAndACancelledTouchFiresNothing) {

@@ -8,7 +8,9 @@
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
+#include "app/models/activity/activity_const.h"
 #include "app/utils/display_text.h"
+#include "app/views/activity/activity_view_name.h"
 #include "app/views/catch_fish/catch_extra_panel.h"
 #include "app/views/catch_fish/catch_fish_icon.h"
 #include "app/views/catch_fish/icon_bar_place.h"
@@ -19,6 +21,7 @@
 #include "app/views/login/login_view_name.h"
 #include "app/views/replace_package/replace_package_view_name.h"
 #include "app/views/setting/setting_view_name.h"
+#include "app/views/shop/shop_view_name.h"
 #include "config/icon_config.h"
 #include "config/online_award_config.h"
 #include "engine/scene/particle_system.h"
@@ -290,6 +293,36 @@ TEST_F(IconBarTest, WithANewPackageToAnnounceActivityAndShareOpenThePromptInstea
     tapOn(icon(bar, "Setting").button());
     EXPECT_NE(opened(SETTING_VIEW), nullptr);
     EXPECT_EQ(opened(REPLACE_PACKAGE_VIEW), nullptr);
+}
+
+TEST_F(IconBarTest, TheShopAndTheCentreOpenOnWhatTheirIconsName) {
+    standIn(SHOP_VIEW);
+    standIn(ACTIVITY_VIEW);
+    CatchFishIcon& bar = build();
+    // Rows of names the shipped table does not hold act when present.
+    auto& gift =
+        _hud->add<MainIcon>(IconConfig{.id = 90, .name = "Gift", .icon = "fund", .text = "fund_txt", .group = 8});
+    gift.setPosition(-300, 0);
+    auto& boss =
+        _hud->add<MainIcon>(IconConfig{.id = 91, .name = "Boss", .icon = "fund", .text = "fund_txt", .group = 8});
+    boss.setPosition(-200, 0);
+    tapOn(gift.button());
+    const ShopViewParams* shop = opened(SHOP_VIEW);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->index, ShopConst::Tab::GIFT);
+    fixture.viewMgr().close(SHOP_VIEW);
+    tapOn(boss.button());
+    const ActivityViewParams* centre = opened(ACTIVITY_VIEW);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->activityId, ActivityConst::ActivityIds::BOSS_COMING);
+    fixture.viewMgr().close(ACTIVITY_VIEW);
+    advance(0.1, STEP);
+    // Recharge, which the bar never shows, opens the gold tab once the first recharge is done.
+    activity().setFirstCharge(true);
+    icon(bar, "Recharge").onRelease();
+    shop = opened(SHOP_VIEW);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->index, ShopConst::Tab::GOLD);
 }
 
 TEST_F(IconBarTest, AimAndAutoToggleTheRoomsFlagsAndTheirRings) {

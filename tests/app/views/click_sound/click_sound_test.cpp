@@ -8,6 +8,8 @@
 #include "app/utils/res_path.h"
 #include "app/views/view_base.h"
 #include "app/views/view_mgr.h"
+#include "engine/engine.h"
+#include "engine/io/file_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "support/app/app_fixture.h"
@@ -77,6 +79,9 @@ TEST_F(ClickSoundTest, WithoutARowButtonsClickAndCloseOthersStaySilent) {
                                                 resPath::getSound("ui_click"), resPath::getSound("ui_click")}));
     // Nothing matched, so nothing was chosen: a later row would still be asked.
     EXPECT_FALSE(sound.chosen(ok));
+    // Both defaults are sounds the game ships.
+    EXPECT_TRUE(engine().files().exists(resPath::getSound("close")));
+    EXPECT_TRUE(engine().files().exists(resPath::getSound("ui_click")));
 }
 
 TEST_F(ClickSoundTest, AChoiceStaysAndAGivenSoundWins) {
