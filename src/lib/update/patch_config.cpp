@@ -14,6 +14,8 @@ std::optional<std::vector<PatchEntry>> parsePatchConfig(std::string_view json, s
         return std::nullopt;
     }
     std::vector<PatchEntry> entries;
+    // The unpacking sums the lengths to hold them against the bundle's size.
+    std::int64_t total = 0;
     for (const auto& item : root) {
         const bool whole = item.is_object() && item.contains("path") && item["path"].is_string() &&
                            item.contains("length") && item["length"].is_number_integer() &&
@@ -27,7 +29,12 @@ std::optional<std::vector<PatchEntry>> parsePatchConfig(std::string_view json, s
             logWarning("{} is no bundle description: {:?} leaves the storage folder", source, name);
             return std::nullopt;
         }
-        entries.push_back({std::move(name), item["length"].get<std::int64_t>()});
+        const auto length = item["length"].get<std::int64_t>();
+        if (__builtin_add_overflow(total, length, &total)) {
+            logWarning("{} is no bundle description: its lengths add up past any size", source);
+            return std::nullopt;
+        }
+        entries.push_back({std::move(name), length});
     }
     return entries;
 }

@@ -16,7 +16,7 @@ struct PatchEntry {
 };
 
 // The description of a patch bundle, a JSON array of {path, length}; nullopt, with one warning naming `source`, when
-// it is not one or a path could leave the storage folder.
+// it is not one, a path could leave the storage folder or the lengths add up past any size.
 std::optional<std::vector<PatchEntry>> parsePatchConfig(std::string_view json, std::string_view source);
 
 }  // namespace ondavel

@@ -75,6 +75,11 @@ std::optional<VersionManifest> VersionManifest::parse(std::string_view json, std
             if (!assets->is_object()) throw std::invalid_argument("assets is not an object");
             for (const auto& [key, value] : assets->items()) manifest.assets.emplace(key, assetOf(key, value));
         }
+        // The update sums the sizes to tell its progress.
+        std::int64_t total = 0;
+        for (const auto& [key, info] : manifest.assets)
+            if (__builtin_add_overflow(total, info.size, &total))
+                throw std::invalid_argument("the asset sizes add up past any size");
         manifest.searchPaths = texts(root, "searchPaths");
         manifest.codePackages = texts(root, "codePackages");
         manifest.codeModules = texts(root, "codeModules");

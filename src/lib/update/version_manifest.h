@@ -42,7 +42,8 @@ struct VersionManifest {
     std::optional<std::string> appStoreUrl;
 
     // The manifest in `json`; nullopt, with one warning naming `source`, when it is not one. Paths that could leave
-    // the storage folder (absolute, or with a ".." segment) make it no manifest either.
+    // the storage folder (absolute, or with a ".." segment) make it no manifest either, and so do sizes that add up
+    // past the largest.
     static std::optional<VersionManifest> parse(std::string_view json, std::string_view source);
     std::string toJson() const;
     // Where the asset lives: its `savePath`, else its key.
