@@ -14,10 +14,10 @@ class ImageView;
 class Tip : public Panel {
 public:
     static constexpr float FONT_SIZE = 22;
-    // The dark see-through plate, for notes over the room.
-    static constexpr const char* TIP_BG = "common/box_11_bg.png";
-    static constexpr Rect TIP_CAP_INSETS{20, 20, 24, 24};
-    static constexpr uint8_t BG_OPACITY = 180;
+    // The navy pill in a gold rim, for notes over the room.
+    static constexpr const char* TIP_BG = "common/tip_bg.png";
+    static constexpr Rect TIP_CAP_INSETS{24, 20, 64, 12};
+    static constexpr uint8_t BG_OPACITY = 240;
     static constexpr float MIN_WIDTH = 300;
     static constexpr float MIN_HEIGHT = 50;
     // Room around the text inside the box.

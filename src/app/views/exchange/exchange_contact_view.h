@@ -11,8 +11,8 @@ class FundContactView;
 class ExchangeContactView : public PopupView {
 public:
     static constexpr Size SIZE{820, 430};
-    static constexpr const char* BACKGROUND = "common/box_4_bg.png";
-    static constexpr Rect BACKGROUND_INSETS{30, 30, 1, 1};
+    static constexpr const char* BACKGROUND = "common/box_3_bg.png";
+    static constexpr Rect BACKGROUND_INSETS{20, 20, 56, 56};
 
     ExchangeContactView();
 
