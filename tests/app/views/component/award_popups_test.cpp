@@ -159,9 +159,9 @@ TEST(AwardGunView, AMissingCannonPictureIsOneErrorLine) {
     EXPECT_TRUE(errors.contains("icon/gun_99.png"));
     auto& card = childOf<ImageView>(view, "imgCard");
     auto& name = childOf<Text>(view, "txtName");
-    // Standing on the card's foot, 12 above its edge, clear of the picture's place.
-    EXPECT_EQ(name.anchor(), Vec2(0.5F, 0));
-    EXPECT_EQ(name.position(), Vec2(card.size().width / 2, 12));
+    // Hung from the card's top, 10 below its edge.
+    EXPECT_EQ(name.anchor(), Vec2(0.5F, 1));
+    EXPECT_EQ(name.position(), Vec2(card.size().width / 2, card.size().height - 10));
 }
 
 }  // namespace ondavel
