@@ -14,8 +14,6 @@ namespace ondavel {
 AwardGunView::AwardGunView(const AwardGunViewParams& params) : AwardPopup(TITLE_Y, LIGHT_SCALE, params.callback) {
     auto& card = getContent().add(WidgetFactory::image({.image = CARD_IMAGE, .widget = {.touch = false}}));
     card.setName("imgCard");
-    card.setNineSlice(CARD_CAP_INSETS);
-    card.setSize(CARD_SIZE);
     card.setAnchor({0.5F, 0.5F});
     const Size size = card.size();
 
@@ -23,16 +21,16 @@ AwardGunView::AwardGunView(const AwardGunViewParams& params) : AwardPopup(TITLE_
     gun.setName("imgGun");
     gun.setImage(resPath::getIcon(gunIcon(params.gunId) + std::string(".png")));
     gun.setAnchor({0.5F, 0.5F});
-    gun.setPosition(size.width / 2, size.height / 2 + GUN_RISE);
+    gun.setPosition(size.width / 2, size.height / 2);
 
     const ShopGun* row = _C<ShopGun>().find(params.gunId);
     const std::string caption = !params.goodsName.empty() ? params.goodsName : row ? row->name : std::string();
     auto& name =
         card.add(WidgetFactory::label({.text = caption, .fontSize = NAME_FONT_SIZE, .widget = {.touch = false}}));
     name.setName("txtName");
-    name.setOutline(TextOutline{NAME_OUTLINE, NAME_OUTLINE_WIDTH});
-    name.setAnchor({0.5F, 0});
-    name.setPosition(size.width / 2, NAME_BOTTOM);
+    name.setOutline(TextOutline{NAME_OUTLINE, 1});
+    name.setAnchor({0.5F, 1});
+    name.setPosition(size.width / 2, size.height - NAME_TOP);
 }
 
 std::string AwardGunView::gunIcon(int gunId) {

@@ -5,20 +5,15 @@
 
 namespace ondavel {
 
-// The popup of a won cannon: the cannon's picture on a lit card, its name on the card's foot.
+// The popup of a won cannon: the cannon's picture on a card, its name at the card's top.
 class AwardGunView : public AwardPopup {
 public:
     static constexpr float TITLE_Y = DEFAULT_SIZE.height / 2 - 40;
     static constexpr float LIGHT_SCALE = 1.3F;
-    static constexpr const char* CARD_IMAGE = "common/box_12_bg.png";
-    static constexpr Rect CARD_CAP_INSETS{20, 20, 56, 56};
-    static constexpr Size CARD_SIZE{180, 196};
-    // The cannon stands this far above the card's middle, clear of the name.
-    static constexpr float GUN_RISE = 16;
+    static constexpr const char* CARD_IMAGE = "common/item_bg.png";
     static constexpr float NAME_FONT_SIZE = 22;
-    static constexpr float NAME_BOTTOM = 12;
-    static constexpr Color4 NAME_OUTLINE{10, 42, 99, 255};
-    static constexpr float NAME_OUTLINE_WIDTH = 2;
+    static constexpr float NAME_TOP = 10;
+    static constexpr Color4 NAME_OUTLINE{0, 0, 0, 255};
 
     explicit AwardGunView(const AwardGunViewParams& params);
 
