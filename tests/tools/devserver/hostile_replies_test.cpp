@@ -47,8 +47,11 @@ TEST(HostileReplies, BendsEveryMessageOfTheCatalogueIntoAFrameAndRepeatsItsSeed)
             empty += bent.body.empty();
             changed += bent.body != real;
         }
-        for (const MessageDef* message : messages(ProtoType::S2C))
-            EXPECT_LE(first.bendPush(message->id, real).size(), maxBody) << message->fullname;
+        for (const MessageDef* message : messages(ProtoType::S2C)) {
+            const Bytes pushed = first.bendPush(message->id, real);
+            EXPECT_EQ(pushed, again.bendPush(message->id, real)) << message->fullname;
+            EXPECT_LE(pushed.size(), maxBody) << message->fullname;
+        }
     }
     EXPECT_EQ(fates.size(), 4U);
     EXPECT_GT(empty, 0);
