@@ -85,7 +85,8 @@ std::string scriptFor(const std::vector<WaitingWindow>& windows, const std::stri
         text << "server stall 4\n";
         text << (*w.tap ? fmt::format("tap {}\n", w.tap) : fmt::format("open {}\n", w.view));
         text << "server await " << w.request << " 5\nrun 0.5\nserver drop\n";
-        text << "wait disconnected 5\nunseen requestView 1\ntap disconnected/btnOk\ngone disconnected 2\n";
+        // The box waits until the held requests would have been answered, so that the next login is not held.
+        text << "wait disconnected 5\nunseen requestView 1\nrun 4\ntap disconnected/btnOk\ngone disconnected 2\n";
         text << "wait LOGIN_VIEW 5\ngone " << w.view << " 1\nlogin " << account << "\n";
     }
     // Plays on: a shot costs gold, and the balance comes to the server's.
