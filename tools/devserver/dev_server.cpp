@@ -14,6 +14,7 @@
 #include "devserver/game_features.h"
 #include "devserver/game_routes.h"
 #include "devserver/game_server.h"
+#include "devserver/hostile_replies.h"
 #include "devserver/marquee_board.h"
 #include "devserver/red_packet_rain.h"
 #include "devserver/role_record.h"
@@ -95,6 +96,7 @@ DevServer::DevServer(DevServerOptions options, const Clock& clock)
     });
     addTicketRequests(*_routes, *_ticketPot);
     _web = std::make_unique<WebServer>(*_methods);
+    _web->setFaults(_state->faults());
     _web->servePrizeImages(_state->prizeImages());
     _updates = std::make_unique<UpdateService>();
     _web->serveUpdates(*_updates);
@@ -150,6 +152,12 @@ void DevServer::poll() {
     _game->forEachClient([now](GameClient& client) {
         if (client.role()) endTimedGuns(client, *client.role(), now);
     });
+    ServerFaults& faults = _state->faults();
+    if (faults.unaskedDue())
+        _game->forEachClient([&](GameClient& client) {
+            if (!client.role()) return;
+            if (auto push = faults.hostile()->unasked()) client.pushBytes(push->messageId, std::move(push->body));
+        });
 }
 
 void DevServer::stop() {

@@ -1,6 +1,10 @@
 #include "devserver/game_client.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "devserver/game_routes.h"
+#include "devserver/hostile_replies.h"
 #include "devserver/server_faults.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -59,6 +63,12 @@ void GameClient::answerWaiting() {
         _unanswered.pop_front();
         handle(frame);
     }
+    if (_late.empty()) return;
+    const double now = _faults.now();
+    auto due = std::stable_partition(_late.begin(), _late.end(), [now](const Late& late) { return late.due > now; });
+    std::vector<Late> sending(std::make_move_iterator(due), std::make_move_iterator(_late.end()));
+    _late.erase(due, _late.end());
+    for (auto& late : sending) _send(std::move(late.frame));
 }
 
 void GameClient::handle(const Bytes& frame) {
@@ -76,17 +86,27 @@ void GameClient::handle(const Bytes& frame) {
 }
 
 void GameClient::reply(uint16_t messageId, uint16_t requestId, ErrorCode code, ByteView body) {
-    require(requestHeaderSize + body.size() <= maxLength, "a reply is too long for one frame");
+    HostileReplies::Bent bent;
+    if (HostileReplies* hostile = _faults.hostile())
+        bent = hostile->bendReply(messageId, code, body);
+    else
+        bent = {.code = code, .body = Bytes(body.begin(), body.end())};
+    require(requestHeaderSize + bent.body.size() <= maxLength, "a reply is too long for one frame");
     Bytes frame;
-    append16(frame, requestHeaderSize + body.size());
+    append16(frame, requestHeaderSize + bent.body.size());
     append16(frame, messageId);
     append16(frame, requestId);
-    append16(frame, code);
-    frame.insert(frame.end(), body.begin(), body.end());
+    append16(frame, bent.code);
+    frame.insert(frame.end(), bent.body.begin(), bent.body.end());
+    using Fate = HostileReplies::Fate;
+    if (bent.fate == Fate::never) return;
+    if (bent.fate == Fate::late) return _late.push_back({_faults.now() + bent.delay, std::move(frame)});
+    if (bent.fate == Fate::twice) _send(frame);
     _send(std::move(frame));
 }
 
 void GameClient::sendPush(uint16_t messageId, Bytes body) {
+    if (HostileReplies* hostile = _faults.hostile()) body = hostile->bendPush(messageId, body);
     require(lengthSize + body.size() <= maxLength, "a push is too long for one frame");
     Bytes frame;
     append16(frame, lengthSize + body.size());

@@ -28,7 +28,8 @@ public:
     // Takes bytes as they arrive and answers every whole request among them, unless the server is stalled. False
     // when they are not the protocol: the connection should then be closed.
     bool receive(ByteView bytes);
-    // Answers, in order, the requests that a stall held back, once it is over.
+    // Answers, in order, the requests that a stall held back, once it is over, and sends the replies that hostile
+    // answers held back, once they are due.
     void answerWaiting();
 
     // Frames the reply to request `requestId` of message `messageId`.
@@ -36,6 +37,8 @@ public:
     // Sends a push. While a request is being answered, pushes wait until its reply has gone.
     template <class Body>
     void push(Push<Body> message, const Body& body = {});
+    // Sends a push of `messageId` with `body` as it stands, whatever it holds.
+    void pushBytes(uint16_t messageId, Bytes body) { sendPush(messageId, std::move(body)); }
 
     // Unique among the connections of a run, so that a room can find its members again.
     uint64_t id() const { return _id; }
@@ -59,6 +62,11 @@ private:
     std::deque<Bytes> _unanswered;
     bool _answering = false;
     std::vector<Bytes> _waitingPushes;
+    struct Late {
+        double due;
+        Bytes frame;
+    };
+    std::vector<Late> _late;
     std::string _account;
     RoleRecord* _role = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "lib/session/system_error.h"
@@ -9,6 +10,7 @@
 namespace ondavel {
 
 class Clock;
+class HostileReplies;
 
 // What a script has asked the local server to get wrong, so that the client's failure roads can be played: servers
 // listed in maintenance and a game server that holds its answers for a while. It also counts the game requests
@@ -16,7 +18,10 @@ class Clock;
 class ServerFaults {
 public:
     // `clock` must outlive the faults.
-    explicit ServerFaults(const Clock& clock) : _clock(clock) {}
+    explicit ServerFaults(const Clock& clock);
+    ~ServerFaults();
+    ServerFaults(const ServerFaults&) = delete;
+    ServerFaults& operator=(const ServerFaults&) = delete;
 
     // Every listed server is closed for maintenance until an hour from the login.
     bool maintenance() const { return _maintenance; }
@@ -39,6 +44,16 @@ public:
     // The refusal waiting for a request of `messageId`; a refusal of the next request only is taken.
     std::optional<ErrorCode> takeRefusal(uint16_t messageId);
 
+    // From now on every answer is bent from `seed` (HostileReplies), and pushes nobody asked for come four times a
+    // second; none turns that off.
+    void setHostile(std::optional<uint64_t> seed);
+    // Null while answers go as they are.
+    HostileReplies* hostile() const { return _hostile.get(); }
+    // Whether an unasked push is due now, at most one per quarter second.
+    bool unaskedDue();
+    // The server's clock.
+    double now() const;
+
     void countRequest(uint16_t messageId) { ++_received[messageId]; }
     // How many requests of `messageId` the game server has received, held ones included.
     int received(uint16_t messageId) const;
@@ -54,6 +69,8 @@ private:
         bool once;
     };
     std::map<uint16_t, Refusal> _refusals;
+    std::unique_ptr<HostileReplies> _hostile;
+    double _nextUnasked = 0;
 };
 
 }  // namespace ondavel

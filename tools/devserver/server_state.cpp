@@ -18,6 +18,7 @@ ServerState::ServerState(const Clock& clock, uint64_t seed, std::filesystem::pat
     : _clock(clock),
       _startedAt(now()),
       _resourceDir(std::move(resourceDir)),
+      _seed(seed),
       _random(seed),
       _apiKey(randomKey(apiKeyLength)),
       _faults(clock),

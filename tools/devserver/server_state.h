@@ -44,6 +44,8 @@ public:
     int64_t startedAt() const { return _startedAt; }
     const Clock& clock() const { return _clock; }
     Random& random() { return _random; }
+    // The seed the server's chance started from.
+    uint64_t seed() const { return _seed; }
     // The web API's signing key of this run.
     const std::string& apiKey() const { return _apiKey; }
 
@@ -94,6 +96,7 @@ private:
     int64_t _startedAt = 0;
     std::filesystem::path _resourceDir;
     std::map<std::type_index, std::shared_ptr<const void>> _tables;
+    uint64_t _seed;
     Random _random;
     std::string _apiKey;
     Accounts _accounts;

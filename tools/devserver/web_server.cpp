@@ -6,7 +6,9 @@
 
 #include <httplib.h>
 
+#include "devserver/hostile_replies.h"
 #include "devserver/prize_images.h"
+#include "devserver/server_faults.h"
 #include "devserver/update_service.h"
 #include "devserver/web_methods.h"
 #include "engine/core/error.h"
@@ -135,6 +137,9 @@ std::string WebServer::handOver(WebForm form, const Answer* route) {
 }
 
 void WebServer::poll() {
+    for (auto& held : _held)
+        if (--held.polls <= 0) held.call->answer.set_value(std::move(held.body));
+    std::erase_if(_held, [](const Held& held) { return held.polls <= 0; });
     while (true) {
         std::shared_ptr<Call> call;
         {
@@ -146,6 +151,13 @@ void WebServer::poll() {
         std::string body;
         guarded("web API call",
                 [&] { body = call->route ? (*call->route)(call->form) : _methods.answer(call->form).body(); });
+        if (HostileReplies* hostile = _faults ? _faults->hostile() : nullptr) {
+            body = hostile->bendWeb(body);
+            if (const int polls = hostile->webDelay(); polls > 0) {
+                _held.push_back({std::move(call), std::move(body), polls});
+                continue;
+            }
+        }
         call->answer.set_value(std::move(body));
     }
 }
@@ -156,6 +168,8 @@ void WebServer::stop() {
         _stopping = true;
         for (auto& call : _calls) call->answer.set_value({});
         _calls.clear();
+        for (auto& held : _held) held.call->answer.set_value({});
+        _held.clear();
     }
     _server->stop();
     if (_thread.joinable()) _thread.join();

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "devserver/web_form.h"
 
@@ -19,6 +20,7 @@ class Server;
 namespace ondavel {
 
 class PrizeImages;
+class ServerFaults;
 class UpdateService;
 class WebMethods;
 
@@ -47,6 +49,9 @@ public:
     // the web API's calls; from start() on.
     using Answer = std::function<std::string(const WebForm& form)>;
     void route(std::string path, Answer answer) { _routes.emplace(std::move(path), std::move(answer)); }
+    // While `faults`, which must outlive the server, is hostile, its replies are bent and some are held for a
+    // number of polls.
+    void setFaults(ServerFaults& faults) { _faults = &faults; }
     // Listens; a ProgramError when it cannot.
     void start();
     uint16_t port() const { return _port; }
@@ -65,6 +70,7 @@ private:
     const WebMethods& _methods;
     PrizeImages* _images = nullptr;
     const UpdateService* _updates = nullptr;
+    ServerFaults* _faults = nullptr;
     std::map<std::string, Answer> _routes;
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
@@ -73,6 +79,13 @@ private:
 
     std::mutex _mutex;
     std::deque<std::shared_ptr<Call>> _calls;
+    // Answered calls that hostile answers hold back, with the polls each still waits.
+    struct Held {
+        std::shared_ptr<Call> call;
+        std::string body;
+        int polls;
+    };
+    std::vector<Held> _held;
     bool _stopping = false;
 };
 

@@ -130,6 +130,10 @@ void DriveHost::tellServer(const script::ServerOrder& order) {
                        if (c.fault == Fault::missing) fault = PrizeImages::Fault::missing;
                        server->state().prizeImages().setFault(fault);
                    },
+                   [&](const script::ServerHostile& c) {
+                       server->state().faults().setHostile(c.on ? std::optional(c.seed.value_or(server->state().seed()))
+                                                                : std::nullopt);
+                   },
                    [&](const script::ServerContact&) {
                        for (const auto& [id, role] : server->state().roles().all())
                            server->state().roles().find(id)->contact = DeliveryContact{.phoneNum = "13800001111",

@@ -125,7 +125,8 @@ constexpr size_t kAllWords = 8;
 constexpr std::string_view SERVER_USAGE =
     "server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off | tide "
     "| freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE VALUE "
-    "| pay ROW | arena fill|end|settle | images corrupt|cut|missing|good | contact";
+    "| pay ROW | arena fill|end|settle | images corrupt|cut|missing|good | contact "
+    "| hostile on|off|SEED";
 
 bool onOff(const Reader& r, size_t i) {
     const std::string word = r.word(i);
@@ -226,6 +227,15 @@ Command readServer(const Reader& r) {
     if (order == "contact") {
         arguments(0, 0);
         return Server{ServerContact{}};
+    }
+    if (order == "hostile") {
+        arguments(1, 1);
+        if (r.word(1) == "off") return Server{ServerHostile{}};
+        if (r.word(1) == "on") return Server{ServerHostile{.on = true}};
+        const auto seed = number(r.word(1));
+        if (!seed || *seed < 0 || *seed > 1e15 || *seed != static_cast<double>(static_cast<uint64_t>(*seed)))
+            throw std::invalid_argument(fmt::format("usage: {}", SERVER_USAGE));
+        return Server{ServerHostile{.on = true, .seed = static_cast<uint64_t>(*seed)}};
     }
     if (order == "await") {
         arguments(1, 2);
@@ -364,10 +374,11 @@ const std::map<std::string_view, Grammar>& grammar() {
               return Open{r.word(0)};
           }}},
         {"close",
-         {"close VIEW", kAllWords,
+         {"close VIEW [if-open]", kAllWords,
           [](const Reader& r) -> Command {
-              r.expect(1, 1);
-              return Close{r.word(0)};
+              r.expect(1, 2);
+              if (r.count() == 2 && r.word(1) != "if-open") throw std::invalid_argument("usage: close VIEW [if-open]");
+              return Close{r.word(0), r.count() == 2};
           }}},
         {"shot",
          {"shot FILE.png", kAllWords,

@@ -23,7 +23,7 @@ namespace ondavel {
 //     server refuse on                the local server (the scripted player's --serve): drop, refuse on|off,
 //     server await auth.login 5           refuse MESSAGE CODE, maintenance on|off, stall SECONDS, reject on|off,
 //                                         tide, freeze, bomb, seat 1-4, await MESSAGE [SECONDS],
-//                                         arena fill|end
+//                                         arena fill|end, hostile on|off|SEED
 //     room 30                         waits for the fishing room's clock to read 30 s
 //     board room.json                 the fishing room as this client shows it
 // The commands are described in script_command.h.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -94,8 +95,10 @@ struct Grows {
 struct Open {
     std::string view;
 };
+// Closes a view, which must be open unless `ifOpen` ("close VIEW if-open": a push may have closed it already).
 struct Close {
     std::string view;
+    bool ifOpen = false;
 };
 // Writes what the screen shows as a PNG file.
 struct Shot {
@@ -202,9 +205,15 @@ struct ServerImages {
 };
 // Every role the server keeps gets a complete delivery contact, as if it had filled in the treasure hunt's form.
 struct ServerContact {};
+// While on, every answer of the server is bent from `seed`, or the run's seed when none is given (bodies empty, cut,
+// huge or out of range; replies late, twice or never; pushes nobody asked for); off, they go as they are again.
+struct ServerHostile {
+    bool on = false;
+    std::optional<uint64_t> seed;
+};
 using ServerOrder = std::variant<ServerDrop, ServerRefuse, ServerMaintenance, ServerStall, ServerReject, ServerTide,
                                  ServerFreeze, ServerBomb, ServerSeat, ServerRefuseRequest, ServerTicket,
-                                 ServerBlessLuck, ServerPay, ServerArena, ServerImages, ServerContact>;
+                                 ServerBlessLuck, ServerPay, ServerArena, ServerImages, ServerContact, ServerHostile>;
 struct Server {
     ServerOrder order;
 };

@@ -403,7 +403,10 @@ struct ScriptRunner::Playing {
         return true;
     }
     bool operator()(const Close& c) {
-        if (!viewMgr().getViewByName(c.view)) throw Failed(fmt::format("{} is not open", c.view));
+        if (!viewMgr().getViewByName(c.view)) {
+            if (c.ifOpen) return true;
+            throw Failed(fmt::format("{} is not open", c.view));
+        }
         viewMgr().close(c.view);
         return true;
     }

@@ -1,5 +1,6 @@
 #include "app/utils/local_time.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -9,7 +10,12 @@ namespace ondavel {
 
 LocalTime localTime(double epochSeconds, int utcOffset) {
     using namespace std::chrono;
-    const auto seconds = static_cast<int64_t>(std::floor(epochSeconds)) + utcOffset;
+    // A time from outside may be no number or beyond the calendar: it is read as the epoch, or as the first or last
+    // second of the years 1 to 9999.
+    constexpr double earliest = -62135596800.0;
+    constexpr double latest = 253402300799.0;
+    const double held = std::isnan(epochSeconds) ? 0.0 : std::clamp(epochSeconds, earliest, latest);
+    const auto seconds = static_cast<int64_t>(std::floor(held)) + utcOffset;
     const sys_seconds moment{std::chrono::seconds(seconds)};
     const auto day = floor<days>(moment);
     const year_month_day date{day};

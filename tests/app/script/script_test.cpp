@@ -28,6 +28,8 @@ TEST(Script, ReadsEveryCommandOfTheLanguage) {
     EXPECT_EQ(std::get<PressKey>(only("key F9")).key, Key::f9);
     EXPECT_EQ(std::get<Open>(only("open SHOP_VIEW")).view, "SHOP_VIEW");
     EXPECT_EQ(std::get<Close>(only("close SHOP_VIEW")).view, "SHOP_VIEW");
+    EXPECT_FALSE(std::get<Close>(only("close SHOP_VIEW")).ifOpen);
+    EXPECT_TRUE(std::get<Close>(only("close SHOP_VIEW if-open")).ifOpen);
     EXPECT_EQ(std::get<Shot>(only("shot room.png")).file, "room.png");
     EXPECT_EQ(std::get<Dump>(only("dump room.json")).file, "room.json");
     EXPECT_TRUE(std::holds_alternative<Stats>(only("stats")));
@@ -89,6 +91,13 @@ TEST(Script, ReadsTheOrdersForTheLocalServer) {
                                {"server images missing", Fault::missing},
                                {"server images good", Fault::good}})
         EXPECT_EQ(std::get<ServerImages>(std::get<Server>(only(line)).order).fault, fault) << line;
+    const auto hostile = [](std::string_view line) {
+        return std::get<ServerHostile>(std::get<Server>(only(line)).order);
+    };
+    EXPECT_TRUE(hostile("server hostile on").on);
+    EXPECT_EQ(hostile("server hostile on").seed, std::nullopt);
+    EXPECT_EQ(hostile("server hostile 42").seed, 42U);
+    EXPECT_FALSE(hostile("server hostile off").on);
 }
 
 TEST(Script, TheLastTextRunsToTheEndOfTheLineBeforeAComment) {
@@ -116,7 +125,7 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
     const std::string server =
         "usage: server drop | refuse on|off | refuse MESSAGE CODE | maintenance on|off | stall SECONDS | reject on|off "
         "| tide | freeze | bomb | seat 1-4 | await MESSAGE [SECONDS] | ticket draw [CODE] | ticket pay | luck PRIZE "
-        "VALUE | pay ROW | arena fill|end|settle | images corrupt|cut|missing|good | contact";
+        "VALUE | pay ROW | arena fill|end|settle | images corrupt|cut|missing|good | contact | hostile on|off|SEED";
     for (const Case& c : {
              Case{"swim player1", "unknown command \"swim\""},
              Case{"server arena", server},
@@ -146,6 +155,9 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
              Case{"server luck 3 1000001", server},
              Case{"server arena stop", server},
              Case{"server contact now", server},
+             Case{"server hostile", server},
+             Case{"server hostile -3", server},
+             Case{"server hostile 1.5", server},
              Case{"board sea.png", "\"sea.png\" is not a .json file"},
              Case{"wait", "usage: wait VIEW [SECONDS]"},
              Case{"wait LOGIN_VIEW 1 2", "usage: wait VIEW [SECONDS]"},
@@ -163,6 +175,7 @@ TEST(Script, RefusesALineThatIsNoCommandWithItsNumber) {
              Case{"grows txtGold 1.5", "\"1.5\" is not a whole number"},
              Case{"grows txtGold", "usage: grows NODE AMOUNT|NODE [SECONDS]"},
              Case{"server reject", server},
+             Case{"close SHOP_VIEW now", "usage: close VIEW [if-open]"},
          }) {
         SCOPED_TRACE(c.line);
         try {

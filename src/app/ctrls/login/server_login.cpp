@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/ctrls/game_ctrl.h"
+#include "app/ctrls/guide_ctrl.h"
 #include "app/messages/m_auth.h"
 #include "app/messages/message_catalogue.h"
 #include "app/models/login/login_model.h"
@@ -106,6 +107,12 @@ void ServerLogin::createRole(const CreateRoleParams& params) {
 }
 
 void ServerLogin::disconnected() {
+    // A running guide takes every touch: it would keep the player from the box that leads back to the login screen.
+    if (viewMgr().getGuide()) {
+        logInfo("the guide ends: the connection is lost");
+        viewMgr().removeGuide();
+        ctrls().get<GuideCtrl>().setDoing(false);
+    }
     viewMgr().alert({.size = DISCONNECT_BOX_SIZE,
                      .type = AlertViewType::INFO,
                      .title = global().GAME_NAME,

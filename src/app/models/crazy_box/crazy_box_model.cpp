@@ -1,6 +1,8 @@
 #include "app/models/crazy_box/crazy_box_model.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "app/app.h"
 #include "app/ctrls/role_ctrl.h"
@@ -20,11 +22,14 @@ void CrazyBoxModel::setInfo(CrazyBoxInfo info) {
     _openBox.clear();
     const size_t opened = std::min(info.positionIds.size(), info.boxInfos.size());
     for (size_t i = 0; i < opened; ++i) _openBox[info.positionIds[i]] = info.boxInfos[i];
-    const int earned = static_cast<int>(opened) + info.leftTimes;
+    // The server's counts may lie far outside the table (a cycle of -2^31): such a threshold has no row, and a
+    // recharge total below nothing counts as none.
+    const int64_t earned = static_cast<int64_t>(opened) + info.leftTimes;
     info.needRecharge = 0;
-    if (earned < BOXES) {
-        if (const CrazyRecharge* next = _C<CrazyRecharge>().find((info.cycle - 1) * BOXES + earned + 1))
-            info.needRecharge = next->amount - info.chargeNum;
+    const int64_t row = (static_cast<int64_t>(info.cycle) - 1) * BOXES + earned + 1;
+    if (earned < BOXES && row >= 1 && row <= std::numeric_limits<int>::max()) {
+        if (const CrazyRecharge* next = _C<CrazyRecharge>().find(static_cast<int>(row)))
+            info.needRecharge = next->amount - std::max<int64_t>(info.chargeNum, 0);
     }
     _info = std::move(info);
     checkRedPoint();

@@ -25,7 +25,7 @@ AwardFishObject::AwardFishObject(FishObjectParams params, Parts parts)
     const auto& children = this->params().children;
     const int id = children.empty() ? 0 : children.front();
     _prize = _prizes.find(id);
-    if (_prize == nullptr) logError("fish[{}]:the prize [{}] is invalid", getType(), id);
+    if (_prize == nullptr) logWarning("fish[{}]:the prize [{}] is invalid", getType(), id);
 }
 
 std::string AwardFishObject::getDropIcon() const {

@@ -52,14 +52,14 @@ std::optional<FishObject::Parts> FishObject::findParts(const FishObjectParams& p
     auto fishes = _C<Fish>();
     const Fish* row = fishes.find(params.type);
     if (row == nullptr) {
-        logError("fish type[{}] has no row in the fish table", params.type);
+        logWarning("fish type[{}] has no row in the fish table", params.type);
         return std::nullopt;
     }
     const auto paths = _C<FishPath>();
     const FishPath* pathRow = params.pathId > 0 ? paths.find(params.pathId) : nullptr;
     const PathCurve* path = pathRow ? &pathRow->path : (params.pathConf ? &*params.pathConf : nullptr);
     if (path == nullptr || path->segments.empty()) {
-        logError("the path[{}] of fish[{}] is invalid", params.pathId, params.type);
+        logWarning("the path[{}] of fish[{}] is invalid", params.pathId, params.type);
         return std::nullopt;
     }
     std::shared_ptr<BezierChain> chain;

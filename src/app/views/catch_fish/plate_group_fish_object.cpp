@@ -48,7 +48,7 @@ Sprite& PlateGroupFishObject::addPlate(size_t index, Vec2 offset, bool shadow) {
     const int type = index < children.size() ? children[index] : 0;
     const Fish* row = fishTable().find(type);
     if (row == nullptr || row->moveAnim <= 0) {
-        logError("fish[{}]:the child fish type [{}] is invalid", getType(), type);
+        logWarning("fish[{}]:the child fish type [{}] is invalid", getType(), type);
         return plate;
     }
     auto& fish = plate.add(std::make_unique<AnimationView>(AnimationViewParams{.resId = row->moveAnim}));

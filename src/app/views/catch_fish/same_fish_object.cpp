@@ -26,7 +26,7 @@ std::unique_ptr<SameFishObject> SameFishObject::create(FishObjectParams params) 
 SameFishObject::SameFishObject(FishObjectParams params, Parts parts) : FishObject(std::move(params), std::move(parts)) {
     _childRow = fishTable().find(getChildType());
     if (_childRow == nullptr || _childRow->moveAnim <= 0) {
-        logError("fish[{}]:the child fish type [{}] is invalid", getType(), getChildType());
+        logWarning("fish[{}]:the child fish type [{}] is invalid", getType(), getChildType());
         _childRow = nullptr;
     }
 }

@@ -14,7 +14,7 @@
 #include "engine/scene/color_layer.h"
 #include "support/app/app_fixture.h"
 #include "support/app/shots.h"
-#include "support/logged_errors.h"
+#include "support/captured_log.h"
 
 namespace ondavel::test {
 namespace {
@@ -275,7 +275,7 @@ TEST_F(FishObjectTest, ADeadFishPlaysItsDeathAndRemovesItself) {
 }
 
 TEST_F(FishObjectTest, AFishWithoutItsRowsIsNotMade) {
-    ExpectLoggedErrors expected;
+    CapturedLog expected;
     EXPECT_EQ(FishObject::create({.model = &model, .objectId = 7, .type = 1, .pathId = 9999}), nullptr);
     EXPECT_TRUE(expected.contains("the path[9999] of fish[1] is invalid"));
     EXPECT_EQ(FishObject::create({.type = 1}), nullptr);

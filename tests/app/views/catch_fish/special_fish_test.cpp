@@ -33,7 +33,7 @@
 #include "lib/filters/filters.h"
 #include "support/app/app_fixture.h"
 #include "support/app/shots.h"
-#include "support/logged_errors.h"
+#include "support/captured_log.h"
 #include "support/paths.h"
 
 namespace ondavel::test {
@@ -176,7 +176,7 @@ TEST_F(SpecialFishTest, TheFactoryPicksTheClassByType) {
         EXPECT_EQ(typeid(made), c.kind);
         EXPECT_EQ(fish->getType(), c.type);
     }
-    ExpectLoggedErrors expected;
+    CapturedLog expected;
     EXPECT_EQ(createFishObject({.type = 102, .pathId = 9999, .children = {1, 3, 4}}), nullptr);
     EXPECT_EQ(createFishObject({.type = 777, .pathId = 1}), nullptr);
     EXPECT_TRUE(expected.contains("the path[9999] of fish[102] is invalid"));
@@ -533,7 +533,7 @@ TEST_F(SpecialFishTest, APrizeFishCarriesItsPrizeOnATurningHalo) {
 }
 
 TEST_F(SpecialFishTest, ABadChildTypeOrPrizeRowIsLoggedAndSkipped) {
-    ExpectLoggedErrors expected;
+    CapturedLog expected;
     auto& three = born<ThreeFishObject>(102, {1, 999, 3});
     auto& four = born<FourFishObject>(103, {1, 3});
     auto& bottle = born<SameFishObject>(101, {999});

@@ -4,9 +4,11 @@
 #include "app/views/crazy_box/crazy_box_view.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "app/ctrls/activity_ctrl.h"
 #include "app/ctrls/crazy_box_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
@@ -17,6 +19,7 @@
 #include "app/views/crazy_box/crazy_box_icon.h"
 #include "app/views/crazy_box/crazy_box_reward_view.h"
 #include "config/crazy_box_config.h"
+#include "config/crazy_recharge.h"
 #include "devserver/game_client.h"
 #include "devserver/role_record.h"
 #include "devserver/server_state.h"
@@ -247,6 +250,16 @@ TEST_F(CrazyBoxViewTest, EachAnswerReplacesTheLastWhole) {
     EXPECT_TRUE(model().getConf().empty());
     EXPECT_EQ(model().getInfo()->needRecharge, 0);
     EXPECT_EQ(redPoint, true);
+    // Counts out of every range name no threshold.
+    for (const CrazyBoxInfo& info : {CrazyBoxInfo{.cycle = std::numeric_limits<int>::min()},
+                                     CrazyBoxInfo{.cycle = std::numeric_limits<int>::max()},
+                                     CrazyBoxInfo{.leftTimes = std::numeric_limits<int>::min()},
+                                     CrazyBoxInfo{.leftTimes = std::numeric_limits<int>::max()}}) {
+        model().setInfo(info);
+        EXPECT_EQ(model().getInfo()->needRecharge, 0) << info.cycle << " " << info.leftTimes;
+    }
+    model().setInfo({.cycle = 1, .chargeNum = std::numeric_limits<int64_t>::min()});
+    EXPECT_EQ(model().getInfo()->needRecharge, _C<CrazyRecharge>().find(1)->amount);
 }
 
 TEST_F(CrazyBoxViewTest, PrizeIconsKeepTheirProportions) {
