@@ -48,7 +48,7 @@ uint8_t byte(double value) {
 
 }  // namespace
 
-Picture shadowOf(const Picture& picture, double scale) {
+RasterPicture shadowOf(const RasterPicture& picture, double scale) {
     const Bitmap& source = picture.bitmap;
     const int width = source.width;
     const int height = source.height;
