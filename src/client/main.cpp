@@ -1,37 +1,15 @@
 // The game. Starts the client on the resources beside the program (../res), in a resizable, letterboxed window, at
 // 60 frames a second; a failed start-up exits with 1 and a line that says what to fix.
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include <CLI/CLI.hpp>
-#include <fmt/format.h>
 
 #include "app/startup/client.h"
+#include "app/startup/window_run.h"
 #include "app/views/game_scene.h"
 #include "client/window_script_host.h"
-#include "engine/engine.h"
 #include "engine/io/program_folder.h"
-#include "engine/platform/frame_loop.h"
-#include "engine/platform/window.h"
-#include "engine/platform/window_surface.h"
-#include "engine/render/renderer.h"
-
-namespace ondavel {
-namespace {
-
-int run(ClientOptions options) {
-    Window window;
-    Renderer renderer(DESIGN_SIZE);
-    Client client(std::move(options));
-    WindowSurface surface(window, renderer);
-    client.scene().setScriptHost(std::make_shared<WindowScriptHost>(surface, renderer));
-    FrameLoop(surface).run();
-    return 0;
-}
-
-}  // namespace
-}  // namespace ondavel
 
 namespace {
 
@@ -48,18 +26,13 @@ int start(int argc, char** argv) {
     options.packageRoot = ondavel::programFolder().parent_path();
     options.dataDir = dataDir;
     options.platform = *ondavel::parsePlatform(platform);
-    return ondavel::run(std::move(options));
+    return ondavel::runInWindow(std::move(options), [](auto& client, auto& surface, auto& renderer) {
+        client.scene().setScriptHost(std::make_shared<ondavel::WindowScriptHost>(surface, renderer));
+    });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return start(argc, argv);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "ondavel: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "ondavel: start-up failed\n");
-    }
-    return 1;
+    return ondavel::guardedMain("ondavel", [&] { return start(argc, argv); });
 }

@@ -26,7 +26,7 @@ constexpr unsigned kMostThreads = 4;
 struct Work {
     const ArtEntry* entry;
     double scale;
-    std::vector<Picture> pictures;
+    std::vector<RasterPicture> pictures;
     std::vector<std::filesystem::path> sources;
     std::exception_ptr error;
 };
@@ -64,7 +64,7 @@ void drawAll(std::vector<Work>& work, const std::filesystem::path& manifest) {
         if (item.error) std::rethrow_exception(item.error);
 }
 
-nlohmann::json catalogueLine(const std::string& name, const Picture& picture, double scale) {
+nlohmann::json catalogueLine(const std::string& name, const RasterPicture& picture, double scale) {
     nlohmann::json line = {{"name", name}, {"size", {picture.width, picture.height}}, {"scale", scale}};
     if (picture.slice)
         line["slice"] = {picture.slice->top, picture.slice->right, picture.slice->bottom, picture.slice->left};
@@ -73,8 +73,8 @@ nlohmann::json catalogueLine(const std::string& name, const Picture& picture, do
 
 }  // namespace
 
-PackedAtlas packAtlas(const std::vector<Picture>& pictures, const ArtGroup& group, const std::string& textureFileName,
-                      const std::filesystem::path& where) {
+PackedAtlas packAtlas(const std::vector<RasterPicture>& pictures, const ArtGroup& group,
+                      const std::string& textureFileName, const std::filesystem::path& where) {
     std::vector<Bitmap> padded;
     std::vector<AtlasFrame> frames;
     std::vector<PixelSize> sizes;
@@ -106,8 +106,8 @@ PackedAtlas packAtlas(const std::vector<Picture>& pictures, const ArtGroup& grou
 namespace {
 
 // Writes an atlas's texture and description into `resDir` and adds its frames to `catalogue`.
-void writeAtlas(const std::vector<Picture>& pictures, const ArtGroup& group, const std::filesystem::path& manifest,
-                const std::filesystem::path& resDir, std::string& catalogue) {
+void writeAtlas(const std::vector<RasterPicture>& pictures, const ArtGroup& group,
+                const std::filesystem::path& manifest, const std::filesystem::path& resDir, std::string& catalogue) {
     std::filesystem::path base = resDir / group.name;
     std::string textureName = base.filename().string() + "." + group.format;
     PackedAtlas atlas = packAtlas(pictures, group, textureName, manifest);
@@ -130,7 +130,7 @@ void writeAtlas(const std::vector<Picture>& pictures, const ArtGroup& group, con
 }
 
 // The pictures of `entry` that cast a shadow: a fish's swim frames, or all of an image's.
-bool castsShadow(const ArtEntry& entry, const Picture& picture) {
+bool castsShadow(const ArtEntry& entry, const RasterPicture& picture) {
     if (!entry.shadow) return false;
     return entry.kind != ArtEntry::Kind::fish || picture.name.starts_with(entry.swimFrames);
 }
@@ -147,8 +147,8 @@ ArtBuild buildArt(const ArtManifest& manifest, const std::filesystem::path& resD
     build.sources.push_back(manifest.file);
     size_t next = 0;
     for (const auto& group : manifest.groups) {
-        std::vector<Picture> pictures;
-        std::vector<Picture> shadows;
+        std::vector<RasterPicture> pictures;
+        std::vector<RasterPicture> shadows;
         for (size_t i = 0; i < group.entries.size(); ++i, ++next) {
             auto& item = work[next];
             build.sources.insert(build.sources.end(), item.sources.begin(), item.sources.end());

@@ -34,7 +34,7 @@ struct PackedAtlas {
     Bitmap texture;
     std::string description;
 };
-PackedAtlas packAtlas(const std::vector<Picture>& pictures, const ArtGroup& group, const std::string& textureFileName,
-                      const std::filesystem::path& where);
+PackedAtlas packAtlas(const std::vector<RasterPicture>& pictures, const ArtGroup& group,
+                      const std::string& textureFileName, const std::filesystem::path& where);
 
 }  // namespace ondavel::assetc

@@ -45,22 +45,22 @@ pugi::xml_node elementOf(const ArtEntry& entry, const SvgDocument& svg) {
     return element;
 }
 
-Picture draw(const SvgDocument& svg, pugi::xml_node element, double scale, std::string name,
-             std::optional<Insets> slice, const std::string& renderElement) {
+RasterPicture draw(const SvgDocument& svg, pugi::xml_node element, double scale, std::string name,
+                   std::optional<Insets> slice, const std::string& renderElement) {
     SvgRaster raster(svg.file(), svg.text());
     SvgBox box = boxOf(svg, element, raster);
     return {std::move(name), raster.render(scale, box, renderElement), box.width, box.height, slice};
 }
 
-std::vector<Picture> makeImage(const ArtEntry& entry, double scale) {
+std::vector<RasterPicture> makeImage(const ArtEntry& entry, double scale) {
     SvgDocument svg(entry.svg);
     auto element = elementOf(entry, svg);
-    std::vector<Picture> out;
+    std::vector<RasterPicture> out;
     out.push_back(draw(svg, element, scale, entry.name, sliceOf(entry, svg, element), entry.element));
     return out;
 }
 
-std::vector<Picture> makeVariant(const ArtEntry& entry, double scale) {
+std::vector<RasterPicture> makeVariant(const ArtEntry& entry, double scale) {
     SvgDocument svg(entry.svg);
     std::map<std::string, std::string> slots;  // slot -> the template's colour
     if (auto declared = svg.root().attribute("data-colors")) {
@@ -79,14 +79,14 @@ std::vector<Picture> makeVariant(const ArtEntry& entry, double scale) {
     svg.replaceColors(swaps);
     if (entry.caption) svg.fillSlot("caption", *entry.caption);
     auto element = elementOf(entry, svg);
-    std::vector<Picture> out;
+    std::vector<RasterPicture> out;
     out.push_back(draw(svg, element, scale, entry.name, sliceOf(entry, svg, element), entry.element));
     return out;
 }
 
-std::vector<Picture> makeSequence(const ArtEntry& entry, double scale) {
+std::vector<RasterPicture> makeSequence(const ArtEntry& entry, double scale) {
     std::string text = readText(entry.svg);
-    std::vector<Picture> out;
+    std::vector<RasterPicture> out;
     if (!entry.groups.empty()) {
         SvgDocument svg(entry.svg, text);
         SvgRaster raster(svg.file(), text);
@@ -128,9 +128,9 @@ void swayGroups(SvgDocument& svg, double wave, double factor) {
     if (moving == 0) throw SourceError(svg.file(), 0, "a fish needs moving groups (data-sway and data-pivot)");
 }
 
-std::vector<Picture> makeFish(const ArtEntry& entry, double scale) {
+std::vector<RasterPicture> makeFish(const ArtEntry& entry, double scale) {
     std::string text = readText(entry.svg);
-    std::vector<Picture> out;
+    std::vector<RasterPicture> out;
     auto frame = [&](const std::string& name, double wave, double factor) {
         SvgDocument svg(entry.svg, text);
         swayGroups(svg, wave, factor);
@@ -154,7 +154,8 @@ std::vector<Picture> makeFish(const ArtEntry& entry, double scale) {
 
 }  // namespace
 
-std::vector<Picture> makePictures(const ArtEntry& entry, double scale, std::vector<std::filesystem::path>& sources) {
+std::vector<RasterPicture> makePictures(const ArtEntry& entry, double scale,
+                                        std::vector<std::filesystem::path>& sources) {
     sources.push_back(entry.svg);
     switch (entry.kind) {
         case ArtEntry::Kind::image: return makeImage(entry, scale);

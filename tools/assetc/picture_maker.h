@@ -11,7 +11,7 @@
 namespace ondavel::assetc {
 
 // One rasterised picture, untrimmed, with its size in design units.
-struct Picture {
+struct RasterPicture {
     std::string name;
     Bitmap bitmap;
     double width = 0;
@@ -36,6 +36,7 @@ struct FishMotion {
 //   t = i / count, or one frame per element whose id starts with the given prefix, in document order;
 // - fish: SWIM01 ... and DIE01 ... from the entry's frame prefixes (see FishMotion).
 // Adds every file it reads to `sources`.
-std::vector<Picture> makePictures(const ArtEntry& entry, double scale, std::vector<std::filesystem::path>& sources);
+std::vector<RasterPicture> makePictures(const ArtEntry& entry, double scale,
+                                        std::vector<std::filesystem::path>& sources);
 
 }  // namespace ondavel::assetc

@@ -13,7 +13,8 @@ std::vector<double> kernel(double sigma) {
     double sum = 0;
     for (int i = -reach; i <= reach; ++i) {
         const double w = std::exp(-(i * i) / (2 * sigma * sigma));
-        weights[static_cast<size_t>(i + reach)] = w;
+        const int at = i + reach;
+        weights[static_cast<size_t>(at)] = w;
         sum += w;
     }
     for (double& w : weights) w /= sum;
@@ -34,7 +35,8 @@ std::vector<double> blurPass(const std::vector<double>& in, int width, int heigh
             double sum = 0;
             for (int j = from; j <= to; ++j) {
                 const size_t at = rows ? static_cast<size_t>(line) * width + j : static_cast<size_t>(j) * width + line;
-                sum += in[at] * weights[static_cast<size_t>(j - i + reach)];
+                const int tap = j - i + reach;
+                sum += in[at] * weights[static_cast<size_t>(tap)];
             }
             out[rows ? static_cast<size_t>(line) * width + i : static_cast<size_t>(i) * width + line] = sum;
         }
@@ -48,7 +50,7 @@ uint8_t byte(double value) {
 
 }  // namespace
 
-Picture shadowOf(const Picture& picture, double scale) {
+RasterPicture shadowOf(const RasterPicture& picture, double scale) {
     const Bitmap& source = picture.bitmap;
     const int width = source.width;
     const int height = source.height;

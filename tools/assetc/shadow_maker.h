@@ -20,6 +20,6 @@ struct ShadowLook {
 };
 
 // The shadow of `picture`, drawn at `scale` pixels per design unit, with the same name.
-Picture shadowOf(const Picture& picture, double scale);
+RasterPicture shadowOf(const RasterPicture& picture, double scale);
 
 }  // namespace ondavel::assetc

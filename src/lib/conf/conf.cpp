@@ -36,12 +36,12 @@ void Conf::forEachIndexed(const std::function<void(int64_t, const ConfValue&)>& 
 }
 
 void Conf::forEach(const std::function<void(const ConfKey&, const ConfValue&)>& fn) {
-    for (auto key = _store->nextkey(std::nullopt); key; key = _store->nextkey(*key))
+    for (auto key = _store->nextkey(std::nullopt); key; key = _store->nextkey(key))
         if (const ConfValue* value = get(*key)) fn(*key, *value);
 }
 
 std::optional<Conf::Entry> Conf::next(const std::optional<ConfKey>& key) {
-    for (auto after = _store->nextkey(key); after; after = _store->nextkey(*after))
+    for (auto after = _store->nextkey(key); after; after = _store->nextkey(after))
         if (const ConfValue* value = get(*after)) return Entry{*after, value};
     return std::nullopt;
 }

@@ -27,16 +27,11 @@
 #include "support/all_log_lines.h"
 #include "support/app/screen.h"
 #include "support/app/server_fixture.h"
+#include "support/app/web_server_test.h"
 
 namespace ondavel::test {
 namespace {
 
-const DeliveryContact FULL_CONTACT{.phoneNum = "13800001111",
-                                   .name = "林小鱼",
-                                   .province = "浙江",
-                                   .city = "舟山",
-                                   .address = "海港路 8 号",
-                                   .qq = "123456"};
 // The prize whose rounds hold 10 entries, 3 of them taken when the server starts.
 constexpr int32_t SMALL_ITEM = 3;
 const ViewName<NoParams> EXCHANGE_CONTACT{"EXCHANGE_CONTACT_VIEW"};
@@ -98,7 +93,7 @@ private:
 };
 
 TEST_F(FundCtrlTest, TheSavedContactOfTheRoleBecomesTheModels) {
-    serverRole().contact = FULL_CONTACT;
+    serverRole().contact = SAMPLE_CONTACT;
     FundModel& model = fundFor(roleId);
     fund().getAddressInfo();
     answered();
@@ -143,7 +138,7 @@ TEST_F(FundCtrlTest, AFailedLatestListLeavesTheShowRealFlag) {
 }
 
 TEST_F(FundCtrlTest, AControllerDroppedBeforeTheAnswerHearsNothing) {
-    serverRole().contact = FULL_CONTACT;
+    serverRole().contact = SAMPLE_CONTACT;
     fundFor(roleId);
     fund().getAddressInfo();
     ctrls().reset();
@@ -155,23 +150,23 @@ TEST_F(FundCtrlTest, AControllerDroppedBeforeTheAnswerHearsNothing) {
 TEST_F(FundCtrlTest, ASavedContactIsTheServersAndTheModelsAndNeverLogged) {
     AllLogLines log;
     FundModel& model = fundFor(roleId);
-    fund().saveAddressInfo({.phoneNum = FULL_CONTACT.phoneNum,
-                            .name = FULL_CONTACT.name,
-                            .province = FULL_CONTACT.province,
-                            .city = FULL_CONTACT.city,
-                            .address = FULL_CONTACT.address,
-                            .qq = FULL_CONTACT.qq});
+    fund().saveAddressInfo({.phoneNum = SAMPLE_CONTACT.phoneNum,
+                            .name = SAMPLE_CONTACT.name,
+                            .province = SAMPLE_CONTACT.province,
+                            .city = SAMPLE_CONTACT.city,
+                            .address = SAMPLE_CONTACT.address,
+                            .qq = SAMPLE_CONTACT.qq});
     answered();
     ASSERT_TRUE(serverRole().contact.has_value());
-    EXPECT_EQ(serverRole().contact->address, FULL_CONTACT.address);
+    EXPECT_EQ(serverRole().contact->address, SAMPLE_CONTACT.address);
     ASSERT_EQ(heard.size(), 1U);
-    EXPECT_EQ(heard[0].name, FULL_CONTACT.name);
+    EXPECT_EQ(heard[0].name, SAMPLE_CONTACT.name);
     EXPECT_TRUE(model.checkAddress());
     EXPECT_EQ(tips(0.1), std::vector<std::string>{_T("FUND_CONTACT_SUBMIT_SUCCESS")});
     fund().getAddressInfo();
     answered();
     EXPECT_EQ(heard.size(), 2U);
-    for (const std::string& secret : {FULL_CONTACT.phoneNum, FULL_CONTACT.name, FULL_CONTACT.address})
+    for (const std::string& secret : {SAMPLE_CONTACT.phoneNum, SAMPLE_CONTACT.name, SAMPLE_CONTACT.address})
         EXPECT_EQ(log.mentioning(secret), "") << secret;
 }
 
@@ -212,7 +207,7 @@ TEST_F(FundCtrlTest, ThePrizesAndTheirDrawnRoundsReachTheScreens) {
 }
 
 TEST_F(FundCtrlTest, AJoinThatFillsARoundDrawsItAndShowsInEveryList) {
-    serverRole().contact = FULL_CONTACT;
+    serverRole().contact = SAMPLE_CONTACT;
     serverRole().treasure = 20;
     fundFor(roleId);
     auto& joined = hear(FundModel::EVENT_JOIN_SUC);
@@ -283,7 +278,7 @@ TEST_F(FundCtrlTest, AJoinRefusedForTheContactAsksForIt) {
     tapOn(part(*box, "btnCancel"));
     EXPECT_FALSE(jumped);
 
-    serverRole().contact = FULL_CONTACT;
+    serverRole().contact = SAMPLE_CONTACT;
     serverRole().contact->address.clear();
     fund().join({.itemId = SMALL_ITEM, .round = 3, .joinNum = 1});
     roundTrip();
@@ -297,7 +292,7 @@ TEST_F(FundCtrlTest, AJoinRefusedForTheContactAsksForIt) {
 }
 
 TEST_F(FundCtrlTest, OtherRefusalsOfAJoinShowTheirText) {
-    serverRole().contact = FULL_CONTACT;
+    serverRole().contact = SAMPLE_CONTACT;
     serverRole().treasure = 1;
     fundFor(roleId);
     fund().join({.itemId = SMALL_ITEM, .round = 3, .joinNum = 2});
@@ -332,7 +327,7 @@ TEST_F(FundCtrlTest, TheExchangeShopSellsForCardsAndKeepsTheRecord) {
     EXPECT_NE(opened(EXCHANGE_CONTACT), nullptr);
     EXPECT_FALSE(exchanged.has_value());
 
-    serverRole().contact = FULL_CONTACT;
+    serverRole().contact = SAMPLE_CONTACT;
     fund().exchange(static_cast<int32_t>(cheapest.itemId));
     roundTrip();
     EXPECT_EQ(exchanged, std::optional<int32_t>(static_cast<int32_t>(cheapest.itemId)));

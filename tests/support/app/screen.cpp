@@ -10,6 +10,8 @@
 #include "engine/engine.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/key_dispatcher.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/text.h"
 #include "lib/rich_text/html_label.h"
 #include "support/touches.h"
 
@@ -48,6 +50,19 @@ std::vector<std::string> tips(double within) {
         if (waited >= within) return texts;
         engine().step(frame);
     }
+}
+
+std::string textsUnder(Node& node) {
+    std::string out;
+    if (auto* text = dynamic_cast<Text*>(&node)) out += text->text();
+    for (const auto& child : node.children()) out += textsUnder(*child);
+    return out;
+}
+
+std::vector<std::string> rowTexts(const ViewBase& view, std::string_view list) {
+    std::vector<std::string> out;
+    for (Node* row : part<ListView>(view, list).items()) out.push_back(textsUnder(*row));
+    return out;
 }
 
 }  // namespace ondavel::test

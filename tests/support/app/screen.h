@@ -24,5 +24,9 @@ void typeInto(const ViewBase& view, std::string_view name, const std::string& te
 // The texts of the tips on screen, and of those that come up in the next `within` seconds (queued tips start one
 // every half second), oldest first; the engine steps that long.
 std::vector<std::string> tips(double within = 0);
+// Every text drawn under `node`, in tree order, run together.
+std::string textsUnder(Node& node);
+// The texts under each item of the list named `list` in `view`, top first.
+std::vector<std::string> rowTexts(const ViewBase& view, std::string_view list);
 
 }  // namespace ondavel::test

@@ -113,16 +113,19 @@ protected:
     // Registers `account`, logs it in on `session` and makes its role, named `nickname`: the role's id (0 when any
     // step failed).
     int32_t playAs(Session& session, const std::string& account, const std::string& nickname, int32_t avatar = 1) {
-        auto auth = signUp(account, "pass-word");
-        auth::LoginRequest login;
-        login.set_uid(account);
-        login.set_sign_time(auth["time"].get<int64_t>());
-        login.set_token(auth["token"].get<std::string>());
-        EXPECT_TRUE(ask(session, M_Auth::login, login).ok());
+        EXPECT_TRUE(logInAs(session, account, signUp(account, "pass-word")).ok());
         auth::CreateRoleInfo create;
         create.set_nickname(nickname);
         create.set_avatar(avatar);
         return ask(session, M_Auth::createRole, create).data.value_or(auth::LoginResponse()).role_id();
+    }
+    // Logs `account` in on the game server with the web login's `auth` reply (its time and token).
+    RequestResult<auth::LoginResponse> logInAs(Session& session, const std::string& account, nlohmann::json auth) {
+        auth::LoginRequest login;
+        login.set_uid(account);
+        login.set_sign_time(auth["time"].get<int64_t>());
+        login.set_token(auth["token"].get<std::string>());
+        return ask(session, M_Auth::login, login);
     }
     // Sends one request and waits for its answer; a request that gets none comes back as a time-out.
     template <class Req, class Resp>

@@ -38,22 +38,15 @@ protected:
         std::vector<int64_t> gold;
     };
     std::unique_ptr<Player> logIn(const std::string& account, bool fresh = true) {
-        auto auth = fresh ? signUp(account, "pass-word") : post(accountForm("login", account, "pass-word"))->data;
         auto player = std::make_unique<Player>();
         player->session = connect();
-        auth::LoginRequest login;
-        login.set_uid(account);
-        login.set_sign_time(auth["time"].get<int64_t>());
-        login.set_token(auth["token"].get<std::string>());
-        auto reply = ask(*player->session, M_Auth::login, login);
-        EXPECT_TRUE(reply.ok());
         if (fresh) {
-            auth::CreateRoleInfo create;
-            create.set_nickname(account);
-            create.set_avatar(2);
-            reply = ask(*player->session, M_Auth::createRole, create);
+            player->roleId = playAs(*player->session, account, account, 2);
+        } else {
+            auto reply = logInAs(*player->session, account, post(accountForm("login", account, "pass-word"))->data);
+            EXPECT_TRUE(reply.ok());
+            player->roleId = reply.data.value_or(auth::LoginResponse()).role_id();
         }
-        player->roleId = reply.data.value_or(auth::LoginResponse()).role_id();
         Player* p = player.get();
         Session& s = *player->session;
         s.addEventListener(owner, M_CatchFish::onPlayerStateUpdate, [p](const auto& e) {

@@ -26,17 +26,8 @@ constexpr int64_t EVERY_CHANCE = 11'000;
 class CrazyBoxServerTest : public DevServerTest {
 protected:
     CrazyBoxServerTest() {
-        auto auth = signUp("cara", "pass-word");
         session = connect();
-        auth::LoginRequest login;
-        login.set_uid("cara");
-        login.set_sign_time(auth["time"].get<int64_t>());
-        login.set_token(auth["token"].get<std::string>());
-        EXPECT_TRUE(ask(*session, M_Auth::login, login).ok());
-        auth::CreateRoleInfo create;
-        create.set_nickname("Cara");
-        create.set_avatar(1);
-        roleId = ask(*session, M_Auth::createRole, create).data.value_or(auth::LoginResponse()).role_id();
+        roleId = playAs(*session, "cara", "Cara");
     }
     RoleRecord& role() { return *server.state().roles().find(roleId); }
     crazy_box::CrazyBoxInfo info() {

@@ -102,18 +102,9 @@ protected:
     GameRoomTest(const std::filesystem::path& resources, int robots) : DevServerTest(resources, robots) {}
 
     Player& join(const std::string& account) {
-        auto auth = signUp(account, "pass-word");
         auto& player = *players.emplace_back(std::make_unique<Player>());
         player.session = connect();
-        auth::LoginRequest login;
-        login.set_uid(account);
-        login.set_sign_time(auth["time"].get<int64_t>());
-        login.set_token(auth["token"].get<std::string>());
-        EXPECT_TRUE(ask(*player.session, M_Auth::login, login).ok());
-        auth::CreateRoleInfo role;
-        role.set_nickname(account);
-        role.set_avatar(1);
-        player.roleId = ask(*player.session, M_Auth::createRole, role).data.value_or(auth::LoginResponse()).role_id();
+        player.roleId = playAs(*player.session, account, account);
         listen(player);
         return player;
     }

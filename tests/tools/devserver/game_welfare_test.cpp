@@ -26,17 +26,8 @@ class WelfareServerTest : public DevServerTest {
 protected:
     WelfareServerTest() {
         clock->setEpochMillis(ACTIVE_NOON * 1000);
-        auto auth = signUp("wes", "pass-word");
         session = connect();
-        auth::LoginRequest login;
-        login.set_uid("wes");
-        login.set_sign_time(auth["time"].get<int64_t>());
-        login.set_token(auth["token"].get<std::string>());
-        EXPECT_TRUE(ask(*session, M_Auth::login, login).ok());
-        auth::CreateRoleInfo create;
-        create.set_nickname("Wes");
-        create.set_avatar(2);
-        roleId = ask(*session, M_Auth::createRole, create).data.value_or(auth::LoginResponse()).role_id();
+        roleId = playAs(*session, "wes", "Wes", 2);
         session->addEventListener(owner, M_Role::onGoldUpdate, [this](const ServerEvent<int64_t>& event) {
             golds.push_back(event.data.value_or(-1));
         });

@@ -7,14 +7,9 @@
 #include "app/app.h"
 #include "app/ctrls/update_ctrl.h"
 #include "app/utils/res_path.h"
-#include "app/views/component/widget_factory.h"
 #include "engine/engine.h"
-#include "engine/io/file_system.h"
-#include "engine/render/sprite_frame_cache.h"
-#include "engine/scene/nine_slice.h"
 #include "engine/scene/particle_system.h"
 #include "engine/ui/image_view.h"
-#include "engine/ui/progress_bar.h"
 #include "engine/ui/text.h"
 
 namespace ondavel {
@@ -25,58 +20,23 @@ constexpr int64_t kKilobyte = 1024;
 constexpr Color4 kTitleColor{255, 244, 196, 255};
 constexpr TextOutline kTitleOutline{.color = {6, 30, 72, 255}, .width = 2};
 
-// A frame of a loaded atlas, else an image file under "ui/".
-bool pictureExists(std::string_view name) {
-    return engine().frames().find(name) != nullptr || engine().files().exists(resPath::getUIImage(name));
-}
-
 }  // namespace
 
-UpdateView::UpdateView() {
-    const Size screen = engine().designSize();
-    const float barY = -screen.height / 2 + BAR_BOTTOM;
+UpdateView::UpdateView() : _screen(*this, LOOK) {
+    const float barY = _screen.barY();
 
-    // The backdrop takes every touch, so nothing under the screen is reached while it updates.
-    auto& background = add(WidgetFactory::image({.image = resPath::getUIImage(BACKGROUND)}));
-    background.setName("imgBg");
-    background.setAnchor({0.5F, 0.5F});
+    auto& background = _screen.background();
     auto& nearBubbles = background.add<ParticleSystem>(resPath::getParticle(NEAR_BUBBLES));
     nearBubbles.setPosition(background.size().width - NEAR_BUBBLES_RIGHT, 0);
     auto& farBubbles = background.add<ParticleSystem>(resPath::getParticle(FAR_BUBBLES));
     farBubbles.setPosition(background.size().width - FAR_BUBBLES_RIGHT, 0);
-
-    auto& logo =
-        add(WidgetFactory::image({.image = pictureExists(LOGO) ? LOGO : LOGO_FALLBACK, .widget = {.touch = false}}));
-    logo.setName("imgLogo");
-    logo.setAnchor({0.5F, 0.5F});
-    logo.setPosition(0, LOGO_Y);
-
-    auto& barBg = add(make<NineSlice>(BAR_BG, BAR_BG_CAP_INSETS));
-    barBg.setName("imgBarBg");
-    barBg.setSize(BAR_BG_SIZE);
-    barBg.setAnchor({0.5F, 0.5F});
-    barBg.setPosition(0, barY);
-
-    auto& bar = add(make<ProgressBar>(BAR));
-    bar.setName("barUpdate");
-    bar.setNineSlice(BAR_CAP_INSETS);
-    bar.setSize(BAR_SIZE);
-    bar.setAnchor({0.5F, 0.5F});
-    bar.setPosition(0, barY);
-    bar.setPercent(0);
-    _bar = &bar;
-
-    auto& spark = bar.add(make<ParticleSystem>(resPath::getParticle(SPARK)));
-    spark.setName("spark");
-    spark.setPosition(0, BAR_SIZE.height / 2);
-    _spark = &spark;
 
     auto& title = add(make<Text>(_T("UPDATE_CHECK_TITLE"), TITLE_FONT_SIZE));
     title.setName("txtTitle");
     title.setTextColor(kTitleColor);
     title.setOutline(kTitleOutline);
     title.setAnchor({0, 0.5F});
-    title.setPosition(-BAR_SIZE.width / 2, barY + TITLE_ABOVE_BAR);
+    title.setPosition(-LOOK.barSize.width / 2, barY + TITLE_ABOVE_BAR);
     _title = &title;
 }
 
@@ -94,7 +54,7 @@ void UpdateView::onProgress() {
     const int64_t total = model.getTotalSize();
     if (total <= 0) {
         // Nothing left to fetch: a full bar without a caption, until a step names a size.
-        showPercent(100);
+        _screen.setPercent(100);
         _title->setText({});
         return;
     }
@@ -104,7 +64,7 @@ void UpdateView::onProgress() {
     if (percent - _lastPercent < kRedrawStep && kind == _lastKind) return;
     _lastPercent = percent;
     _lastKind = kind;
-    showPercent(static_cast<float>(percent));
+    _screen.setPercent(static_cast<float>(percent));
     if (!kind) return;
     switch (*kind) {
         case UpdateKind::assets:
@@ -118,11 +78,6 @@ void UpdateView::onProgress() {
         case UpdateKind::verify: _title->setText(_T("UPDATE_VERIFY_TITLE")); break;
         case UpdateKind::version: break;
     }
-}
-
-void UpdateView::showPercent(float percent) {
-    _bar->setPercent(percent);
-    _spark->setPosition(_bar->percent() * BAR_SIZE.width / 100, BAR_SIZE.height / 2);
 }
 
 }  // namespace ondavel

@@ -27,14 +27,6 @@ constexpr int FACE_7 = 7;
 constexpr int FIRST_PHRASE = 21;
 constexpr const char* MARKUP_NAME = "<font color=#ff0000>Shark</font><br/>";
 
-// Every text drawn under `node`, in tree order.
-std::string textsUnder(Node& node) {
-    std::string out;
-    if (auto* text = dynamic_cast<Text*>(&node)) out += text->text();
-    for (const auto& child : node.children()) out += textsUnder(*child);
-    return out;
-}
-
 class ChatViewTest : public ServerTest {
 protected:
     void SetUp() override {

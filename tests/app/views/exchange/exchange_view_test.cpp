@@ -34,25 +34,15 @@
 #include "support/app/screen.h"
 #include "support/app/server_fixture.h"
 #include "support/app/shots.h"
+#include "support/app/web_server_test.h"
 
 namespace ondavel::test {
 namespace {
 
-const DeliveryContact CONTACT{.phoneNum = "13800001111",
-                              .name = "林小鱼",
-                              .province = "浙江省",
-                              .city = "舟山市",
-                              .address = "海港路 8 号",
-                              .qq = "123456"};
-
-class ExchangeViewTest : public ServerTest {
+class ExchangeViewTest : public WebServerTest {
 protected:
     void SetUp() override {
-        ServerTest::SetUp();
-        global().SHOP_URL = server.webBase() + "api.php";
-        global().API_KEY = server.apiKey();
-        ctrls().get<LoginCtrl>().getModel().setServerId(1);
-        ctrls().get<RoleCtrl>().getModel().setRoleId(roleId);
+        WebServerTest::SetUp();
         // The writable folder leads the search paths, as at start, so that cached pictures load by name.
         fixture.engine().files().addSearchPath(fixture.engine().files().writablePath(), FileSystem::Place::front);
         setCards(500);
@@ -65,9 +55,6 @@ protected:
     void setCards(int64_t cards) {
         serverRole().treasure = cards;
         ctrls().get<RoleCtrl>().getModel().setTreasure(cards);
-    }
-    void answered() {
-        ASSERT_TRUE(pumpUntil([&] { return fixture.app().http().pendingCount() == 0; }, true));
     }
     ExchangeView& openShop() {
         auto& shop = static_cast<ExchangeView&>(fixture.viewMgr().show(EXCHANGE_VIEW));
@@ -162,7 +149,7 @@ TEST_F(ExchangeViewTest, SixPrizesFillTheFirstRowAndTwoPlacesOfTheSecond) {
 }
 
 TEST_F(ExchangeViewTest, AConfirmedExchangeSpendsTheCardsAndTheBalanceLabelFollows) {
-    serverRole().contact = CONTACT;
+    serverRole().contact = SAMPLE_CONTACT;
     ExchangeView& shop = openShop();
     const FundHall::Offer offer = offers()[0];
     ASSERT_LE(offer.price, 500);
@@ -212,7 +199,7 @@ TEST_F(ExchangeViewTest, TheServerRefusesWhatThePlayerCannotPayOrDeliver) {
     advance(0.1, 1.0 / 60);
 
     // Too few cards: the price is not held against the balance here, the server's refusal shows.
-    serverRole().contact = CONTACT;
+    serverRole().contact = SAMPLE_CONTACT;
     setCards(1);
     buy(shop, 1);
     EXPECT_EQ(tips(0.1), std::vector<std::string>{errmsg(GameError::treasureNotEnough)});
@@ -272,7 +259,7 @@ TEST_F(ExchangeViewTest, AShopClosedBeforeItsAnswersHearsNothingMore) {
     EXPECT_EQ(cached().size(), offers().size());
 
     // A confirmation box that outlives its shop still exchanges.
-    serverRole().contact = CONTACT;
+    serverRole().contact = SAMPLE_CONTACT;
     ExchangeView& again = openShop();
     tapOn(ViewBase::needChild(card(again, 1), "btnBuy"));
     fixture.viewMgr().close(EXCHANGE_VIEW);

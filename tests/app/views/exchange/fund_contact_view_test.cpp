@@ -23,6 +23,7 @@
 #include "support/app/screen.h"
 #include "support/app/server_fixture.h"
 #include "support/app/shots.h"
+#include "support/app/web_server_test.h"
 
 namespace ondavel::test {
 namespace {
@@ -36,21 +37,8 @@ struct Typed {
 
 const Typed FULL{.phone = "13800001111", .address = "海港路 8 号", .name = "林小鱼", .qq = "2468013"};
 
-class FundContactViewTest : public ServerTest {
+class FundContactViewTest : public WebServerTest {
 protected:
-    void SetUp() override {
-        ServerTest::SetUp();
-        global().SHOP_URL = server.webBase() + "api.php";
-        global().API_KEY = server.apiKey();
-        ctrls().get<LoginCtrl>().getModel().setServerId(1);
-        ctrls().get<RoleCtrl>().getModel().setRoleId(roleId);
-    }
-
-    void answered() {
-        ASSERT_TRUE(pumpUntil([&] { return fixture.app().http().pendingCount() == 0; }, true));
-    }
-    bool sending() { return fixture.app().http().pendingCount() > 0; }
-
     ExchangeContactView& openPopup() {
         auto& popup = static_cast<ExchangeContactView&>(fixture.viewMgr().show(EXCHANGE_CONTACT_VIEW));
         answered();

@@ -41,33 +41,16 @@
 #include "support/app/screen.h"
 #include "support/app/server_fixture.h"
 #include "support/app/shots.h"
+#include "support/app/web_server_test.h"
 
 namespace ondavel::test {
 namespace {
 
-const DeliveryContact CONTACT{.phoneNum = "13800001111",
-                              .name = "林小鱼",
-                              .province = "浙江",
-                              .city = "舟山",
-                              .address = "海港路 8 号",
-                              .qq = "123456"};
 // The prize whose rounds hold 10 entries, 3 of them taken when the server starts.
 constexpr int64_t SMALL_ITEM = 3;
 
-class FundViewTest : public ServerTest {
+class FundViewTest : public WebServerTest {
 protected:
-    void SetUp() override {
-        ServerTest::SetUp();
-        global().SHOP_URL = server.webBase() + "api.php";
-        global().API_KEY = server.apiKey();
-        ctrls().get<LoginCtrl>().getModel().setServerId(1);
-        ctrls().get<RoleCtrl>().getModel().setRoleId(roleId);
-    }
-
-    // Until every web call and picture has been answered.
-    void answered() {
-        ASSERT_TRUE(pumpUntil([&] { return fixture.app().http().pendingCount() == 0; }, true));
-    }
     FundView& open() {
         auto& view = static_cast<FundView&>(fixture.viewMgr().show(FUND_VIEW));
         answered();
@@ -245,7 +228,7 @@ TEST_F(FundViewTest, AFullRoundSelectsNothingAndRefusesTheBuy) {
 }
 
 TEST_F(FundViewTest, JoinsMoveTheBarAndTheOneThatFillsTheRoundReopensTheNextRound) {
-    serverRole().contact = CONTACT;
+    serverRole().contact = SAMPLE_CONTACT;
     serverRole().treasure = 20;
     ctrls().get<FundCtrl>();
     FundView& view = open();
@@ -413,7 +396,7 @@ TEST_F(FundViewTest, ThePastRoundsOfALatestRowStopTheirSpinnersOnAPictureOfAList
 }
 
 TEST_F(FundViewTest, OwnRoundsUnderTheirSubTabsAndTheEntryNumbers) {
-    serverRole().contact = CONTACT;
+    serverRole().contact = SAMPLE_CONTACT;
     serverRole().treasure = 20;
     FundView& view = open();
     tapOn(part(view, "pnlShopItem4"));

@@ -31,14 +31,6 @@ namespace {
 constexpr Vec2 OUTSIDE{20, 20};
 constexpr const char* MARKUP_NAME = "<font color=#ff0000>Shark</font><br/><img path='icon/gold.png'/>";
 
-// Every text drawn under `node`, in tree order.
-std::string textsUnder(Node& node) {
-    std::string out;
-    if (auto* text = dynamic_cast<Text*>(&node)) out += text->text();
-    for (const auto& child : node.children()) out += textsUnder(*child);
-    return out;
-}
-
 std::string cellName(int cell) {
     return _C<LotteryConfig>().find(cell)->content;
 }
@@ -60,12 +52,7 @@ protected:
         return view;
     }
     bool isOpen() { return fixture.viewMgr().isOpen(LOTTERY_VIEW); }
-    // The texts of the list's rows, top first.
-    std::vector<std::string> rows(LotteryView& view) {
-        std::vector<std::string> out;
-        for (Node* row : part<ListView>(view, "listRecord").items()) out.push_back(textsUnder(*row));
-        return out;
-    }
+    std::vector<std::string> rows(LotteryView& view) { return rowTexts(view, "listRecord"); }
     std::string row(const std::string& nickname, int cell) { return nickname + " 寻得 " + cellName(cell); }
     // The cells the server drew for this role's last hunt.
     std::vector<int32_t> drawn() { return server.state().lottery().hunters[roleId].lastDraw; }

@@ -35,14 +35,6 @@ namespace {
 
 constexpr const char* MARKUP_NAME = "<font color=#ff0000>Shark</font><br/><img path='icon/gold.png'/>";
 
-// Every text drawn under `node`, in tree order.
-std::string textsUnder(Node& node) {
-    std::string out;
-    if (auto* text = dynamic_cast<Text*>(&node)) out += text->text();
-    for (const auto& child : node.children()) out += textsUnder(*child);
-    return out;
-}
-
 const LuckyBagConfig& bagRow(int id) {
     return *_C<LuckyBagConfig>().find(id);
 }
@@ -66,11 +58,7 @@ protected:
         return view;
     }
     bool isOpen() { return fixture.viewMgr().isOpen(LUCKY_BAG); }
-    std::vector<std::string> rows(LuckyBagView& view) {
-        std::vector<std::string> out;
-        for (Node* row : part<ListView>(view, "listRecord").items()) out.push_back(textsUnder(*row));
-        return out;
-    }
+    std::vector<std::string> rows(LuckyBagView& view) { return rowTexts(view, "listRecord"); }
     std::string row(const std::string& nickname, const std::string& prize) { return nickname + " 开出 " + prize; }
     std::string bagText(LuckyBagView& view) { return part<Text>(view, "txtBagNum").text(); }
     bool costShown(LuckyBagView& view, const char* panel) { return part<Widget>(view, panel).visible(); }

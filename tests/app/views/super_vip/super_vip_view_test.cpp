@@ -26,6 +26,7 @@
 #include "support/app/screen.h"
 #include "support/app/server_fixture.h"
 #include "support/app/shots.h"
+#include "support/app/web_server_test.h"
 
 namespace ondavel::test {
 namespace {
@@ -39,22 +40,8 @@ struct Typed {
     std::string day;
 };
 
-class SuperVipTest : public ServerTest {
+class SuperVipTest : public WebServerTest {
 protected:
-    void SetUp() override {
-        ServerTest::SetUp();
-        global().SHOP_URL = server.webBase() + "api.php";
-        global().API_KEY = server.apiKey();
-        ctrls().get<LoginCtrl>().getModel().setServerId(1);
-        ctrls().get<RoleCtrl>().getModel().setRoleId(roleId);
-    }
-
-    // Until every web call has been answered.
-    void answered() {
-        ASSERT_TRUE(pumpUntil([&] { return fixture.app().http().pendingCount() == 0; }, true));
-    }
-    bool sending() { return fixture.app().http().pendingCount() > 0; }
-
     SuperVipView& openCard() {
         auto& card = static_cast<SuperVipView&>(fixture.viewMgr().show(SUPER_VIP));
         answered();

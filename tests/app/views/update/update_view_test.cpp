@@ -38,7 +38,7 @@ protected:
     float percent() const { return view->bar().percent(); }
     const std::string& caption() const { return view->title().text(); }
     // Where the spark sits along the bar, in percent of its width.
-    float sparkAt() const { return view->spark().position().x / UpdateView::BAR_SIZE.width * 100; }
+    float sparkAt() const { return view->spark().position().x / UpdateView::LOOK.barSize.width * 100; }
 
     AppFixture fixture;
     UpdateView* view = nullptr;

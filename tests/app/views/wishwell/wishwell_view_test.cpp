@@ -36,13 +36,6 @@ const WishWellConfig& cell(int id) {
     return *_C<WishWellConfig>().find(id);
 }
 
-std::string textsUnder(Node& node) {
-    std::string out;
-    if (auto* text = dynamic_cast<Text*>(&node)) out += text->text();
-    for (const auto& child : node.children()) out += textsUnder(*child);
-    return out;
-}
-
 class WishwellViewTest : public ServerTest {
 protected:
     void SetUp() override {
