@@ -28,6 +28,7 @@
 #include "engine/core/log.h"
 #include "engine/core/process_memory.h"
 #include "engine/io/program_folder.h"
+#include "engine/render/texture.h"
 
 namespace ondavel::bench {
 namespace {
@@ -109,6 +110,8 @@ void measureRoom(std::map<std::string, double>& results) {
     std::printf("\nfishing room on %s\n", room.renderer().c_str());
     const RoomFigures normal = room.measure({.fish = 150, .bullets = 200}, kRoomWarmUp, kRoomFrames);
     const double rss = static_cast<double>(residentMemoryBytes()) / kBytesPerMb;
+    const double textures = static_cast<double>(Texture::liveBytes()) / kBytesPerMb;
+    const auto textureCount = static_cast<double>(Texture::liveCount());
     const RoomFigures busy = room.measure({.fish = 600, .bullets = 800}, kRoomWarmUp, kBusyRoomFrames);
     Log::setThreshold(threshold);
     for (const auto& [load, figures] : {std::pair{"", normal}, std::pair{"busy ", busy}})
@@ -117,12 +120,21 @@ void measureRoom(std::map<std::string, double>& results) {
             "%.3f), frame p99 %.3f ms, draw calls at most %d (p99 %d)\n",
             load, figures.frames, figures.fish, figures.bullets, figures.bulletsP99, figures.updateMsP99,
             figures.updateMsMedian, figures.frameMsP99, figures.drawCallsMax, figures.drawCallsP99);
+    std::printf("the average frame fills %.2f megapixels (%.2f blended) with %.2f million texture reads\n",
+                normal.fillMpix, normal.blendedMpix, normal.textureReadsM);
+    std::printf("%.0f textures alive after the frames, %.1f MB of pixels, in %.1f MB resident\n", textureCount,
+                textures, rss);
     results["room_update_ms_p99"] = normal.updateMsP99;
     results["room_update_ms_median"] = normal.updateMsMedian;
     results["room_frame_ms_p99"] = normal.frameMsP99;
     results["room_draw_calls"] = normal.drawCallsMax;
     results["room_draw_calls_p99"] = normal.drawCallsP99;
     results["room_rss_mb"] = rss;
+    results["room_texture_mb"] = textures;
+    results["room_textures"] = textureCount;
+    results["room_fill_mpix"] = normal.fillMpix;
+    results["room_blended_mpix"] = normal.blendedMpix;
+    results["room_texture_reads_m"] = normal.textureReadsM;
     results["room_fish"] = normal.fish;
     results["room_bullets"] = normal.bullets;
     results["room_bullets_p99"] = static_cast<double>(normal.bulletsP99);

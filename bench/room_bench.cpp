@@ -47,6 +47,8 @@ constexpr int kRobots = 3;
 // The longest real time a frame waits for the local server to answer a web request on the standing clock.
 constexpr auto kSettleLimit = std::chrono::milliseconds(250);
 
+constexpr double kPixelsPerMegapixel = 1e6;
+
 using Steady = std::chrono::steady_clock;
 
 double millisecondsBetween(Steady::time_point from, Steady::time_point to) {
@@ -150,11 +152,15 @@ RoomFigures RoomBench::measure(RoomLoad load, int warmUp, int frames) {
         whole.push_back(s.frameMs);
         calls.push_back(s.drawCalls);
         figures.fish += static_cast<double>(s.fish);
+        figures.fillMpix += s.render.pixels / kPixelsPerMegapixel;
+        figures.blendedMpix += s.render.blendedPixels / kPixelsPerMegapixel;
+        figures.textureReadsM += s.render.textureReads / kPixelsPerMegapixel;
         figures.bullets += static_cast<double>(s.bullets);
     }
     figures.frames = frames;
     figures.fish /= std::max(frames, 1);
     figures.bullets /= std::max(frames, 1);
+    for (double* mean : {&figures.fillMpix, &figures.blendedMpix, &figures.textureReadsM}) *mean /= std::max(frames, 1);
     figures.updateMsP99 = percentile(update, 0.99);
     figures.updateMsMedian = percentile(update, 0.5);
     figures.frameMsP99 = percentile(whole, 0.99);
@@ -188,6 +194,7 @@ RoomBench::Sample RoomBench::frame(const RoomLoad* load) {
     return {.updateMs = millisecondsBetween(start, drawn) - stats.submitMs,
             .frameMs = millisecondsBetween(start, end),
             .drawCalls = stats.drawCalls,
+            .render = stats,
             .fish = board ? board->fishCount() : 0,
             .bullets = board ? board->bullets().size() : 0};
 }

@@ -5,12 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/renderer.h"
+
 namespace ondavel {
 class Client;
 class DevServer;
 class FishRoom;
 class ManualClock;
-class Renderer;
 class Window;
 }  // namespace ondavel
 
@@ -40,6 +41,10 @@ struct RoomFigures {
     double fish = 0;
     double bullets = 0;
     std::size_t bulletsP99 = 0;
+    // What the average frame fills, in megapixels of the drawable: all, blended, and the texture reads paid.
+    double fillMpix = 0;
+    double blendedMpix = 0;
+    double textureReadsM = 0;
     int frames = 0;
 };
 
@@ -65,6 +70,7 @@ private:
         double updateMs;
         double frameMs;
         int drawCalls;
+        RenderStats render;
         std::size_t fish;
         std::size_t bullets;
     };

@@ -30,9 +30,11 @@ LoadItem atlasItem(const std::string& image, std::string plist, Held& held) {
 LoadItem itemOf(const GameResEntry& entry, Held& held) {
     switch (entry.list) {
         case List::ui:
-        case List::bg:
             return atlasItem(resPath::getUIImage(entry.imgPath),
                              entry.plistPath.empty() ? std::string() : resPath::getUIImage(entry.plistPath), held);
+        // A background is a screenful and a room shows one: the room holds what it shows, and the purge at the
+        // change of scene takes the others.
+        case List::bg: return LoadItem::image(resPath::getUIImage(entry.imgPath));
         case List::fish:
         case List::effect:
             return atlasItem(resPath::getAnim(entry.imgPath),

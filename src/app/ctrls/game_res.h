@@ -12,8 +12,9 @@ namespace ondavel {
 class Texture;
 
 // Preloads what the fishing room draws and plays (the table game_res_list): UI atlases, fish and effect atlases,
-// backgrounds and sound effects. It holds the textures it loaded for as long as it lives, so that the purge at a
-// change of scene leaves them (a fish that swims in later, an effect, the next room) while nothing shows them.
+// backgrounds and sound effects. It holds the atlases it loaded for as long as it lives, so that the purge at a
+// change of scene leaves them (a fish that swims in later, an effect, the next room) while nothing shows them; the
+// backgrounds it leaves to the room that shows one.
 class GameRes {
 public:
     GameRes();

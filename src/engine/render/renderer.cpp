@@ -303,7 +303,17 @@ struct Renderer::Impl {
         upload();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textures[0]);
+        float area = 0;
+        for (const Run& run : runs) area += run.area;
+        countFill(area, true, 1);
         draw(0, indices.size());
+    }
+
+    void countFill(float area, bool blended, int reads) {
+        const double pixels = static_cast<double>(area) * ppu * ppu;
+        current.pixels += pixels;
+        if (blended) current.blendedPixels += pixels;
+        current.textureReads += pixels * reads;
     }
 
     // Splits the batch into draw calls by cost: every fragment of a draw call pays a texture read for each unit of
@@ -360,6 +370,7 @@ struct Renderer::Impl {
             if (marking) glUniform1f(program.uniform("u_threshold"), threshold);
             // Blending an opaque area gives what it draws; without it the driver skips reading what lies below.
             setBlending(!seg.opaque);
+            countFill(seg.area, !seg.opaque, Segment::reads(seg.low, seg.high));
             draw(seg.firstIndex, seg.indexCount);
         }
         setBlending(true);

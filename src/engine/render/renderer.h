@@ -29,6 +29,11 @@ Color4 vertexColor(Color3 color, uint8_t opacity, BlendMode blend);
 struct RenderStats {
     int drawCalls = 0;
     int quads = 0;
+    // The fill, in drawable pixels as sent (before clipping): all that is drawn, what of it blends with what lies
+    // below, and the texture reads it pays (a draw call that samples several units reads each on every pixel).
+    double pixels = 0;
+    double blendedPixels = 0;
+    double textureReads = 0;
     // Time spent in the GL calls that send the frame (uploads, state changes, draws), apart from gathering it.
     double submitMs = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
+
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
@@ -7,6 +9,14 @@
 
 namespace ondavel {
 namespace {
+
+constexpr size_t kBytesPerPixel = 4;
+std::atomic<size_t> gLiveBytes{0};
+std::atomic<size_t> gLiveCount{0};
+
+size_t pixelBytes(int width, int height) {
+    return static_cast<size_t>(width) * static_cast<size_t>(height) * kBytesPerPixel;
+}
 
 bool allOpaque(const uint8_t* rgba, size_t pixels) {
     for (size_t i = 0; i < pixels; ++i)
@@ -35,12 +45,24 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const uint8_
         rgba = clear.data();
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    gLiveBytes += pixelBytes(width, height);
+    ++gLiveCount;
     return std::shared_ptr<Texture>(new Texture(name, width, height, scale, opaque));
 }
 
 Texture::~Texture() {
+    gLiveBytes -= pixelBytes(_width, _height);
+    --gLiveCount;
     // Without a context (the window already gone) the name went with it.
     if (SDL_GL_GetCurrentContext()) glDeleteTextures(1, &_name);
+}
+
+size_t Texture::liveBytes() {
+    return gLiveBytes;
+}
+
+size_t Texture::liveCount() {
+    return gLiveCount;
 }
 
 void Texture::update(int x, int y, int width, int height, const uint8_t* rgba) {

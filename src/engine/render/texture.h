@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -28,6 +29,9 @@ public:
     // Whether every pixel is fully opaque, so that nothing drawn below it shows through.
     bool opaque() const { return _opaque; }
     unsigned glName() const { return _name; }
+    // The pixel memory of every texture alive (four bytes a pixel), for the memory figures.
+    static size_t liveBytes();
+    static size_t liveCount();
 
 private:
     Texture(unsigned name, int width, int height, float scale, bool opaque)

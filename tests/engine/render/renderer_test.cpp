@@ -172,6 +172,27 @@ TEST_F(Rendering, LargeAreasThatLetThroughStillBlend) {
     EXPECT_TRUE(test::colorNear(pixel(image, 700, 300), {200, 0, 0, 255}));
 }
 
+TEST_F(Rendering, TheFillIsCountedByBlendAndTextureReads) {
+    const uint8_t white[] = {255, 255, 255, 255};
+    auto cover = Texture::fromPixels(1, 1, white);
+    auto glass = halfOpaque();
+    drawFrame([&](Renderer& r) { fill(r, {0, 0, 100, 100}, kWhite, cover.get()); });
+    EXPECT_DOUBLE_EQ(renderer.stats().pixels, 10000);
+    EXPECT_DOUBLE_EQ(renderer.stats().blendedPixels, 0);
+    EXPECT_DOUBLE_EQ(renderer.stats().textureReads, 10000);
+
+    // Plain colour reads no texture, but sharing a draw call with a texture it pays that one's read.
+    drawFrame([&](Renderer& r) { fill(r, {0, 0, 10, 10}); });
+    EXPECT_DOUBLE_EQ(renderer.stats().textureReads, 0);
+    drawFrame([&](Renderer& r) {
+        fill(r, {0, 0, 50, 20}, kWhite, glass.get());
+        fill(r, {0, 0, 10, 10});
+    });
+    EXPECT_DOUBLE_EQ(renderer.stats().pixels, 1100);
+    EXPECT_DOUBLE_EQ(renderer.stats().blendedPixels, 1100);
+    EXPECT_DOUBLE_EQ(renderer.stats().textureReads, 1100);
+}
+
 TEST_F(Rendering, ShaderStatesDrawWithTheirUniformsAndBreakTheBatch) {
     auto source = std::make_shared<ShaderSource>(ShaderSource{"flat",
                                                               R"(

@@ -33,6 +33,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/ui/touch_dispatcher.h"
 #include "lib/jobs/job_scheduler.h"
 #include "lib/session/session.h"
@@ -179,6 +180,7 @@ void CatchFishView::buildSeaFloor() {
         floor->setPosition(static_cast<float>(BOARD_WIDTH / 2), static_cast<float>(BOARD_HEIGHT / 2));
         _seaLayer->add(std::move(floor));
     }
+    _tideWave = engine().textures().find(resPath::getUIImage(TIDE_WAVE));
     engine().audio().playMusic(resPath::getMusic(fmt::format("bg_{:02d}", random.between(1, kMusicTracks))));
     _musicPlaying = true;
     const int starfish = random.between(0, kMaxStarfish);

@@ -25,6 +25,7 @@ class FishObject;
 class Sprite;
 struct SpriteFrame;
 class Text;
+class Texture;
 
 // The fishing scene: the board of one room under every window. It runs the room's frame loop, bears the fish that
 // the room's pushes announce, takes the player's touches on the board, fires the own shots, flies every player's
@@ -184,6 +185,9 @@ private:
     bool _stopped = false;
     bool _shortagePrompted = false;
     std::vector<Starfish> _starfish;
+    // The tide's wave, preloaded with the backgrounds and shown only at a tide: kept through the purges.
+    static constexpr const char* TIDE_WAVE = "fish/surf.png";
+    std::shared_ptr<Texture> _tideWave;
     std::vector<Pooled> _coins;
     std::vector<Pooled> _labels;
     Ref<AnimationView> _freezeOverlay;

@@ -305,7 +305,7 @@ void CatchFishView::onFishStrikes() {
         }
     }
     jobSch().stop();
-    if (auto wave = makeRoomSprite(resPath::getUIImage("fish/surf.png"))) {
+    if (auto wave = makeRoomSprite(resPath::getUIImage(TIDE_WAVE))) {
         wave->setAnchor({0, 0.5F});
         const float height = wave->size().height;
         if (height > 0) wave->setScale(static_cast<float>(BOARD_HEIGHT) / height);
