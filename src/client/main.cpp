@@ -9,6 +9,7 @@
 
 #include "app/startup/client.h"
 #include "app/views/game_scene.h"
+#include "client/login_drawn_probe.h"
 #include "client/window_script_host.h"
 #include "engine/engine.h"
 #include "engine/io/program_folder.h"
@@ -20,13 +21,18 @@
 namespace ondavel {
 namespace {
 
-int run(ClientOptions options) {
+int run(ClientOptions options, bool tellLoginDrawn) {
     Window window;
     Renderer renderer(DESIGN_SIZE);
     Client client(std::move(options));
     WindowSurface surface(window, renderer);
     client.scene().setScriptHost(std::make_shared<WindowScriptHost>(surface, renderer));
-    FrameLoop(surface).run();
+    if (tellLoginDrawn) {
+        LoginDrawnProbe probe(surface);
+        FrameLoop(probe).run();
+    } else {
+        FrameLoop(surface).run();
+    }
     return 0;
 }
 
@@ -42,13 +48,16 @@ int start(int argc, char** argv) {
     std::string platform = "windows";
     cli.add_option("--platform", platform, "The platform to behave as")
         ->check(CLI::IsMember({"windows", "mac", "android", "ios"}));
+    bool tellLoginDrawn = false;
+    cli.add_flag("--tell-login-drawn", tellLoginDrawn,
+                 "Print \"login drawn\" once the first frame of the login screen is shown (for timing start-up)");
     CLI11_PARSE(cli, argc, argv);
 
     ondavel::ClientOptions options;
     options.packageRoot = ondavel::programFolder().parent_path();
     options.dataDir = dataDir;
     options.platform = *ondavel::parsePlatform(platform);
-    return ondavel::run(std::move(options));
+    return ondavel::run(std::move(options), tellLoginDrawn);
 }
 
 }  // namespace
