@@ -63,6 +63,8 @@ gone AWARD_VIEW 1
 gone REPLACE_AWARD_VIEW 1
 )";
 
+constexpr const char* kGreetings[] = {"ACTIVITY_VIEW", "BACK_GIFT", "GUN_TIME_OUT", "DISK_VIEW"};
+
 std::string windowsScript() {
     std::string text;
     for (const char* name : kWindows)
@@ -158,8 +160,11 @@ void SoakBench::changeRoom() {
         const ViewBase* now = ctrls().get<GameCtrl>().getCatchFishView();
         if (now && now != before) {
             play("run 3\n");
-            // The new room brings the new package's reward up again until it is claimed.
+            // The new room brings the new package's reward up again until it is claimed, and the first-entry
+            // greetings that the day has not shown yet: closed, as the player closes them.
             if (viewMgr().isOpen("REPLACE_AWARD_VIEW")) play(kClaimReward);
+            for (const char* greeting : kGreetings)
+                if (viewMgr().isOpen(greeting)) play(fmt::format("close {0}\ngone {0} 2\n", greeting));
             return;
         }
     }
@@ -174,9 +179,12 @@ void SoakBench::play(const std::string& text) {
 
 SoakSample SoakBench::sample() const {
     std::size_t nodes = countNodes(engine().stage());
-    if (CatchFishView* board = scene())
+    if (CatchFishView* board = scene()) {
         for (Node* layer : {&board->fishLayer(), &board->bulletLayer(), &board->dropLayer()})
             nodes -= countNodes(*layer);
+        // The sea floor's waves come and go too.
+        if (Node* sea = board->child("seaLayer")) nodes -= countNodes(*sea);
+    }
     return {.minute = minutes(),
             .rssMb = static_cast<double>(residentMemoryBytes()) / kBytesPerMb,
             .nodes = nodes,

@@ -20,7 +20,8 @@ namespace ondavel::bench {
 struct SoakSample {
     double minute = 0;
     double rssMb = 0;
-    // The nodes on the stage but the sea's (fish, bullets and flying coins, which come and go with the room).
+    // The nodes on the stage but the sea's (its floor, fish, bullets and flying coins, which come and go with the
+    // room).
     std::size_t nodes = 0;
     double textureMb = 0;
 };
