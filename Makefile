@@ -19,6 +19,12 @@ run: packages build
 # on automatic fire and three robots, 150 fish and 200 shots: room_update_ms_p99 (the frame without its GL calls),
 # room_frame_ms_p99 (the whole frame, the driver's finish included), room_draw_calls (the most of any frame),
 # room_rss_mb, and room_update_growth (room_update_ms_p99 at four times the fish and shots over the same).
+# Then start_to_login_ms: the built game started seven times, offscreen, each in a fresh data folder against the local
+# server, from the process start to its first presented frame of the login screen, the splash's scripted second
+# taken off (the median; start_to_login_worst_ms the slowest). And the soak: an hour of game time, the client and the
+# local server in one process on the manual clock, in rounds of five minutes (the lobby's windows opened by name and
+# closed, then a room change); soak_rss_growth_percent is the resident memory's growth from minute 5 to minute 60,
+# soak_nodes_start and soak_nodes_end the nodes on the stage (the sea's aside) then.
 bench: build/release/build.ninja
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target ondavel_bench ondavel_assets

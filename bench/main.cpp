@@ -25,6 +25,7 @@
 #include "bench/sdl_renderer_sprites.h"
 #include "bench/session_pushes.h"
 #include "bench/sprite_scene.h"
+#include "bench/start_and_soak.h"
 #include "engine/core/log.h"
 #include "engine/core/process_memory.h"
 #include "engine/io/program_folder.h"
@@ -270,6 +271,7 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "ondavel_bench: the fishing room: %s\n", e.what());
         status = 1;
     }
+    if (!measureStartAndSoak(results)) status = 1;
     if (!writeJson(out, results)) {
         std::fprintf(stderr, "ondavel_bench: cannot write %s\n", out.c_str());
         status = 1;

@@ -8,6 +8,7 @@
 #include "app/startup/client.h"
 #include "app/startup/window_run.h"
 #include "app/views/game_scene.h"
+#include "client/login_drawn_probe.h"
 #include "client/window_script_host.h"
 #include "engine/io/program_folder.h"
 
@@ -20,15 +21,25 @@ int start(int argc, char** argv) {
     std::string platform = "windows";
     cli.add_option("--platform", platform, "The platform to behave as")
         ->check(CLI::IsMember({"windows", "mac", "android", "ios"}));
+    bool tellLoginDrawn = false;
+    cli.add_flag("--tell-login-drawn", tellLoginDrawn,
+                 "Print \"login drawn\" once the first frame of the login screen is shown (for timing start-up)");
     CLI11_PARSE(cli, argc, argv);
 
     ondavel::ClientOptions options;
     options.packageRoot = ondavel::programFolder().parent_path();
     options.dataDir = dataDir;
     options.platform = *ondavel::parsePlatform(platform);
-    return ondavel::runInWindow(std::move(options), [](auto& client, auto& surface, auto& renderer) {
-        client.scene().setScriptHost(std::make_shared<ondavel::WindowScriptHost>(surface, renderer));
-    });
+    ondavel::FrameWrap frames;
+    if (tellLoginDrawn) {
+        frames = [](ondavel::FrameSurface& surface) { return std::make_unique<ondavel::LoginDrawnProbe>(surface); };
+    }
+    return ondavel::runInWindow(
+        std::move(options),
+        [](auto& client, auto& surface, auto& renderer) {
+            client.scene().setScriptHost(std::make_shared<ondavel::WindowScriptHost>(surface, renderer));
+        },
+        frames);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ class ViewBase;
 // One run of the game client, set up in its start-up order: the engine on the search order (the writable folder
 // first, the package last), the settings and texts, the message catalogue, the application with its view table,
 // and the root scene, which shows the first screen at once. Construction throws a ProgramError that says what to
-// fix when start-up fails; nothing is shown then. Needs a current GL context (the shared atlas loads at once).
+// fix when start-up fails; nothing is shown then. Needs a current GL context (the first screen's picture loads at
+// once).
 class Client {
 public:
     explicit Client(ClientOptions options);

@@ -11,13 +11,19 @@
 
 namespace ondavel {
 
-int runInWindow(ClientOptions options, const std::function<void(Client&, WindowSurface&, Renderer&)>& ready) {
+int runInWindow(ClientOptions options, const std::function<void(Client&, WindowSurface&, Renderer&)>& ready,
+                const FrameWrap& frames) {
     Window window;
     Renderer renderer(DESIGN_SIZE);
     Client client(std::move(options));
     WindowSurface surface(window, renderer);
     if (ready) ready(client, surface, renderer);
-    FrameLoop(surface).run();
+    if (frames) {
+        const std::unique_ptr<FrameSurface> wrapped = frames(surface);
+        FrameLoop(*wrapped).run();
+    } else {
+        FrameLoop(surface).run();
+    }
     return 0;
 }
 

@@ -13,14 +13,12 @@
 #include "engine/engine.h"
 #include "engine/io/file_system.h"
 #include "engine/io/preferences.h"
-#include "engine/render/sprite_frame_cache.h"
 #include "engine/ui/key_dispatcher.h"
 
 namespace ondavel {
 
 GameScene::GameScene(bool developer) : _developer(developer), _scriptHost(std::make_shared<ConsoleScriptHost>()) {
     setName("GameScene");
-    engine().frames().addAtlas(COMMON_ATLAS);
 }
 
 GameScene::~GameScene() = default;

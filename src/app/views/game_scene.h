@@ -22,8 +22,6 @@ class ScriptRunner;
 class GameScene : public ViewBase {
 public:
     static constexpr std::string_view DEVELOPER_SCRIPT = "debug.drive";
-    // The UI atlas that every window shares.
-    static constexpr std::string_view COMMON_ATLAS = "ui/common/common.plist";
     // The key hook hears keys before the windows do.
     static constexpr int KEY_PRIORITY = 1000;
     // Volumes are stored as 0 to 100.

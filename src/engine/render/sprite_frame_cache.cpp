@@ -100,33 +100,47 @@ SpriteFrameCache::~SpriteFrameCache() {
     _textures.setFolderScaleReader(nullptr);
 }
 
-bool SpriteFrameCache::addAtlas(std::string_view descriptionPath) {
-    if (hasAtlas(descriptionPath)) return true;
+struct SpriteFrameCache::Description {
+    pugi::xml_document document;
+    pugi::xml_node frames;
+    std::string texturePath;
+    float scale = 0;
+};
+
+std::unique_ptr<SpriteFrameCache::Description> SpriteFrameCache::describe(std::string_view descriptionPath) const {
     const auto file = _textures.resolve(descriptionPath);
     if (!file) {
         logError("SpriteFrameCache: atlas '{}' not found", descriptionPath);
-        return false;
+        return nullptr;
     }
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(file->c_str());
-    const pugi::xml_node root = document.child("plist").child("dict");
-    const pugi::xml_node frames = valueOf(root, "frames");
+    auto description = std::make_unique<Description>();
+    const pugi::xml_parse_result parsed = description->document.load_file(file->c_str());
+    const pugi::xml_node root = description->document.child("plist").child("dict");
+    description->frames = valueOf(root, "frames");
     const pugi::xml_node metadata = valueOf(root, "metadata");
     const std::string textureName = valueOf(metadata, "textureFileName").text().get();
-    const float scale = parseScale(valueOf(metadata, "scale"));
-    if (!parsed || std::string_view(frames.name()) != "dict" || textureName.empty() || scale == 0) {
+    description->scale = parseScale(valueOf(metadata, "scale"));
+    if (!parsed || std::string_view(description->frames.name()) != "dict" || textureName.empty() ||
+        description->scale == 0) {
         logError("SpriteFrameCache: atlas '{}' is not a valid description{}", descriptionPath,
                  parsed ? "" : fmt::format(" ({})", parsed.description()));
-        return false;
+        return nullptr;
     }
     // The texture is named relative to the description, as named (before resolution).
-    const std::string texturePath =
+    description->texturePath =
         (std::filesystem::path(descriptionPath).parent_path() / textureName).lexically_normal().generic_string();
-    const auto texture = _textures.get(texturePath, scale);
+    return description;
+}
+
+bool SpriteFrameCache::addAtlas(std::string_view descriptionPath) {
+    if (hasAtlas(descriptionPath)) return true;
+    const auto description = describe(descriptionPath);
+    if (!description) return false;
+    const auto texture = _textures.get(description->texturePath, description->scale);
     if (!texture) return false;
 
-    Atlas atlas{texturePath, {}};
-    for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
+    Atlas atlas{description->texturePath, {}};
+    for (pugi::xml_node key = description->frames.child("key"); key; key = key.next_sibling("key")) {
         const std::string name = key.text().get();
         std::string error;
         const auto frame = parseFrame(key.next_sibling("dict"), texture, error);
@@ -139,6 +153,19 @@ bool SpriteFrameCache::addAtlas(std::string_view descriptionPath) {
     }
     _atlases.emplace(std::string(descriptionPath), std::move(atlas));
     return true;
+}
+
+void SpriteFrameCache::addAtlasAsync(std::string_view descriptionPath, const Lifetime& owner) {
+    if (hasAtlas(descriptionPath)) return;
+    const auto description = describe(descriptionPath);
+    if (!description) return;
+    // Once decoded the texture is cached, so the atlas's own load finds it there.
+    _textures.loadAsync(
+        description->texturePath, owner,
+        [this, path = std::string(descriptionPath)](const std::shared_ptr<Texture>& texture) {
+            if (texture) addAtlas(path);
+        },
+        description->scale);
 }
 
 bool SpriteFrameCache::hasAtlas(std::string_view descriptionPath) const {

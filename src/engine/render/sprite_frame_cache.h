@@ -11,6 +11,7 @@ namespace ondavel {
 
 struct SpriteFrame;
 class TextureCache;
+class Lifetime;
 
 // The atlas frames by name (`engine().frames()`). An atlas description is an XML property list: a `frames` dict of
 // name -> {frame "{{x,y},{w,h}}", offset "{x,y}", rotated, sourceSize "{w,h}"} (or textureRect, spriteOffset,
@@ -33,6 +34,10 @@ public:
     // error line, when the description or its texture cannot be loaded; a damaged frame is skipped with one error
     // line. Adding an atlas twice does nothing; a frame name another atlas has already is replaced.
     bool addAtlas(std::string_view descriptionPath);
+    // The same with its texture decoded on the texture cache's worker (`TextureCache::loadAsync`): the atlas is there
+    // from the poll after the decode, unless `owner` has gone by then (the texture is cached all the same). For a
+    // screen to come, readied while another shows.
+    void addAtlasAsync(std::string_view descriptionPath, const Lifetime& owner);
     bool hasAtlas(std::string_view descriptionPath) const;
     // Forgets the atlas's frames and drops its texture from the texture cache (sprites showing them keep theirs).
     void removeAtlas(std::string_view descriptionPath);
@@ -66,6 +71,9 @@ private:
         std::string texturePath;
         std::vector<std::string> frames;
     };
+    // An atlas description read: its frames, texture and scale; none, with one error line, when it is not one.
+    struct Description;
+    std::unique_ptr<Description> describe(std::string_view descriptionPath) const;
     // The atlas that the index says holds `name`, loaded unless it has failed before; true when it has been loaded.
     bool loadAtlasOf(std::string_view name);
 

@@ -1,5 +1,8 @@
 #include "engine/ui/layout_loader.h"
 
+#include <functional>
+#include <optional>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
@@ -79,16 +82,14 @@ std::string compiledName(std::string_view file) {
     return name;
 }
 
-}  // namespace
-
-std::unique_ptr<Node> LayoutLoader::load(std::string_view file) {
-    const std::string name = compiledName(file);
+// The compiled layout of that name; none, with one error line, when there is no such file or it is not one.
+std::optional<Json> readLayout(const std::string& name) {
     const auto text = engine().files().readText(name);
     if (!text) {
         logError("LayoutLoader: no layout '{}'", name);
-        return nullptr;
+        return std::nullopt;
     }
-    const Json json = Json::parse(*text, nullptr, false);
+    Json json = Json::parse(*text, nullptr, false);
     const char* fault = nullptr;
     if (!json.is_object())
         fault = "not a JSON object";
@@ -98,21 +99,44 @@ std::unique_ptr<Node> LayoutLoader::load(std::string_view file) {
         fault = "without a root";
     if (fault) {
         logError("LayoutLoader: '{}' is not a compiled layout ({})", name, fault);
-        return nullptr;
+        return std::nullopt;
     }
+    return json;
+}
 
-    LayoutContext context{_texts, {}};
-    if (auto atlases = json.find("atlases"); atlases != json.end() && atlases->is_array()) {
-        for (const Json& atlas : *atlases) {
-            if (atlas.is_string() && FileSystem::isRelativeName(atlas.get_ref<const std::string&>()))
-                engine().frames().addAtlas(atlas.get_ref<const std::string&>());
-            else
-                context.skipped.insert("an atlas that is not a file name");
-        }
+// Hands each atlas the layout lists to `add`.
+void forEachAtlas(const Json& json, LayoutContext& context, const std::function<void(const std::string&)>& add) {
+    auto atlases = json.find("atlases");
+    if (atlases == json.end() || !atlases->is_array()) return;
+    for (const Json& atlas : *atlases) {
+        if (atlas.is_string() && FileSystem::isRelativeName(atlas.get_ref<const std::string&>()))
+            add(atlas.get_ref<const std::string&>());
+        else
+            context.skipped.insert("an atlas that is not a file name");
     }
-    Built root = build(json["root"], engine().designSize(), context, 0);
+}
+
+}  // namespace
+
+std::unique_ptr<Node> LayoutLoader::load(std::string_view file) {
+    const std::string name = compiledName(file);
+    const auto json = readLayout(name);
+    if (!json) return nullptr;
+    LayoutContext context{_texts, {}};
+    forEachAtlas(*json, context, [](const std::string& atlas) { engine().frames().addAtlas(atlas); });
+    Built root = build((*json)["root"], engine().designSize(), context, 0);
     if (!context.skipped.empty()) logWarning("LayoutLoader: '{}': skipped {}", name, fmt::join(context.skipped, ", "));
     return std::move(root.node);
+}
+
+bool LayoutLoader::preloadAtlases(std::string_view file, const Lifetime& owner) {
+    const std::string name = compiledName(file);
+    const auto json = readLayout(name);
+    if (!json) return false;
+    LayoutContext context{_texts, {}};
+    forEachAtlas(*json, context, [&owner](const std::string& atlas) { engine().frames().addAtlasAsync(atlas, owner); });
+    if (!context.skipped.empty()) logWarning("LayoutLoader: '{}': skipped {}", name, fmt::join(context.skipped, ", "));
+    return true;
 }
 
 std::unique_ptr<Node> loadLayout(std::string_view file) {

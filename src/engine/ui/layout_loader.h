@@ -8,6 +8,7 @@
 
 namespace ondavel {
 
+class Lifetime;
 class Node;
 
 // Builds node trees from compiled layouts (`ui/NAME.csb`, made by the asset builder; see docs/assets.md), through
@@ -32,6 +33,10 @@ public:
     // The layout in `file`, named with or without its ".csb" ("ui/shop" or "ui/shop.csb"), found through the
     // engine's files. Null, with one error line, when there is no such file or it is not a compiled layout.
     std::unique_ptr<Node> load(std::string_view file);
+    // Loads the atlases the layout in `file` lists, their textures decoded on a worker thread
+    // (`SpriteFrameCache::addAtlasAsync`), without making its nodes: a screen to come, readied while another shows.
+    // False, with one error line, when there is no such layout.
+    bool preloadAtlases(std::string_view file, const Lifetime& owner);
 
 private:
     Texts _texts;

@@ -17,6 +17,8 @@
 #include "engine/engine.h"
 #include "engine/io/file_system.h"
 #include "engine/io/secure_preferences.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/ui/key_dispatcher.h"
 #include "support/gl_fixture.h"
 #include "support/paths.h"
@@ -166,6 +168,16 @@ TEST_F(Startup, TheSplashLeadsToTheLoginScreenAfterASecond) {
     run(0.1);
     EXPECT_TRUE(viewMgr().isOpen(LOGIN));
     EXPECT_EQ(viewMgr().getViewByName(START_VIEW), nullptr);
+}
+
+TEST_F(Startup, TheSplashReadiesTheLoginScreensAtlasesWhileItShows) {
+    start();
+    EXPECT_FALSE(engine().frames().hasAtlas("ui/common/common.plist"));
+    EXPECT_FALSE(engine().frames().hasAtlas("ui/login/login.plist"));
+    engine().textures().finishLoads();
+    EXPECT_TRUE(viewMgr().isOpen(START_VIEW));
+    EXPECT_TRUE(engine().frames().hasAtlas("ui/common/common.plist"));
+    EXPECT_TRUE(engine().frames().hasAtlas("ui/login/login.plist"));
 }
 
 TEST_F(Startup, WithoutTheLoginScreenTheSplashStays) {

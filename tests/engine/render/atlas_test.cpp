@@ -1,7 +1,9 @@
 #include <fstream>
+#include <memory>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/lifetime.h"
 #include "engine/render/image_file.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -124,6 +126,30 @@ TEST_F(Atlases, DrawsTrimmedFramesInPlaceAndRotatedOnesUpright) {
     EXPECT_TRUE(test::colorNear(pixel(image, 575, 337), kGreen));
     EXPECT_TRUE(test::colorNear(pixel(image, 525, 312), kBlue));
     EXPECT_TRUE(test::colorNear(pixel(image, 575, 312), kWhite));
+}
+
+TEST_F(Atlases, AnAtlasAddedAsyncArrivesAtAPollUnlessItsOwnerWentFirst) {
+    auto owner = std::make_unique<Lifetime>();
+    engine.frames().addAtlasAsync("ui/atlas.plist", *owner);
+    EXPECT_FALSE(engine.frames().hasAtlas("ui/atlas.plist"));  // never from inside the call
+    {
+        test::ExpectLoggedErrors errors;  // the broken frame
+        engine.textures().finishLoads();
+        EXPECT_TRUE(errors.contains("broken"));
+    }
+    EXPECT_TRUE(engine.frames().hasAtlas("ui/atlas.plist"));
+    EXPECT_NE(engine.frames().find("turned"), nullptr);
+    EXPECT_EQ(engine.textures().uploads(), 1U);
+
+    // Its owner gone before the decode is in, the atlas waits for its own load, which finds the texture decoded.
+    engine.frames().removeAtlas("ui/atlas.plist");
+    engine.frames().addAtlasAsync("ui/atlas.plist", *owner);
+    owner.reset();
+    engine.textures().finishLoads();
+    EXPECT_FALSE(engine.frames().hasAtlas("ui/atlas.plist"));
+    EXPECT_TRUE(engine.textures().contains("ui/atlas.pvr.ccz"));
+    EXPECT_TRUE(load());
+    EXPECT_EQ(engine.textures().uploads(), 2U);
 }
 
 TEST_F(Atlases, RemovingAnAtlasDropsItsFramesAndTexture) {

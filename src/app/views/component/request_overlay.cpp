@@ -9,21 +9,23 @@ namespace ondavel {
 
 RequestOverlay::RequestOverlay() {
     setName("requestView");
-    const Size screen = engine().designSize();
-    setSize(screen);
+    setSize(engine().designSize());
     setTouchEnabled(true);
-    const Vec2 centre{screen.width / 2, screen.height / 2};
-    for (const char* image : {REQUEST_BG, REQUEST_ANI}) {
-        auto picture = WidgetFactory::image({.image = image, .widget = {.touch = false}});
-        picture->setAnchor({0.5F, 0.5F});
-        picture->setPosition(centre);
-        _spinner = &add(std::move(picture));
-    }
     setVisible(false);
 }
 
 void RequestOverlay::show() {
     if (visible()) return;
+    // The pictures come at the first wait, so that start-up does not load the shared atlas for them.
+    if (!_spinner) {
+        const Vec2 centre{size().width / 2, size().height / 2};
+        for (const char* image : {REQUEST_BG, REQUEST_ANI}) {
+            auto picture = WidgetFactory::image({.image = image, .widget = {.touch = false}});
+            picture->setAnchor({0.5F, 0.5F});
+            picture->setPosition(centre);
+            _spinner = &add(std::move(picture));
+        }
+    }
     _spinner->runAction(forever(rotateBy(1, SPIN_SPEED)));
     setVisible(true);
 }

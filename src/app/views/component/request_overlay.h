@@ -24,6 +24,7 @@ public:
     // Stops the spin and hides the overlay; already hidden, nothing.
     void hide() override;
     const Lifetime& lifetime() const override { return Node::lifetime(); }
+    // Made at the first show.
     const ImageView& spinner() const { return *_spinner; }
 
 private:

@@ -6,8 +6,8 @@
 
 namespace ondavel {
 
-// The splash: the start picture in the middle of the screen. After SPLASH_SECONDS it shows the login screen and
-// closes itself. It has no buttons and takes no touches.
+// The splash: the start picture in the middle of the screen. While it shows it loads the login screen's atlases;
+// after SPLASH_SECONDS it shows the login screen and closes itself. It has no buttons and takes no touches.
 class StartView : public ViewBase {
 public:
     static constexpr double SPLASH_SECONDS = 1;
