@@ -85,15 +85,16 @@ std::optional<std::string> Drive::play(Script script) {
     return std::nullopt;
 }
 
-void Drive::frame() {
+void Drive::frame(double seconds, bool drawn) {
     if (_server)
         settle();
     else
         keepRealPace();
-    _clock->advance(FRAME_SECONDS);
+    _clock->advance(seconds);
     const auto start = std::chrono::steady_clock::now();
-    guarded("frame", [&] { engine().step(FRAME_SECONDS); });
+    guarded("frame", [&] { engine().step(seconds); });
     const double update = millisecondsSince(start);
+    if (!drawn) return;
     guarded("drawing", [&] {
         draw();
         _window->swap();
