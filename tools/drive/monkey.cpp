@@ -62,7 +62,9 @@ constexpr int DRAW_EVERY = 10;
 // The windows that stay open while the player plays: the room's layer, its drawer and red-packet icon, the banner.
 constexpr std::array<std::string_view, 4> STANDING{"CATCH_FISH_UI", "MARQUEE_VIEW", "CatchExtraPanel",
                                                    "RED_PACKET_ICON"};
-constexpr std::array<std::string_view, 4> CLOSERS{"btnClose", "btnCancel", "btnBack", "btnOk"};
+// What closes a window: its buttons, or a touch on its dimmed area (near a corner, clear of the window).
+constexpr std::array<std::string_view, 5> CLOSERS{"btnClose", "btnCancel", "btnBack", "btnOk", "pnlMask"};
+constexpr float MASK_INSET = 4;
 
 struct Finding : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -384,7 +386,9 @@ void Monkey::backOut() {
         for (auto it = found.rbegin(); it != found.rend() && !tapped; ++it)
             for (std::string_view closer : CLOSERS)
                 if (it->second->name() == closer) {
-                    tap({it->first, pathOf(*it->second)}, 1);
+                    const Rect box = it->second->worldBox();
+                    const Vec2 at = closer == "pnlMask" ? Vec2{box.x + MASK_INSET, box.y + MASK_INSET} : it->first;
+                    tap({at, pathOf(*it->second)}, 1);
                     tapped = true;
                     break;
                 }
@@ -402,13 +406,11 @@ void Monkey::toLoginScreen() {
     for (int attempt = 0; attempt < BACK_OUT_TRIES; ++attempt) {
         if (onLoginRoad()) return;
         backOut();
-        // The switch sits in the room's drawer, beyond the screen's edge until its arrow slides it in.
-        Node* change = findShownNode("btnSwitch");
-        Node* arrow = findShownNode("btnArrow");
-        if (change && onScreen(*change))
-            tap({change->worldBox().center(), pathOf(*change)}, 1);
-        else if (arrow && onScreen(*arrow))
-            tap({arrow->worldBox().center(), pathOf(*arrow)}, 1);
+        // The room's switch is in its menu (and in the side drawer where that is out): the menu is opened first.
+        Node* pick = nullptr;
+        for (std::string_view name : {"btnChange", "btnSwitch", "btnMenu", "btnArrow"})
+            if (Node* node = findShownNode(name); !pick && node && onScreen(*node)) pick = node;
+        if (pick) tap({pick->worldBox().center(), pathOf(*pick)}, 1);
         frames(BACK_OUT_FRAMES * 3);
     }
     finding(fmt::format("could not get back to the login screen (open: {})", openWindows()));
