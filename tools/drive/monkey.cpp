@@ -58,10 +58,13 @@ constexpr int PROGRESS_EVENTS = 1000;
 // sanitizers: one frame in so many is drawn, and the last of every event.
 constexpr double COARSE_FRAME_SECONDS = 0.1;
 constexpr int DRAW_EVERY = 10;
+// Coarse frames the monkey waits on its way to the login screen where nothing leads there.
+constexpr int LEAVE_WAIT_FRAMES = 100;
 
-// The windows that stay open while the player plays: the room's layer, its drawer and red-packet icon, the banner.
-constexpr std::array<std::string_view, 4> STANDING{"CATCH_FISH_UI", "MARQUEE_VIEW", "CatchExtraPanel",
-                                                   "RED_PACKET_ICON"};
+// The windows that stay open while the player plays: the room's layer, its drawer and red-packet icon, the banner,
+// the arena match's layer.
+constexpr std::array<std::string_view, 5> STANDING{"CATCH_FISH_UI", "MARQUEE_VIEW", "CatchExtraPanel",
+                                                   "RED_PACKET_ICON", "ARENA_FISH_UI"};
 // What closes a window: its buttons, or a touch on its dimmed area (near a corner, clear of the window).
 constexpr std::array<std::string_view, 5> CLOSERS{"btnClose", "btnCancel", "btnBack", "btnOk", "pnlMask"};
 constexpr float MASK_INSET = 4;
@@ -410,8 +413,14 @@ void Monkey::toLoginScreen() {
         Node* pick = nullptr;
         for (std::string_view name : {"btnChange", "btnSwitch", "btnMenu", "btnArrow"})
             if (Node* node = findShownNode(name); !pick && node && onScreen(*node)) pick = node;
-        if (pick) tap({pick->worldBox().center(), pathOf(*pick)}, 1);
-        frames(BACK_OUT_FRAMES * 3);
+        if (pick) {
+            tap({pick->worldBox().center(), pathOf(*pick)}, 1);
+            frames(BACK_OUT_FRAMES * 3);
+            continue;
+        }
+        // An arena match has no way out: it ends by its clock, and its result leads back to the room.
+        note(fmt::format("run {:g} s", LEAVE_WAIT_FRAMES * COARSE_FRAME_SECONDS));
+        for (int i = 0; i < LEAVE_WAIT_FRAMES; ++i) frame(COARSE_FRAME_SECONDS);
     }
     finding(fmt::format("could not get back to the login screen (open: {})", openWindows()));
 }
