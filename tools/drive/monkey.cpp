@@ -35,6 +35,7 @@
 #include "engine/ui/key_dispatcher.h"
 #include "engine/ui/touch_dispatcher.h"
 #include "engine/ui/widget.h"
+#include "lib/jobs/job_scheduler.h"
 
 namespace ondavel {
 namespace {
@@ -65,8 +66,9 @@ constexpr int LEAVE_WAIT_FRAMES = 100;
 // the arena match's layer.
 constexpr std::array<std::string_view, 5> STANDING{"CATCH_FISH_UI", "MARQUEE_VIEW", "CatchExtraPanel",
                                                    "RED_PACKET_ICON", "ARENA_FISH_UI"};
-// What closes a window: its buttons, or a touch on its dimmed area (near a corner, clear of the window).
-constexpr std::array<std::string_view, 5> CLOSERS{"btnClose", "btnCancel", "btnBack", "btnOk", "pnlMask"};
+// What closes a window: its buttons, a touch anywhere on an award's panel, or a touch on its dimmed area (near a
+// corner, clear of the window).
+constexpr std::array<std::string_view, 6> CLOSERS{"btnClose", "btnCancel", "btnBack", "btnOk", "pnlTouch", "pnlMask"};
 constexpr float MASK_INSET = 4;
 
 struct Finding : std::runtime_error {
@@ -526,7 +528,10 @@ void Monkey::note(std::string what) {
 }
 
 void Monkey::finding(const std::string& what) {
-    throw Finding(what);
+    // What the loading screen and the room's births wait for, as a finding often stands on it.
+    const JobScheduler& jobs = app().jobSch();
+    throw Finding(
+        fmt::format("{} (jobs queued: {}, {})", what, jobs.jobCount(), jobs.isRunning() ? "running" : "standing"));
 }
 
 }  // namespace ondavel
