@@ -67,8 +67,10 @@ constexpr int LEAVE_WAIT_FRAMES = 100;
 constexpr std::array<std::string_view, 5> STANDING{"CATCH_FISH_UI", "MARQUEE_VIEW", "CatchExtraPanel",
                                                    "RED_PACKET_ICON", "ARENA_FISH_UI"};
 // What closes a window: its buttons, a touch anywhere on an award's panel, or a touch on its dimmed area (near a
-// corner, clear of the window).
-constexpr std::array<std::string_view, 6> CLOSERS{"btnClose", "btnCancel", "btnBack", "btnOk", "pnlTouch", "pnlMask"};
+// corner, clear of the window). The package-change award closes only once claimed, and the login wheel only once
+// spun (its pointer takes no touch while it turns).
+constexpr std::array<std::string_view, 8> CLOSERS{"btnClose",    "btnCancel", "btnBack",  "btnOk",
+                                                  "btnGetAward", "btnRoll",   "pnlTouch", "pnlMask"};
 constexpr float MASK_INSET = 4;
 
 struct Finding : std::runtime_error {
