@@ -19,6 +19,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
 #include "lib/http/http_client.h"
 
 namespace ondavel {
@@ -114,9 +115,12 @@ void Drive::keepRealPace() {
 }
 
 // The clock stands still while a web exchange is in flight, as the local server answers it from threads of its own,
-// which a busy machine may keep waiting; the game server's exchanges move on the frames' polls.
+// which a busy machine may keep waiting; the game server's exchanges move on the frames' polls. Pictures decoded in
+// the background are waited for too: on a busy machine a large one may otherwise take more frames than a wait
+// allows, and a loading screen would seem to hang.
 void Drive::settle() {
     const auto limit = std::chrono::steady_clock::now() + SETTLE_LIMIT;
+    guarded("frame", [] { engine().textures().finishLoads(); });
     _server->poll();
     while (_client->app().http().pendingCount() > 0 && std::chrono::steady_clock::now() < limit) {
         guarded("frame", [&] { engine().step(0); });
