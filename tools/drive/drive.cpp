@@ -19,6 +19,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
 #include "lib/http/http_client.h"
 
 namespace ondavel {
@@ -85,15 +86,16 @@ std::optional<std::string> Drive::play(Script script) {
     return std::nullopt;
 }
 
-void Drive::frame() {
+void Drive::frame(double seconds, bool drawn) {
     if (_server)
         settle();
     else
         keepRealPace();
-    _clock->advance(FRAME_SECONDS);
+    _clock->advance(seconds);
     const auto start = std::chrono::steady_clock::now();
-    guarded("frame", [&] { engine().step(FRAME_SECONDS); });
+    guarded("frame", [&] { engine().step(seconds); });
     const double update = millisecondsSince(start);
+    if (!drawn) return;
     guarded("drawing", [&] {
         draw();
         _window->swap();
@@ -113,9 +115,12 @@ void Drive::keepRealPace() {
 }
 
 // The clock stands still while a web exchange is in flight, as the local server answers it from threads of its own,
-// which a busy machine may keep waiting; the game server's exchanges move on the frames' polls.
+// which a busy machine may keep waiting; the game server's exchanges move on the frames' polls. Pictures decoded in
+// the background are waited for too: on a busy machine a large one may otherwise take more frames than a wait
+// allows, and a loading screen would seem to hang.
 void Drive::settle() {
     const auto limit = std::chrono::steady_clock::now() + SETTLE_LIMIT;
+    guarded("frame", [] { engine().textures().finishLoads(); });
     _server->poll();
     while (_client->app().http().pendingCount() > 0 && std::chrono::steady_clock::now() < limit) {
         guarded("frame", [&] { engine().step(0); });

@@ -49,13 +49,14 @@ public:
 
     // Draws the stage as the window would show it and writes it to `file` as a PNG.
     bool shoot(const std::string& file);
+    // Plays one frame: the local server's turn, the engine's step by `seconds` and, unless left out, the drawing.
+    void frame(double seconds = FRAME_SECONDS, bool drawn = true);
     const FrameTimes& times() const { return _times; }
     // The local server of --serve; none without it.
     DevServer* server() const { return _server.get(); }
     int lastDrawCalls() const { return _drawCalls; }
 
 private:
-    void frame();
     void settle();
     void keepRealPace();
     void draw();

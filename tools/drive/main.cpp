@@ -1,5 +1,6 @@
 // Plays the game from a script without a display (see the play script language in app/script/script.h): exits 0
-// when every line passed, or 1 with the line that failed. Any error the client logs fails the script.
+// when every line passed, or 1 with the line that failed. Any error the client logs fails the script. With
+// --monkey EVENTS it plays that many random events instead (see Monkey) and exits 1 with the first finding.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 
 #include "app/script/script.h"
 #include "drive/drive.h"
+#include "drive/monkey.h"
 #include "engine/io/program_folder.h"
 
 namespace {
@@ -16,6 +18,19 @@ namespace {
 int fail(const std::string& message) {
     std::fprintf(stderr, "ondavel-drive: %s\n", message.c_str());
     return 1;
+}
+
+int playMonkey(ondavel::DriveOptions options, int events) {
+    const uint64_t seed = options.seed;
+    std::optional<std::string> finding;
+    try {
+        ondavel::Drive drive(std::move(options));
+        finding = ondavel::Monkey(drive, {.events = events, .seed = seed}).run();
+    } catch (const std::exception& e) {
+        return fail(std::string("the client did not start: ") + e.what());
+    }
+    if (finding) return fail(*finding);
+    return 0;
 }
 
 int play(int argc, char** argv) {
@@ -32,9 +47,23 @@ int play(int argc, char** argv) {
     int robots = 0;
     cli.add_option("--robots", robots, "Robots on the empty seats of the local server's public rooms (with --serve)")
         ->check(CLI::Range(0, 3));
+    int monkey = 0;
+    cli.add_option("--monkey", monkey, "Play this many random events (with --serve) instead of a script")
+        ->check(CLI::Range(1, 100'000'000));
     std::string scriptFile;
-    cli.add_option("SCRIPT", scriptFile, "The script to play")->required()->check(CLI::ExistingFile);
+    cli.add_option("SCRIPT", scriptFile, "The script to play")->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
+    if (monkey > 0) {
+        if (!serve) return fail("--monkey needs --serve");
+        return playMonkey({.packageRoot = ondavel::programFolder().parent_path(),
+                           .dataDir = dataDir,
+                           .platform = *ondavel::parsePlatform(platform),
+                           .seed = seed,
+                           .serve = true,
+                           .robots = robots},
+                          monkey);
+    }
+    if (scriptFile.empty()) return fail("give a SCRIPT to play, or --monkey EVENTS");
 
     std::ifstream in(scriptFile, std::ios::binary);
     std::stringstream source;

@@ -36,7 +36,9 @@ void Loader::addItems(std::vector<LoadItem> items, TaskDone callback, double eva
         JobScheduler* jobs = _jobs.get();
         require(jobs != nullptr, "Loader: the job scheduler is gone");
         job = jobs->addJob<std::string>(_work, std::move(fresh), [this](std::string& key) { load(key); },
-                                        {.evaluateTime = evaluateTime});
+                                        {.evaluateTime = evaluateTime, .onComplete = [this](bool done) {
+                                             if (!done) jobStopped();
+                                         }});
     }
     if (!items.empty()) _tasks.push_back({job, std::move(items), std::move(callback)});
 }
@@ -44,6 +46,10 @@ void Loader::addItems(std::vector<LoadItem> items, TaskDone callback, double eva
 bool Loader::start() {
     require(!_loading, "it had started");
     _loading = true;
+    if (_jobLost) {
+        completeNextFrame(false);
+        return true;
+    }
     if (_left > 0) {
         if (JobScheduler* jobs = _jobs.get()) jobs->run();
         return true;
@@ -58,6 +64,7 @@ void Loader::stop() {
     if (JobScheduler* jobs = _jobs.get())
         for (const auto& task : _tasks) jobs->removeJob(task.job);
     _loading = false;
+    _jobLost = false;
     ++_stops;
     _work.renew();
     _total = 0;
@@ -67,6 +74,18 @@ void Loader::stop() {
     _progress.disconnectAll();
     _complete.disconnectAll();
     completeNextFrame(false);
+}
+
+void Loader::jobStopped() {
+    if (_loading && _left == 0) return;  // all in; the completion is on its way
+    // The same `stop` ends the load's other jobs; with their owner renewed they are not heard again.
+    _work.renew();
+    _paths.clear();
+    _tasks.clear();
+    if (_loading)
+        completeNextFrame(false);
+    else
+        _jobLost = true;
 }
 
 void Loader::load(const std::string& key) {

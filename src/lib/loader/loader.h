@@ -25,7 +25,8 @@ struct LoadProgress {
 // Loads a set of resources over many frames through the job scheduler, each distinct path once, and reports each
 // finished path and then the end. Serves one load. A path that finishes before `start` (a custom task reported
 // early) counts as done, without a progress event of its own. Images and skeletons arrive in the background; a failed
-// image still counts as finished.
+// image still counts as finished. When the job scheduler's `stop` ends the load's work (as the fishing scene does to
+// every job), the paths not yet loaded are given up and the load completes with false, listeners kept.
 //
 // Callbacks and listeners may drop the loader itself.
 class Loader {
@@ -57,7 +58,8 @@ public:
 
     // Each finished path while loading.
     Signal<const LoadProgress&>& onProgress() { return _progress; }
-    // The frame after the last path finished (true), or after `stop` (false). Loading ends just before.
+    // The frame after the last path finished (true), or after a `stop` of the loader or of its jobs (false). Loading
+    // ends just before.
     Signal<bool>& onComplete() { return _complete; }
 
     const Lifetime& lifetime() const { return _lifetime; }
@@ -69,6 +71,8 @@ private:
         TaskDone callback;
     };
 
+    // The job scheduler's `stop` ended a job of this load before its paths were loaded.
+    void jobStopped();
     void load(const std::string& key);
     void loadSkeleton(const std::string& key, const std::string& path);
     void completeNextFrame(bool done);
@@ -83,6 +87,8 @@ private:
     Signal<const LoadProgress&> _progress;
     Signal<bool> _complete;
     uint64_t _stops = 0;
+    // A job was ended before `start`: the load can only end as stopped.
+    bool _jobLost = false;
     // Owns the jobs, loads and timers of the current load; `stop` ends them.
     Lifetime _work;
     Lifetime _lifetime;

@@ -210,6 +210,28 @@ TEST_F(LoaderTest, StopDropsEverythingAtOnceAndCompletesWithFalseOnTheNextFrame)
     EXPECT_THAT(log, ElementsAre("stopped"));
 }
 
+TEST_F(LoaderTest, TheJobSchedulersStopEndsTheLoadAsStoppedForItsListeners) {
+    // Stopped under a running load (two tasks, two jobs) and under one not started yet.
+    loader->addItems({image("a.png"), image("b.png")}, task("first"));
+    loader->addItems({image("c.png")}, task("second"));
+    loader->start();
+    frameAndTextures();
+    log.clear();
+    jobs.stop();
+    for (int i = 0; i < 4; ++i) frameAndTextures();
+    EXPECT_THAT(log, ElementsAre("stopped"));
+    EXPECT_FALSE(loader->isLoading());
+
+    Loader later(jobs, animations);
+    listen(later);
+    later.addItems({image("a.png")});
+    jobs.stop();
+    log.clear();
+    later.start();
+    for (int i = 0; i < 3; ++i) frameAndTextures();
+    EXPECT_THAT(log, ElementsAre("stopped"));
+}
+
 TEST_F(LoaderTest, ACallbackOrListenerMayDropTheLoader) {
     // From a progress listener, with a second image on its way.
     loader->onProgress().connect(owner, [&](const LoadProgress&) { loader.reset(); });
