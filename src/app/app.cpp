@@ -39,7 +39,7 @@ App::App() {
     _animationCache = std::make_unique<AnimationCache>(std::make_unique<SkeletonFiles>());
     _animMgr = std::make_unique<AnimMgr>();
     _viewMgr = std::make_unique<ViewMgr>(_views);
-    _viewMgr->setGuideFactory([](int stepId) { return std::make_unique<GuideView>(stepId); });
+    _viewMgr->setGuideFactory([this](int stepId) { return _views.create(GUIDE_VIEW, GuideViewParams{stepId}); });
     _ctrls = std::make_unique<Ctrls>();
     registerCtrlHooks(*this);
     ViewBase::setLayoutLoader([](std::string_view file) { return loadLayout(file); });

@@ -69,6 +69,8 @@
 #include "app/views/fruit/fruit_view.h"
 #include "app/views/fund/fund_sample.h"
 #include "app/views/fund/fund_view.h"
+#include "app/views/guide/guide_sample.h"
+#include "app/views/guide/guide_view.h"
 #include "app/views/help/help_samples.h"
 #include "app/views/help/help_view.h"
 #include "app/views/help/play_guide_view.h"
@@ -180,6 +182,7 @@ void registerViews(ViewTable& table) {
     table.add<ChatView>(CHAT_VIEW).gallery(chatSample);
     table.add<HelpView>(HELP_VIEW).gallery(helpSample);
     table.add<PlayGuideView>(PLAY_GUIDE_VIEW).gallery(playGuideSample);
+    table.add<GuideView>(GUIDE_VIEW).gallery(guideSample);
     table.add<ActivityView>(ACTIVITY_VIEW).gallery(activitySample);
     table.add<IconBarView>(ICON_BAR_VIEW).gallery(iconBarSample);
     table.add<LotteryView>(LOTTERY_VIEW).gallery(lotterySample);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/views/guide/guide_view_name.h"
 #include "app/views/view_base.h"
 #include "config/guide_config.h"
 #include "engine/core/lifetime.h"
@@ -24,8 +25,8 @@ class Widget;
 // centre.
 class GuideView : public ViewBase {
 public:
-    // Its node's name, by which scripts and tools know it: it is not among the view manager's named views.
-    static constexpr std::string_view NAME = "GUIDE_VIEW";
+    // Its node's name, by which scripts and tools know it.
+    static constexpr std::string_view NAME = GUIDE_VIEW.name;
     static constexpr double POLL_SECONDS = 0.1;
     static constexpr double GIVE_UP_SECONDS = 10;
     static constexpr uint8_t DIM_OPACITY = 100;
@@ -47,6 +48,7 @@ public:
     static constexpr std::string_view MINUS_BUTTON = "btnReduce";
 
     explicit GuideView(int stepId);
+    explicit GuideView(const GuideViewParams& params) : GuideView(params.stepId) {}
     ~GuideView() override;
 
     // Runs the chain from step `id`.
