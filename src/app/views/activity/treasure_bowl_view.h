@@ -15,8 +15,8 @@ struct BowlInfo;
 class TreasureBowlView : public ViewBase {
 public:
     static constexpr const char* UI_FILE = "ui/treasure_bowl_view.csb";
-    static constexpr float RULE_FONT_SIZE = 19;
-    static constexpr float RULE_WIDTH = 222;
+    static constexpr float RULE_FONT_SIZE = 20;
+    static constexpr float RULE_WIDTH = 200;
     static constexpr float TIME_FONT_SIZE = 20;
     static constexpr float TIMES_FONT_SIZE = 22;
     static constexpr float HINT_FONT_SIZE = 18;

@@ -17,7 +17,7 @@ public:
     // The navy pill in a gold rim, for notes over the room.
     static constexpr const char* TIP_BG = "common/tip_bg.png";
     static constexpr Rect TIP_CAP_INSETS{24, 20, 64, 12};
-    static constexpr uint8_t BG_OPACITY = 240;
+    static constexpr uint8_t BG_OPACITY = 180;
     static constexpr float MIN_WIDTH = 300;
     static constexpr float MIN_HEIGHT = 50;
     // Room around the text inside the box.
