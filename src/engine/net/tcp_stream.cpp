@@ -16,6 +16,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/net/ipv6_only.h"
+
 namespace ondavel {
 namespace {
 
@@ -100,6 +102,11 @@ bool TcpStream::resolve(Lookup& lookup, const std::string& name, const std::stri
             lookup.addresses.push_back(address);
         }
         ::freeaddrinfo(found);
+        // On a network that reaches the internet over IPv6 alone, an IPv4 socket cannot get out: try IPv6 first.
+        if (isIpv6Only()) {
+            std::stable_partition(lookup.addresses.begin(), lookup.addresses.end(),
+                                  [](const Address& address) { return address.storage.ss_family == AF_INET6; });
+        }
     }
     lookup.done = true;
     return true;
