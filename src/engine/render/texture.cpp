@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
+
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
@@ -7,6 +9,13 @@
 
 namespace ondavel {
 namespace {
+
+std::atomic<int> liveTextures{0};
+std::atomic<size_t> liveTextureBytes{0};
+
+size_t bytesOf(int width, int height) {
+    return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+}
 
 bool allOpaque(const uint8_t* rgba, size_t pixels) {
     for (size_t i = 0; i < pixels; ++i)
@@ -35,10 +44,14 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const uint8_
         rgba = clear.data();
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    ++liveTextures;
+    liveTextureBytes += bytesOf(width, height);
     return std::shared_ptr<Texture>(new Texture(name, width, height, scale, opaque));
 }
 
 Texture::~Texture() {
+    --liveTextures;
+    liveTextureBytes -= bytesOf(_width, _height);
     // Without a context (the window already gone) the name went with it.
     if (SDL_GL_GetCurrentContext()) glDeleteTextures(1, &_name);
 }
@@ -52,6 +65,14 @@ void Texture::update(int x, int y, int width, int height, const uint8_t* rgba) {
     glBindTexture(GL_TEXTURE_2D, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+int Texture::liveCount() {
+    return liveTextures;
+}
+
+size_t Texture::liveBytes() {
+    return liveTextureBytes;
 }
 
 void Texture::setSmooth(bool smooth) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -28,6 +29,11 @@ public:
     // Whether every pixel is fully opaque, so that nothing drawn below it shows through.
     bool opaque() const { return _opaque; }
     unsigned glName() const { return _name; }
+
+    // The textures alive in the process and their pixel bytes: what the driver holds for us, to tell a leak of GL
+    // objects from growth inside the driver.
+    static int liveCount();
+    static size_t liveBytes();
 
 private:
     Texture(unsigned name, int width, int height, float scale, bool opaque)
