@@ -24,7 +24,9 @@
 #include "engine/core/process_memory.h"
 #include "engine/engine.h"
 #include "engine/platform/window.h"
+#include "engine/render/gl_program.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "lib/http/http_client.h"
 
@@ -188,7 +190,10 @@ SoakSample SoakBench::sample() const {
     return {.minute = minutes(),
             .rssMb = static_cast<double>(residentMemoryBytes()) / kBytesPerMb,
             .nodes = nodes,
-            .textureMb = static_cast<double>(engine().textures().bytes()) / kBytesPerMb};
+            .textureMb = static_cast<double>(engine().textures().bytes()) / kBytesPerMb,
+            .glTextures = Texture::liveCount(),
+            .glTextureMb = static_cast<double>(Texture::liveBytes()) / kBytesPerMb,
+            .glPrograms = GlProgram::liveCount()};
 }
 
 double SoakBench::minutes() const {

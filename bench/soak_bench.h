@@ -24,6 +24,11 @@ struct SoakSample {
     // room).
     std::size_t nodes = 0;
     double textureMb = 0;
+    // The GL objects alive: textures (all of them, the cache's and the glyph pages and the rest), their pixels,
+    // and programs.
+    size_t glTextures = 0;
+    double glTextureMb = 0;
+    int glPrograms = 0;
 };
 
 struct SoakFigures {

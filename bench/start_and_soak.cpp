@@ -58,8 +58,10 @@ bool measureSoak(std::map<std::string, double>& results) {
         std::printf("\nsoak: %d rounds, %d windows opened and closed, %d room changes (load average %.1f)\n",
                     soak.rounds, soak.windowsOpened, soak.roomChanges, load);
         for (const SoakSample& s : soak.samples)
-            std::printf("  minute %5.1f: rss %.1f MB, %zu nodes, textures %.1f MB\n", s.minute, s.rssMb, s.nodes,
-                        s.textureMb);
+            std::printf(
+                "  minute %5.1f: rss %.1f MB, %zu nodes, textures %.1f MB; GL: %d textures of %.1f MB, %d "
+                "programs\n",
+                s.minute, s.rssMb, s.nodes, s.textureMb, s.glTextures, s.glTextureMb, s.glPrograms);
         results["soak_rss_growth_percent"] = soak.rssGrowthPercent;
         results["soak_rss_mb_start"] = soak.start.rssMb;
         results["soak_rss_mb_end"] = soak.end.rssMb;

@@ -1,5 +1,6 @@
 #include "engine/render/gl_program.h"
 
+#include <atomic>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -7,6 +8,8 @@
 
 namespace ondavel {
 namespace {
+
+std::atomic<int> livePrograms{0};
 
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;
@@ -66,10 +69,16 @@ GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSou
         return;
     }
     _name = program;
+    ++livePrograms;
 }
 
 GlProgram::~GlProgram() {
+    if (_name) --livePrograms;
     if (_name && SDL_GL_GetCurrentContext()) glDeleteProgram(_name);
+}
+
+int GlProgram::liveCount() {
+    return livePrograms;
 }
 
 int GlProgram::uniform(const std::string& name) {

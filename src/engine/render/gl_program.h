@@ -23,6 +23,8 @@ public:
     unsigned name() const { return _name; }
     // The location of a uniform, -1 when the program has none of that name.
     int uniform(const std::string& name);
+    // The linked programs alive in the process.
+    static int liveCount();
 
 private:
     unsigned _name = 0;

@@ -544,6 +544,12 @@ void Renderer::endFrame() {
         m.applyScissor();
         m.applyStencil();
     }
+    {
+        // Hands the frame to the driver. A swap does that on a window, but not on an offscreen surface, where the
+        // software driver would otherwise keep every frame's commands, and the textures they drew, for good.
+        const SubmitTimer timer(m.current);
+        glFlush();
+    }
     m.last = m.current;
 }
 

@@ -29,7 +29,8 @@ public:
     // Whether every pixel is fully opaque, so that nothing drawn below it shows through.
     bool opaque() const { return _opaque; }
     unsigned glName() const { return _name; }
-    // The pixel memory of every texture alive (four bytes a pixel), for the memory figures.
+    // The textures alive in the process and their pixel memory (four bytes a pixel): what the driver holds for us,
+    // for the memory figures and to tell a leak of GL objects from growth inside the driver.
     static size_t liveBytes();
     static size_t liveCount();
 
