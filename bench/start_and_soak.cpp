@@ -59,7 +59,7 @@ bool measureSoak(std::map<std::string, double>& results) {
                     soak.rounds, soak.windowsOpened, soak.roomChanges, load);
         for (const SoakSample& s : soak.samples)
             std::printf(
-                "  minute %5.1f: rss %.1f MB, %zu nodes, textures %.1f MB; GL: %d textures of %.1f MB, %d "
+                "  minute %5.1f: rss %.1f MB, %zu nodes, textures %.1f MB; GL: %zu textures of %.1f MB, %d "
                 "programs\n",
                 s.minute, s.rssMb, s.nodes, s.textureMb, s.glTextures, s.glTextureMb, s.glPrograms);
         results["soak_rss_growth_percent"] = soak.rssGrowthPercent;
