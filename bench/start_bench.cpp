@@ -107,29 +107,23 @@ StartFigures measureStart(const std::filesystem::path& binFolder, int runs) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     StartFigures figures;
-    try {
-        const auto settings = work / "global.json";
-        Child server({(binFolder / "ondavel-devserver").string(), "--settings", settings.string()},
-                     work / "devserver.log");
-        if (!server.awaitLine("ready", kReadyLimit)) throw std::runtime_error("the local server did not start");
-        for (int run = 0; run < runs; ++run) {
-            // A fresh folder, as on a first start: nothing cached, nothing remembered.
-            const auto data = work / fmt::format("run{}", run);
-            std::filesystem::create_directories(data / "fish" / "res");
-            std::filesystem::copy_file(settings, data / "fish" / "res" / "global.json");
-            Child game({(binFolder / "ondavel").string(), "--data-dir", data.string(), "--tell-login-drawn"},
-                       data / "ondavel.log");
-            const auto drawn = game.awaitLine("login drawn", kDrawnLimit);
-            if (!drawn)
-                throw std::runtime_error(
-                    fmt::format("the game did not draw the login screen; see {}", (data / "ondavel.log").string()));
-            const double ms = std::chrono::duration<double, std::milli>(*drawn - game.started).count();
-            figures.runsMs.push_back(ms - StartView::SPLASH_SECONDS * 1000);
-        }
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove_all(work, ignored);
-        throw;
+    // On a failure the folder stays: its logs say why.
+    const auto settings = work / "global.json";
+    Child server({(binFolder / "ondavel-devserver").string(), "--settings", settings.string()}, work / "devserver.log");
+    if (!server.awaitLine("ready", kReadyLimit)) throw std::runtime_error("the local server did not start");
+    for (int run = 0; run < runs; ++run) {
+        // A fresh folder, as on a first start: nothing cached, nothing remembered.
+        const auto data = work / fmt::format("run{}", run);
+        std::filesystem::create_directories(data / "fish" / "res");
+        std::filesystem::copy_file(settings, data / "fish" / "res" / "global.json");
+        Child game({(binFolder / "ondavel").string(), "--data-dir", data.string(), "--tell-login-drawn"},
+                   data / "ondavel.log");
+        const auto drawn = game.awaitLine("login drawn", kDrawnLimit);
+        if (!drawn)
+            throw std::runtime_error(
+                fmt::format("the game did not draw the login screen; see {}", (data / "ondavel.log").string()));
+        const double ms = std::chrono::duration<double, std::milli>(*drawn - game.started).count();
+        figures.runsMs.push_back(ms - StartView::SPLASH_SECONDS * 1000);
     }
     std::error_code ignored;
     std::filesystem::remove_all(work, ignored);
