@@ -154,12 +154,11 @@ AddressInfo FundContactView::typed() const {
 void FundContactView::submit() {
     const AddressInfo info = typed();
     const char* fault = nullptr;
-    if (info.phoneNum.empty())
-        fault = "FUND_CONTACT_SUBMIT_FAILED";
-    else if (info.phoneNum.size() != PHONE_LENGTH)
+    // A phone number of the wrong length is named as such; anything left empty, the phone too, is not.
+    if (!info.phoneNum.empty() && info.phoneNum.size() != PHONE_LENGTH)
         fault = "FUND_PHONE_ERROR";
-    else if (!_province || !_city || info.province.empty() || info.city.empty() || info.address.empty() ||
-             info.name.empty() || info.qq.empty())
+    else if (info.phoneNum.empty() || !_province || !_city || info.province.empty() || info.city.empty() ||
+             info.address.empty() || info.name.empty() || info.qq.empty())
         fault = "FUND_CONTACT_SUBMIT_FAILED";
     if (fault) return viewMgr().showTip({.text = _T(fault)});
     ctrls().get<FundCtrl>().saveAddressInfo(info);
