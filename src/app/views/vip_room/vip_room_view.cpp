@@ -45,6 +45,7 @@ void VipRoomView::onCreate() {
     _list = &needUIChild<ScrollView>("listRoom");
     _template = &needUIChild("pnlItemRoom");
     _template->setVisible(false);
+    _noRoom = &needUIChild("txtNoRoom");
     needUIChild<Button>("btnBack").onClick([] { closeList(); });
     auto& create = needUIChild<Button>("btnCreate");
     needChild<Text>(create, "txtBtn").setText(_T("VIP_ROOM_CREATE"));
@@ -66,6 +67,7 @@ void VipRoomView::showRooms() {
     for (Node* card : _cards) card->removeFromParent();
     _cards.clear();
     const std::vector<VipRoomInfo>& rooms = roomCtrl().getModel().getVipRoomList();
+    _noRoom->setVisible(rooms.empty());
     const Size card = _template->size();
     const size_t rowCount = (rooms.size() + COLUMNS - 1) / COLUMNS;  // the last row maybe short
     const auto rows = static_cast<float>(rowCount);
