@@ -130,7 +130,13 @@ void Engine::step(double dt) {
     _scheduler.update(dt);
     _actions->step(dt);
     endFrame();
-    _frames->runAskedPurge();
+    if (_frames->runAskedPurge()) {
+#if defined(__GLIBC__)
+        // The old scene's nodes and pictures are freed by now, but the allocator keeps freed memory up to its trim
+        // threshold (see Renderer) and in each thread's arena: a scene change is rare enough to hand it all back.
+        malloc_trim(0);
+#endif
+    }
 }
 
 void Engine::render(Renderer& renderer) {

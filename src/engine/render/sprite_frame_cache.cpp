@@ -206,10 +206,11 @@ size_t SpriteFrameCache::purgeUnused() {
     return before - _textures.size();
 }
 
-void SpriteFrameCache::runAskedPurge() {
-    if (!_purgeAsked) return;
+bool SpriteFrameCache::runAskedPurge() {
+    if (!_purgeAsked) return false;
     _purgeAsked = false;
     purgeUnused();
+    return true;
 }
 
 void SpriteFrameCache::add(std::string name, std::shared_ptr<SpriteFrame> frame) {

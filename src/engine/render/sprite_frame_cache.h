@@ -49,8 +49,9 @@ public:
     // scene, after the new one has taken what it shows. Whatever must outlive the change (a preload for a later
     // scene) is held by its owner.
     void purgeUnusedLater() { _purgeAsked = true; }
-    // The engine's step runs the purge asked for, if any, after the frame's removed nodes are destroyed.
-    void runAskedPurge();
+    // The engine's step runs the purge asked for, if any, after the frame's removed nodes are destroyed. True when
+    // one ran.
+    bool runAskedPurge();
     // Adds a frame made at run time, replacing one of that name; it belongs to no atlas.
     void add(std::string name, std::shared_ptr<SpriteFrame> frame);
     // Reads the frame index at `file` through the resolver, replacing the one read before. It is read on its own at

@@ -11,12 +11,27 @@ namespace ondavel {
 namespace {
 
 constexpr size_t kBytesPerPixel = 4;
+constexpr size_t kCoverageBytesPerPixel = 2;
 std::atomic<size_t> gLiveBytes{0};
 std::atomic<size_t> gLiveCount{0};
 std::atomic<bool> gDeleted{false};
 
-size_t pixelBytes(int width, int height) {
-    return static_cast<size_t>(width) * static_cast<size_t>(height) * kBytesPerPixel;
+size_t pixelBytes(int width, int height, bool coverage) {
+    return static_cast<size_t>(width) * static_cast<size_t>(height) *
+           (coverage ? kCoverageBytesPerPixel : kBytesPerPixel);
+}
+
+GLuint newTexture() {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    require(name != 0, "Texture::fromPixels() - no GL context");
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
 }
 
 bool allOpaque(const uint8_t* rgba, size_t pixels) {
@@ -30,15 +45,7 @@ bool allOpaque(const uint8_t* rgba, size_t pixels) {
 std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const uint8_t* rgba, float scale) {
     require(width > 0 && height > 0, fmt::format("Texture::fromPixels() - bad size {}x{}", width, height));
     require(scale > 0, "Texture::fromPixels() - scale must be positive");
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    require(name != 0, "Texture::fromPixels() - no GL context");
-    glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLuint name = newTexture();
     const bool opaque = rgba && allOpaque(rgba, static_cast<size_t>(width) * static_cast<size_t>(height));
     std::vector<uint8_t> clear;
     if (!rgba) {
@@ -46,13 +53,28 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const uint8_
         rgba = clear.data();
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    gLiveBytes += pixelBytes(width, height);
+    gLiveBytes += pixelBytes(width, height, false);
     ++gLiveCount;
-    return std::shared_ptr<Texture>(new Texture(name, width, height, scale, opaque));
+    return std::shared_ptr<Texture>(new Texture(name, width, height, scale, opaque, false));
+}
+
+std::shared_ptr<Texture> Texture::coverage(int width, int height) {
+    require(width > 0 && height > 0, fmt::format("Texture::coverage() - bad size {}x{}", width, height));
+    const GLuint name = newTexture();
+    const std::vector<uint8_t> clear(pixelBytes(width, height, true), 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                 clear.data());
+    gLiveBytes += pixelBytes(width, height, true);
+    ++gLiveCount;
+    return std::shared_ptr<Texture>(new Texture(name, width, height, 1, false, true));
+}
+
+size_t Texture::bytes() const {
+    return pixelBytes(_width, _height, _coverage);
 }
 
 Texture::~Texture() {
-    gLiveBytes -= pixelBytes(_width, _height);
+    gLiveBytes -= bytes();
     --gLiveCount;
     // Without a context (the window already gone) the name went with it.
     if (SDL_GL_GetCurrentContext()) {
@@ -74,6 +96,7 @@ size_t Texture::liveCount() {
 }
 
 void Texture::update(int x, int y, int width, int height, const uint8_t* rgba) {
+    require(!_coverage, "Texture::update() - a coverage texture takes coverage");
     require(x >= 0 && y >= 0 && width >= 0 && height >= 0 && x + width <= _width && y + height <= _height,
             fmt::format("Texture::update() - block {},{} {}x{} outside {}x{}", x, y, width, height, _width, _height));
     if (width == 0 || height == 0) return;
@@ -89,6 +112,21 @@ void Texture::setSmooth(bool smooth) {
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+void Texture::updateCoverage(int x, int y, int width, int height, const uint8_t* coverage) {
+    require(_coverage, "Texture::updateCoverage() - not a coverage texture");
+    require(x >= 0 && y >= 0 && width >= 0 && height >= 0 && x + width <= _width && y + height <= _height,
+            fmt::format("Texture::updateCoverage() - block {},{} {}x{} outside {}x{}", x, y, width, height, _width,
+                        _height));
+    if (width == 0 || height == 0) return;
+    require(coverage != nullptr, "Texture::updateCoverage() - no pixels");
+    const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+    std::vector<uint8_t> pairs(pixels * 2);
+    for (size_t i = 0; i < pixels; ++i) pairs[i * 2] = pairs[i * 2 + 1] = coverage[i];
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, pairs.data());
 }
 
 }  // namespace ondavel

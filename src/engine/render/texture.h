@@ -14,12 +14,17 @@ class Texture {
 public:
     // Uploads `rgba` (premultiplied, rows from the top, `width * height * 4` bytes; null leaves it transparent).
     static std::shared_ptr<Texture> fromPixels(int width, int height, const uint8_t* rgba, float scale = 1);
+    // A transparent texture of white coverage, filled by `updateCoverage`: two bytes a pixel (luminance and alpha,
+    // both the coverage), which sample as the premultiplied white of that coverage, half the memory of RGBA.
+    static std::shared_ptr<Texture> coverage(int width, int height);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     // Replaces a block of pixels (premultiplied, rows from the top).
     void update(int x, int y, int width, int height, const uint8_t* rgba);
+    // Replaces a block of a coverage texture's pixels from one byte of coverage each (rows from the top).
+    void updateCoverage(int x, int y, int width, int height, const uint8_t* coverage);
     int pixelWidth() const { return _width; }
     int pixelHeight() const { return _height; }
     float scale() const { return _scale; }
@@ -29,8 +34,10 @@ public:
     // Whether every pixel is fully opaque, so that nothing drawn below it shows through.
     bool opaque() const { return _opaque; }
     unsigned glName() const { return _name; }
-    // The textures alive in the process and their pixel memory (four bytes a pixel): what the driver holds for us,
-    // for the memory figures and to tell a leak of GL objects from growth inside the driver.
+    // The pixel memory the driver holds for this texture.
+    size_t bytes() const;
+    // The textures alive in the process and their pixel memory (four bytes a pixel, two for coverage): what the
+    // driver holds for us, for the memory figures and to tell a leak of GL objects from growth inside the driver.
     static size_t liveBytes();
     static size_t liveCount();
     // Whether a texture has been deleted since the last call, which clears it: the renderer flushes then (see
@@ -38,13 +45,14 @@ public:
     static bool takeDeleted();
 
 private:
-    Texture(unsigned name, int width, int height, float scale, bool opaque)
-        : _name(name), _width(width), _height(height), _scale(scale), _opaque(opaque) {}
+    Texture(unsigned name, int width, int height, float scale, bool opaque, bool coverage)
+        : _name(name), _width(width), _height(height), _scale(scale), _opaque(opaque), _coverage(coverage) {}
     unsigned _name;
     int _width;
     int _height;
     float _scale;
     bool _opaque;
+    bool _coverage;
 };
 
 }  // namespace ondavel

@@ -48,16 +48,12 @@ AtlasGlyph GlyphAtlas::add(const Font& font, const Key& key) {
         logWarning("GlyphAtlas: a {}x{} glyph does not fit a page", bitmap.width, bitmap.height);
         return entry;
     }
-    while (pageCount() <= spot->page)
-        _pages.push_back(Texture::fromPixels(_packer.pageWidth(), _packer.pageHeight(), nullptr));
+    while (pageCount() <= spot->page) _pages.push_back(Texture::coverage(_packer.pageWidth(), _packer.pageHeight()));
 
-    std::vector<uint8_t> rgba(bitmap.coverage.size() * 4);
-    for (size_t i = 0; i < bitmap.coverage.size(); ++i)
-        std::fill_n(rgba.begin() + static_cast<ptrdiff_t>(i * 4), 4, bitmap.coverage[i]);
     const int x = spot->x + kPadding;
     const int y = spot->y + kPadding;
     Texture& page = *_pages[spot->page];
-    page.update(x, y, bitmap.width, bitmap.height, rgba.data());
+    page.updateCoverage(x, y, bitmap.width, bitmap.height, bitmap.coverage.data());
 
     const float w = static_cast<float>(page.pixelWidth());
     const float h = static_cast<float>(page.pixelHeight());

@@ -13,7 +13,8 @@ namespace ondavel {
 class Font;
 class Texture;
 
-// A glyph's place in the atlas: white coverage (premultiplied RGBA), tinted by the vertex colour.
+// A glyph's place in the atlas: white coverage (luminance and alpha both the coverage, which samples as premultiplied
+// white), tinted by the vertex colour.
 struct AtlasGlyph {
     const Texture* texture = nullptr;  // none for a blank glyph
     Vec2 uvTopLeft{0, 0};

@@ -60,6 +60,17 @@ TEST_F(FrameMemory, TexturesDrawnAndDroppedFrameAfterFrameLeaveNothingBehind) {
     EXPECT_LT(heapInUse(), before + kFrames / 3 * kTextureBytes);
 }
 
+// Text's coverage pages are half the size of RGBA ones in the driver too, not only in the count.
+TEST_F(FrameMemory, ACoverageTextureTakesTwoBytesAPixelInTheDriver) {
+    constexpr int kPage = 1024;
+    constexpr size_t kPixels = size_t{kPage} * kPage;
+    const size_t before = heapInUse();
+    const std::shared_ptr<Texture> page = Texture::coverage(kPage, kPage);
+    const size_t grown = heapInUse() - before;
+    EXPECT_GE(grown, kPixels * 2);
+    EXPECT_LT(grown, kPixels * 3);
+}
+
 // A room's pictures drawn side by side sit on the texture units of one batch; a window drawn later with one
 // picture samples only the first unit. The others' memory must go when they are dropped, not when the units are used
 // again.

@@ -155,6 +155,25 @@ TEST_F(LabelDrawing, AFullAtlasPageIsFollowedByANewOne) {
     EXPECT_EQ(&atlas.glyph(font, font.glyphIndex(U'金'), 30), glyphs.front());  // cached
 }
 
+// A page keeps each pixel's coverage as luminance and alpha: white text comes out white, its soft edges on black
+// neutral greys.
+TEST_F(LabelDrawing, WhiteTextOnBlackIsWhiteWithGreyEdges) {
+    auto& label = engine.stage().add<Label>("金", 40);
+    label.setPosition(100, 100);
+    const Image image = drawFrame();
+    int soft = 0;
+    int white = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const Color4 c = pixel(image, x, y);
+            ASSERT_TRUE(c.r == c.g && c.g == c.b) << x << "," << y;
+            if (c.r == 255) ++white;
+            if (c.r > 0 && c.r < 255) ++soft;
+        }
+    EXPECT_GT(white, 50);
+    EXPECT_GT(soft, 10);
+}
+
 namespace {
 
 // A window of 1920x1080 pixels: 1.875 pixels a design unit.
