@@ -435,7 +435,6 @@ void Monkey::toLoginScreen() {
 void Monkey::playAgain() {
     toLoginScreen();
     const int firedBefore = DriveHost(_drive).requestsReceived("catch_fish.fire");
-    _logins = ACCOUNTS;  // a fresh account of the seed
     logIn(fmt::format("monkey{}again", _options.seed));
     if (!inRoom()) finding("logged in again but no fishing room is shown");
     const Vec2 water{512, 330};
