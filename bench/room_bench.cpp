@@ -11,6 +11,11 @@
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
 #include <unistd.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "app/app.h"
 #include "app/ctrls/catch_fish_ctrl.h"
@@ -139,7 +144,9 @@ RoomFigures RoomBench::measure(RoomLoad load, int warmUp, int frames) {
     for (int i = 0; i < warmUp; ++i) frame(&load);
     std::vector<Sample> samples;
     samples.reserve(static_cast<std::size_t>(frames));
+    _counting = true;
     for (int i = 0; i < frames; ++i) samples.push_back(frame(&load));
+    _counting = false;
 
     RoomFigures figures;
     std::vector<double> update;
@@ -181,10 +188,13 @@ RoomBench::Sample RoomBench::frame(const RoomLoad* load) {
     _clock->advance(kFrameSeconds);
     const Size pixels = _window->drawableSize();
     const auto start = Steady::now();
+    // Under callgrind (--collect-atstart=no) the measured frames' update alone is counted, GL calls and all.
+    if (_counting) CALLGRIND_TOGGLE_COLLECT;
     guarded("frame", [&] { engine().step(kFrameSeconds); });
     _renderer->beginFrame(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     guarded("drawing", [&] { engine().render(*_renderer); });
     _renderer->endFrame();
+    if (_counting) CALLGRIND_TOGGLE_COLLECT;
     const auto drawn = Steady::now();
     _window->swap();
     glFinish();
