@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
-#include <unistd.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -23,9 +20,8 @@
 #include "app/ctrls/role_ctrl.h"
 #include "app/script/script.h"
 #include "app/script/script_runner.h"
-#include "app/startup/client.h"
-#include "app/startup/search_order.h"
 #include "app/views/catch_fish/catch_fish_view.h"
+#include "bench/local_game.h"
 #include "bench/quiet_script_host.h"
 #include "bench/room_feed.h"
 #include "bench/shot_planner.h"
@@ -37,13 +33,11 @@
 #include "engine/engine.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
-#include "lib/http/http_client.h"
 
 namespace ondavel::bench {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr Size kDesignSize{1024, 576};
 // The login road gets a fresh account into its first room well within this.
 constexpr int kLoginFrames = 60 * 60;
 // Frames after the room opens for the windows of the first entry to be closed and the board to fill.
@@ -69,11 +63,6 @@ T percentile(std::vector<T> values, double share) {
     return values[rank];
 }
 
-CatchFishView* scene();
-CatchFishView* scene() {
-    return dynamic_cast<CatchFishView*>(ctrls().get<GameCtrl>().getCatchFishView());
-}
-
 std::shared_ptr<ManualClock> clockFromNow() {
     const SystemClock system;
     return std::make_shared<ManualClock>(system.epochMillis(), system.utcOffsetSeconds());
@@ -82,43 +71,15 @@ std::shared_ptr<ManualClock> clockFromNow() {
 }  // namespace
 
 RoomBench::RoomBench(const std::filesystem::path& packageRoot)
-    : _dataDir(std::filesystem::temp_directory_path() / fmt::format("ondavel-room-bench-{}", ::getpid())) {
-    std::filesystem::remove_all(_dataDir);
-    std::filesystem::create_directories(_dataDir);
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    _window = std::make_unique<Window>(WindowOptions{.title = "ondavel-bench", .size = kDesignSize});
-    _renderer = std::make_unique<Renderer>(kDesignSize);
+    : _game(std::make_unique<LocalGame>(packageRoot, "room", clockFromNow(), kRobots)) {
     if (const auto* name = glGetString(GL_RENDERER)) _glRenderer = reinterpret_cast<const char*>(name);
-    _clock = clockFromNow();
-    _server = std::make_unique<DevServer>(
-        DevServerOptions{
-            .settingsFile = storagePath(_dataDir) / "res" / "global.json",
-            .resourceDir = packageRoot / "res",
-            .seed = 1,
-            .robots = kRobots,
-        },
-        *_clock);
-    _server->start();
-    _client = std::make_unique<Client>(ClientOptions{
-        .packageRoot = packageRoot,
-        .dataDir = _dataDir,
-        .clock = _clock,
-        .seed = 1,
-    });
     enterRoom();
 }
 
 RoomBench::~RoomBench() {
+    // The feed and the planner hold on to the server's room and the client's model.
     _feed.reset();
     _planner.reset();
-    // The client's textures go while their GL context is still there.
-    _client.reset();
-    _server.reset();
-    _renderer.reset();
-    _window.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(_dataDir, ignored);
 }
 
 void RoomBench::enterRoom() {
@@ -128,8 +89,8 @@ void RoomBench::enterRoom() {
     if (runner.failure()) throw std::runtime_error("the login failed: " + runner.failure()->message());
     for (int i = 0; i < kSettleFrames; ++i) frame(nullptr);
     const int32_t roleId = ctrls().get<RoleCtrl>().getModel().getRoleId();
-    FishRoom* room = _server->state().rooms().roomOf(roleId);
-    if (!room || !scene()) throw std::runtime_error("the login did not reach a room");
+    FishRoom* room = _game->server().state().rooms().roomOf(roleId);
+    if (!room || !LocalGame::scene()) throw std::runtime_error("the login did not reach a room");
     if (room->seats().size() != FishRoom::SEAT_COUNT)
         throw std::runtime_error(fmt::format("the room has {} seats taken, not four", room->seats().size()));
     _planner = std::make_unique<ShotPlanner>();
@@ -179,28 +140,24 @@ RoomFigures RoomBench::measure(RoomLoad load, int warmUp, int frames) {
 
 RoomBench::Sample RoomBench::frame(const RoomLoad* load) {
     // The server's share of the frame is not the client's: it runs before the clock starts.
-    settle();
+    _game->settle(kSettleLimit);
     if (load && _feed) {
-        if (const CatchFishView* board = scene()) _planner->look(*board);
+        if (const CatchFishView* board = LocalGame::scene()) _planner->look(*board);
         _feed->step(load->fish, load->bullets, shownBullets());
-        _server->poll();
+        _game->server().poll();
     }
-    _clock->advance(kFrameSeconds);
-    const Size pixels = _window->drawableSize();
     const auto start = Steady::now();
     // Under callgrind (--collect-atstart=no) the measured frames' update alone is counted, GL calls and all.
     if (_counting) CALLGRIND_TOGGLE_COLLECT;
-    guarded("frame", [&] { engine().step(kFrameSeconds); });
-    _renderer->beginFrame(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-    guarded("drawing", [&] { engine().render(*_renderer); });
-    _renderer->endFrame();
+    _game->step(kFrameSeconds);
+    _game->render();
     if (_counting) CALLGRIND_TOGGLE_COLLECT;
     const auto drawn = Steady::now();
-    _window->swap();
+    _game->window().swap();
     glFinish();
     const auto end = Steady::now();
-    const RenderStats stats = _renderer->stats();
-    const CatchFishView* board = scene();
+    const RenderStats stats = _game->renderer().stats();
+    const CatchFishView* board = LocalGame::scene();
     return {.updateMs = millisecondsBetween(start, drawn) - stats.submitMs,
             .frameMs = millisecondsBetween(start, end),
             .drawCalls = stats.drawCalls,
@@ -210,23 +167,12 @@ RoomBench::Sample RoomBench::frame(const RoomLoad* load) {
 }
 
 std::size_t RoomBench::shownBullets() const {
-    const CatchFishView* board = scene();
+    const CatchFishView* board = LocalGame::scene();
     std::size_t shown = board ? board->bullets().size() : 0;
     // The others' shots wait in the model to be shown one at a time.
     if (const RoomInfo* room = ctrls().get<CatchFishCtrl>().getModel().getRoomInfo())
         for (const auto& [roleId, player] : room->players) shown += player.fireInfos.size();
     return shown;
-}
-
-// The clock stands still while a web exchange is in flight, as the local server answers it from threads of its own.
-void RoomBench::settle() {
-    const auto limit = Steady::now() + kSettleLimit;
-    _server->poll();
-    while (_client->app().http().pendingCount() > 0 && Steady::now() < limit) {
-        guarded("frame", [&] { engine().step(0); });
-        _server->poll();
-        std::this_thread::yield();
-    }
 }
 
 }  // namespace ondavel::bench

@@ -7,16 +7,9 @@
 
 #include "engine/render/renderer.h"
 
-namespace ondavel {
-class Client;
-class DevServer;
-class FishRoom;
-class ManualClock;
-class Window;
-}  // namespace ondavel
-
 namespace ondavel::bench {
 
+class LocalGame;
 class RoomFeed;
 class ShotPlanner;
 
@@ -77,16 +70,10 @@ private:
 
     void enterRoom();
     Sample frame(const RoomLoad* load);
-    void settle();
     // The bullets in flight and the others' shots the client has yet to show.
     std::size_t shownBullets() const;
 
-    std::filesystem::path _dataDir;
-    std::unique_ptr<Window> _window;
-    std::unique_ptr<Renderer> _renderer;
-    std::shared_ptr<ManualClock> _clock;
-    std::unique_ptr<DevServer> _server;
-    std::unique_ptr<Client> _client;
+    std::unique_ptr<LocalGame> _game;
     std::unique_ptr<ShotPlanner> _planner;
     std::unique_ptr<RoomFeed> _feed;
     std::string _glRenderer;

@@ -1,47 +1,39 @@
 #include "bench/soak_bench.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <stdexcept>
-#include <thread>
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include "app/app.h"
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/ctrls/game_ctrl.h"
 #include "app/script/script.h"
 #include "app/script/script_runner.h"
-#include "app/startup/client.h"
-#include "app/startup/search_order.h"
 #include "app/views/catch_fish/catch_fish_view.h"
 #include "app/views/view_base.h"
 #include "app/views/view_mgr.h"
+#include "bench/local_game.h"
 #include "bench/quiet_script_host.h"
-#include "devserver/dev_server.h"
 #include "engine/core/clock.h"
 #include "engine/core/process_memory.h"
 #include "engine/engine.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl_program.h"
-#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
-#include "lib/http/http_client.h"
 
 namespace ondavel::bench {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr Size kDesignSize{1024, 576};
 // Every frame is stepped, every twentieth drawn (three a second): what a window shows is drawn, and so loads, as it
 // would, without the hour's cost of drawing every frame on the software driver.
 constexpr int kDrawEvery = 20;
 constexpr int kRobots = 3;
 // The longest real time a frame waits for the local server to answer a web request on the standing clock: long
 // enough for a loaded machine, where a request given up on the game clock would end the login.
-constexpr auto kSettleLimit = std::chrono::seconds(5);
+constexpr auto kSettleLimit = std::chrono::milliseconds(5000);
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
 // The longest a room change may take, in frames.
 constexpr int kRoomChangeFrames = 60 * 20;
@@ -80,50 +72,17 @@ std::size_t countNodes(Node& node) {
     return count;
 }
 
-CatchFishView* scene() {
-    return dynamic_cast<CatchFishView*>(ctrls().get<GameCtrl>().getCatchFishView());
-}
-
 }  // namespace
 
 SoakBench::SoakBench(const std::filesystem::path& packageRoot)
-    : _dataDir(std::filesystem::temp_directory_path() / fmt::format("ondavel-soak-bench-{}", ::getpid())) {
-    std::filesystem::remove_all(_dataDir);
-    std::filesystem::create_directories(_dataDir);
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    _window = std::make_unique<Window>(WindowOptions{.title = "ondavel-soak", .size = kDesignSize});
-    _renderer = std::make_unique<Renderer>(kDesignSize);
     // A fixed morning, so that no server day ends within the hour and every run plays the same.
-    _clock = std::make_shared<ManualClock>();
-    _server = std::make_unique<DevServer>(
-        DevServerOptions{
-            .settingsFile = storagePath(_dataDir) / "res" / "global.json",
-            .resourceDir = packageRoot / "res",
-            .seed = 1,
-            .robots = kRobots,
-        },
-        *_clock);
-    _server->start();
-    _client = std::make_unique<Client>(ClientOptions{
-        .packageRoot = packageRoot,
-        .dataDir = _dataDir,
-        .clock = _clock,
-        .seed = 1,
-    });
-    _startSeconds = _clock->now();
+    : _game(std::make_unique<LocalGame>(packageRoot, "soak", std::make_shared<ManualClock>(), kRobots)),
+      _startSeconds(_game->clock().now()) {
     play(kLogin);
-    if (!scene()) throw std::runtime_error("the login did not reach a room");
+    if (!LocalGame::scene()) throw std::runtime_error("the login did not reach a room");
 }
 
-SoakBench::~SoakBench() {
-    _client.reset();
-    _server.reset();
-    _renderer.reset();
-    _window.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(_dataDir, ignored);
-}
+SoakBench::~SoakBench() = default;
 
 SoakFigures SoakBench::run(double minutes, double fromMinute, double roundMinutes) {
     SoakFigures figures;
@@ -181,7 +140,7 @@ void SoakBench::play(const std::string& text) {
 
 SoakSample SoakBench::sample() const {
     std::size_t nodes = countNodes(engine().stage());
-    if (CatchFishView* board = scene()) {
+    if (CatchFishView* board = LocalGame::scene()) {
         for (Node* layer : {&board->fishLayer(), &board->bulletLayer(), &board->dropLayer()})
             nodes -= countNodes(*layer);
         // The sea floor's waves come and go too.
@@ -197,32 +156,18 @@ SoakSample SoakBench::sample() const {
 }
 
 double SoakBench::minutes() const {
-    return (_clock->now() - _startSeconds) / 60;
+    return (_game->clock().now() - _startSeconds) / 60;
 }
 
 void SoakBench::frame() {
-    settle();
-    _clock->advance(kFrameSeconds);
-    guarded("frame", [&] { engine().step(kFrameSeconds); });
-    if (++_frames % kDrawEvery != 0) return;
-    const Size pixels = _window->drawableSize();
-    _renderer->beginFrame(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-    guarded("drawing", [&] { engine().render(*_renderer); });
-    _renderer->endFrame();
-    _window->swap();
-}
-
-// The clock stands still while a web exchange is in flight, as the local server answers it from threads of its own,
-// and while the texture worker decodes: frames that are not drawn would otherwise outrun a loading screen's loads.
-void SoakBench::settle() {
+    // The texture worker's decodes finish first too: frames that are not drawn would otherwise outrun a loading
+    // screen's loads.
     engine().textures().finishLoads();
-    const auto limit = std::chrono::steady_clock::now() + kSettleLimit;
-    _server->poll();
-    while (_client->app().http().pendingCount() > 0 && std::chrono::steady_clock::now() < limit) {
-        guarded("frame", [&] { engine().step(0); });
-        _server->poll();
-        std::this_thread::yield();
-    }
+    _game->settle(kSettleLimit);
+    _game->step(kFrameSeconds);
+    if (++_frames % kDrawEvery != 0) return;
+    _game->render();
+    _game->window().swap();
 }
 
 }  // namespace ondavel::bench

@@ -6,15 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace ondavel {
-class Client;
-class DevServer;
-class ManualClock;
-class Renderer;
-class Window;
-}  // namespace ondavel
-
 namespace ondavel::bench {
+
+class LocalGame;
 
 // What the client held at one point of the soak, each taken at the same point of a round.
 struct SoakSample {
@@ -61,19 +55,13 @@ public:
 
 private:
     void frame();
-    void settle();
     // Plays a script to its end; a std::runtime_error with its failure.
     void play(const std::string& text);
     void changeRoom();
     SoakSample sample() const;
     double minutes() const;
 
-    std::filesystem::path _dataDir;
-    std::unique_ptr<Window> _window;
-    std::unique_ptr<Renderer> _renderer;
-    std::shared_ptr<ManualClock> _clock;
-    std::unique_ptr<DevServer> _server;
-    std::unique_ptr<Client> _client;
+    std::unique_ptr<LocalGame> _game;
     double _startSeconds = 0;
     long _frames = 0;
 };

@@ -113,6 +113,7 @@ std::vector<RowReader> RowReader::getRecords(std::string_view name) const {
     const auto& list = objectOf(column(name, false));
     if (!list.is_array()) throw ProgramError(fmt::format("{}: \"{}\" should be a list", where(), name));
     std::vector<RowReader> records;
+    records.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) records.push_back(record(fmt::format("{}[{}]", name, i + 1), &list[i]));
     return records;
 }

@@ -32,10 +32,12 @@ fail() {
     exit 1
 }
 
-# Waits up to 10 s for the probe to have printed a line matching the pattern COUNT times.
+# The waits below end on what they wait for; their bounds only stop a hang, and are far beyond what a busy machine
+# takes.
+# Waits up to two minutes for the probe to have printed a line matching the pattern COUNT times.
 await() {
     local pattern=$1 count=${2:-1}
-    for _ in $(seq 100); do
+    for _ in $(seq 1200); do
         (($(grep -cE "$pattern" "$work/out") >= count)) && return 0
         kill -0 "$probe_pid" 2>/dev/null || fail "the probe ended while waiting for '$pattern'"
         sleep 0.1
@@ -49,7 +51,7 @@ for display in $(seq 90 140); do
     [[ -e /tmp/.X$display-lock || -e /tmp/.tX$display-lock || -e /tmp/.X11-unix/X$display ]] && continue
     Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 50); do
+    for _ in $(seq 600); do
         [[ -e /tmp/.X11-unix/X$display ]] && break
         kill -0 "$xvfb_pid" 2>/dev/null || break
         sleep 0.1
@@ -62,10 +64,10 @@ done
 [[ -n $xvfb_pid ]] || { echo "FAILED: no free display for Xvfb"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=:$display
 
-LC_ALL=C.UTF-8 SDL_VIDEODRIVER=x11 "$probe" --timeout 40 ${WINDOW_SHOTS:+--shots "$WINDOW_SHOTS"} >"$work/out" 2>"$work/err" &
+LC_ALL=C.UTF-8 SDL_VIDEODRIVER=x11 "$probe" --timeout 300 ${WINDOW_SHOTS:+--shots "$WINDOW_SHOTS"} >"$work/out" 2>"$work/err" &
 probe_pid=$!
 await '^ready$'
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^window probe$' | head -1)
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^window probe$' | head -1)
 [[ -n $window ]] || fail "no window named 'window probe'"
 read -r _ bx by bw bh < <(grep -m1 '^button ' "$work/out")
 read -r _ ex ey ew eh < <(grep -m1 '^edit ' "$work/out")
@@ -112,7 +114,7 @@ type_into() {
         typed+=$char
         for tries in 1 2; do
             LC_ALL=C.UTF-8 xdotool type --delay 100 "$char"
-            for _ in $(seq 30); do
+            for _ in $(seq 300); do
                 grep -qxF "content $typed" "$work/out" && continue 3
                 sleep 0.1
             done

@@ -134,6 +134,7 @@ std::map<std::string, PropertySpec> LayoutSchema::properties(const std::string& 
 
 std::vector<std::string> LayoutSchema::classNames() const {
     std::vector<std::string> names;
+    names.reserve(_classes.size());
     for (const auto& [name, properties] : _classes) names.push_back(name);
     return names;
 }

@@ -62,9 +62,7 @@ void runSound(const Options& o) {
     buildSound(recipe, o.outputs, o.work.empty() ? fs::path(o.outputs.front()).concat(".work") : o.work);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int build(int argc, char** argv) {
     CLI::App app{"Builds the game's resources (res/) from the sources under assets/."};
     app.require_subcommand(1);
     Options o;
@@ -132,4 +130,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+// Setting the options up may throw too, before the parse's own handlers are in place.
+int main(int argc, char** argv) {
+    try {
+        return build(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "assetc: stopped by an unknown error\n");
+    }
+    return 1;
 }

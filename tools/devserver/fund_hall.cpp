@@ -1,6 +1,7 @@
 #include "devserver/fund_hall.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ondavel {
 namespace {

@@ -37,8 +37,10 @@ Reply<fruit::RollResult> roll(ServerState& state, GameClient& client, RoleRecord
     const bool free = role.fruitFree > 0;
     if (!free && role.gold < rollCost) return refuse(GameError::goldNotEnough);
     std::array<const FruitConfig*, 3> drawn{};
-    for (const FruitConfig*& fruit : drawn)
-        if (!(fruit = draw(state))) return refuse(SystemError::illegalOperation);
+    for (const FruitConfig*& fruit : drawn) {
+        fruit = draw(state);
+        if (!fruit) return refuse(SystemError::illegalOperation);
+    }
     if (free) {
         --role.fruitFree;
     } else {

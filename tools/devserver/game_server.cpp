@@ -20,7 +20,12 @@ GameServer::GameServer(const GameRoutes& routes, ServerFaults& faults)
     : _routes(routes), _faults(faults), _network(std::make_unique<Network>()) {}
 
 GameServer::~GameServer() {
-    stop();
+    // A destructor must not throw: a handler that fails while the aborted work drains is told, not rethrown.
+    try {
+        stop();
+    } catch (const std::exception& e) {
+        logError("the game server did not stop cleanly: {}", e.what());
+    }
 }
 
 void GameServer::start() {

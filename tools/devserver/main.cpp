@@ -33,9 +33,7 @@ std::filesystem::path resourceDir() {
     return error ? std::filesystem::path("res") : program.parent_path().parent_path() / "res";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int serve(int argc, char** argv) {
     using namespace ondavel;
     CLI::App app{
         "The local server for development: the web API and the game server on 127.0.0.1, with all state in "
@@ -76,4 +74,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+// Setting the options up may throw too, before the server's own handler is in place.
+int main(int argc, char** argv) {
+    try {
+        return serve(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ondavel-devserver: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "ondavel-devserver: stopped by an unknown error\n");
+    }
+    return 1;
 }

@@ -74,6 +74,7 @@ void RoomSpawner::step(FishRoom& room) {
         _nextTide = now + TIDE_SECONDS;
         _nextBirth = now + BIRTH_SECONDS;
         std::vector<FishRoom::Fish> opening;
+        opening.reserve(OPENING_FISH);
         for (int i = 0; i < OPENING_FISH; ++i)
             opening.push_back(fishAt(room, now + i * OPENING_SPACING, anyOrdinaryType(room), anyPath(room)));
         room.bear(std::move(opening));
@@ -136,6 +137,7 @@ void RoomSpawner::bearSchool(FishRoom& room, double at, int count, int type, int
     const RoomPath* path = room.tables().path(pathId);
     if (!path || type == 0) return;
     std::vector<FishRoom::Fish> school;
+    if (count > 0) school.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         school.push_back(fishAt(room, at + i * SCHOOL_SPACING, type, *path,
                                 room.random().range(-SCHOOL_SPREAD, SCHOOL_SPREAD),

@@ -38,7 +38,11 @@ WebReply refuse(int64_t code, const char* msg) {
 bool signedWell(const ServerState& state, const WebForm& form) {
     std::string text;
     for (const auto& [name, value] : form.fields())
-        if (name != "sign") text += name + "=" + value;
+        if (name != "sign") {
+            text += name;
+            text += '=';
+            text += value;
+        }
     text += state.appKey();
     return !form.text("sign").empty() && md5Hex(text) == form.text("sign");
 }

@@ -16,13 +16,13 @@
 namespace ondavel {
 namespace {
 
-constexpr std::string_view jsonType = "application/json";
+constexpr const char* jsonType = "application/json";
 // How long a call waits for the polling thread before it is given up, so that a stalled poller cannot pin the
 // library's threads for ever.
 constexpr auto answerLimit = std::chrono::seconds(30);
 constexpr int statusUnavailable = 503;
 constexpr int statusNotFound = 404;
-constexpr std::string_view pngType = "image/png";
+constexpr const char* pngType = "image/png";
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void WebServer::start() {
         if (body.empty())
             response.status = statusUnavailable;
         else
-            response.set_content(body, jsonType.data());
+            response.set_content(body, jsonType);
     });
     for (const auto& [path, answer] : _routes) {
         _server->Post(path, [this, route = &answer](const httplib::Request& request, httplib::Response& response) {
@@ -57,11 +57,11 @@ void WebServer::start() {
             if (body.empty())
                 response.status = statusUnavailable;
             else
-                response.set_content(body, jsonType.data());
+                response.set_content(body, jsonType);
         });
     }
     _server->Get(api, [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(WebReply::refuse(WebCode::httpMethodError).body(), jsonType.data());
+        response.set_content(WebReply::refuse(WebCode::httpMethodError).body(), jsonType);
     });
     _server->Get(std::string(downloadPath), [](const httplib::Request&, httplib::Response& response) {
         response.set_content("This is the local development server: the game you run is the newest package.\n",
@@ -76,12 +76,12 @@ void WebServer::start() {
                              return;
                          }
                          if (served->fault != PrizeImages::Fault::cut) {
-                             response.set_content(served->body, pngType.data());
+                             response.set_content(served->body, pngType);
                              return;
                          }
                          // The length of the whole picture, and only its first half before the connection ends.
                          auto body = std::make_shared<std::string>(std::move(served->body));
-                         response.set_content_provider(body->size(), pngType.data(),
+                         response.set_content_provider(body->size(), pngType,
                                                        [body](size_t offset, size_t, httplib::DataSink& sink) {
                                                            if (offset >= body->size() / 2) return false;
                                                            sink.write(body->data(), body->size() / 2);
@@ -96,7 +96,7 @@ void WebServer::start() {
                          if (request.has_param("local")) installed = request.get_param_value("local");
                          auto answer = updates->answer(request.get_param_value("version"), installed);
                          response.set_header("X-Manifest-Signature", answer.signature);
-                         response.set_content(answer.body, jsonType.data());
+                         response.set_content(answer.body, jsonType);
                      });
         // The library answers a range request with the part asked for.
         _server->Get(std::string(UpdateService::assetsPath) + "(.+)",
@@ -106,7 +106,7 @@ void WebServer::start() {
                              response.status = statusNotFound;
                              return;
                          }
-                         response.set_content(std::move(*bytes), "application/octet-stream");
+                         response.set_content(*bytes, "application/octet-stream");
                      });
     }
     // One call per connection: a connection kept open for more would hold up stop() until it timed out.

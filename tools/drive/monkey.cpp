@@ -105,7 +105,10 @@ bool inRoom() {
 std::string pathOf(const Node& node) {
     std::string path = node.name();
     for (const Node* at = node.parent(); at && at->parent(); at = at->parent())
-        if (!at->name().empty()) path = at->name() + "/" + path;
+        if (!at->name().empty()) {
+            path.insert(0, 1, '/');
+            path.insert(0, at->name());
+        }
     return path;
 }
 

@@ -147,6 +147,7 @@ std::vector<std::string> Gallery::shootComponent(const std::string& name, Galler
     std::filesystem::create_directories(_out / "components", ignored);
     if (!writeShot((_out / file).string())) found.push_back("the shot could not be written");
     std::vector<std::string> faults;
+    faults.reserve(found.size());
     for (const auto& fault : found) faults.push_back(fmt::format("components/{}: {}", name, fault));
     page.addComponent({name, file, found});
     _server = nullptr;

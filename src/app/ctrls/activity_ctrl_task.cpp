@@ -9,7 +9,7 @@ void ActivityCtrl::receiveAward(int taskId, const GoodsAward& award) {
         if (!result.ok()) return viewMgr().showErrorMsg(result.errorCode);
         getModel().receiveTaskAward(taskId);
         if (award.gunId)
-            viewMgr().showAwards({.gunId = *award.gunId, .name = award.name});
+            viewMgr().showAwards({.gunId = award.gunId, .name = award.name});
         else
             viewMgr().showAwards({.awards = {AwardItem{.goodsId = award.goodsId, .amount = award.amount}}});
     });

@@ -14,7 +14,7 @@ void ActivityCtrl::openBag() {
         for (const red_money::RedPacketRank& line : body.rank_info())
             data.rankInfo.push_back(
                 {.nickname = line.nickname(), .getTime = line.get_time(), .goldNum = line.gold_num()});
-        getModel().setRedPacketData(std::move(data));
+        getModel().setRedPacketData(data);
     });
 }
 

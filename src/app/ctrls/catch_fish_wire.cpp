@@ -35,7 +35,10 @@ std::optional<RoomInfo> roomOf(const catch_fish::RoomInfo& room) {
         .level = room.level(),
     };
     for (const auto& player : room.players())
-        if (auto converted = playerOf(player)) out.players.insert_or_assign(converted->roleId, *std::move(converted));
+        if (auto converted = playerOf(player)) {
+            const int roleId = converted->roleId;
+            out.players.insert_or_assign(roleId, *std::move(converted));
+        }
     out.fishes = convertAll(room.fishes(), fishOf);
     return out;
 }

@@ -76,7 +76,7 @@ ShowAwardsParams LuckyBagCtrl::awardsOf(const std::vector<int>& ids) {
     if (rows.size() == 1) {
         const LuckyBagConfig& row = *rows.front();
         if (row.award.gunId) {
-            awards.gunId = *row.award.gunId;
+            awards.gunId = row.award.gunId;
             awards.name = row.content;
         } else {
             // A prize without an amount, such as a voucher, is its icon alone.

@@ -135,20 +135,11 @@ void collectTips(Node& node, std::vector<const Tip*>& tips) {
     for (const auto& child : node.children()) collectTips(*child, tips);
 }
 
-// Every text shown under `node`, in tree order, joined by spaces.
 // Every text shown under the node, the node's own first, in the order of the tree.
 void shownTexts(Node& node, std::vector<std::string>& out) {
     if (!node.visible()) return;
     if (auto text = shownText(node)) out.push_back(*text);
     for (const auto& child : node.children()) shownTexts(*child, out);
-}
-
-std::string textsUnder(Node& node) {
-    if (!node.visible()) return {};
-    std::string out;
-    if (auto text = shownText(node)) out += *text + " ";
-    for (const auto& child : node.children()) out += textsUnder(*child);
-    return out;
 }
 
 // Whether a shown picture at or under `node` is the frame or image file `picture`.

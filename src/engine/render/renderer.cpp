@@ -515,6 +515,10 @@ void Renderer::beginFrame(int pixelWidth, int pixelHeight) {
     m.current = {};
 
     const SubmitTimer timer(m.current);
+    // A deleted texture's memory goes at the driver's next flush only if no draw comes first: Mesa's drivers keep
+    // one that was left bound on a unit the later draws do not sample until that unit is bound again, a screenful
+    // of pixels for each window or room let go. No draw of this frame has been sent yet, so the flush is free.
+    if (Texture::takeDeleted()) glFlush();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_DEPTH_TEST);

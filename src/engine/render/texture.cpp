@@ -13,6 +13,7 @@ namespace {
 constexpr size_t kBytesPerPixel = 4;
 std::atomic<size_t> gLiveBytes{0};
 std::atomic<size_t> gLiveCount{0};
+std::atomic<bool> gDeleted{false};
 
 size_t pixelBytes(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * kBytesPerPixel;
@@ -54,7 +55,14 @@ Texture::~Texture() {
     gLiveBytes -= pixelBytes(_width, _height);
     --gLiveCount;
     // Without a context (the window already gone) the name went with it.
-    if (SDL_GL_GetCurrentContext()) glDeleteTextures(1, &_name);
+    if (SDL_GL_GetCurrentContext()) {
+        glDeleteTextures(1, &_name);
+        gDeleted = true;
+    }
+}
+
+bool Texture::takeDeleted() {
+    return gDeleted.exchange(false);
 }
 
 size_t Texture::liveBytes() {

@@ -33,6 +33,9 @@ public:
     // for the memory figures and to tell a leak of GL objects from growth inside the driver.
     static size_t liveBytes();
     static size_t liveCount();
+    // Whether a texture has been deleted since the last call, which clears it: the renderer flushes then (see
+    // Renderer::beginFrame).
+    static bool takeDeleted();
 
 private:
     Texture(unsigned name, int width, int height, float scale, bool opaque)

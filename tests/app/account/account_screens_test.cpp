@@ -20,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 #include "support/all_log_lines.h"
 #include "support/app/screen.h"
@@ -300,6 +301,11 @@ TEST_F(AccountScreens, TheSavedAccountsFillTheBoxesAndAreDeletedAfterTheBox) {
     tapOn(part(login, "btnShow"));
     EXPECT_TRUE(login.listShown());
     EXPECT_LT(part(login, "btnShow").scaleY(), 0);
+    // The account in the box is the chosen row, drawn apart from the others; the next opening follows the box.
+    const auto frameOf = [&](size_t row) { return dynamic_cast<Panel&>(*list.items()[row]).backgroundImage().frame(); };
+    const auto chosenFrame = frameOf(0);
+    const auto rowFrame = frameOf(1);
+    EXPECT_NE(chosenFrame, rowFrame);
     shots.shoot("sdk_login_list");
     tapOn(*list.items()[1]);
     EXPECT_FALSE(login.listShown());
@@ -309,6 +315,8 @@ TEST_F(AccountScreens, TheSavedAccountsFillTheBoxesAndAreDeletedAfterTheBox) {
 
     // Cancelling the box changes nothing.
     tapOn(part(login, "btnShow"));
+    EXPECT_EQ(frameOf(0), rowFrame);
+    EXPECT_EQ(frameOf(1), chosenFrame);
     tapOn(in(*list.items()[0], "btnDel"));
     ViewBase& box = open<ViewBase>(SDK_DEL_VIEW.name);
     run(0.6);

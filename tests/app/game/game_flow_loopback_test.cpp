@@ -1,10 +1,8 @@
 // One login against the local server over real loopback sockets: the hand-off, the first requests, the preload and
 // the room, then leaving it.
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -33,6 +31,7 @@
 #include "proto/role.pb.h"
 #include "support/app/app_fixture.h"
 #include "support/paths.h"
+#include "support/real_wait.h"
 
 namespace ondavel {
 namespace {
@@ -58,18 +57,15 @@ protected:
         server.start();
     }
 
-    // Frames of `dt`, with the server answering between them, until `done` holds; false when that takes far
-    // longer than loopback ever does.
+    // Frames of at most `dt`, no faster than the wall clock, with the server answering between them, until `done`
+    // holds; false only on a hang.
     bool pumpUntil(const std::function<bool()>& done, double dt = Session::pollInterval) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            server.poll();
-            if (done()) return true;
-            fixture.clock()->advance(dt);
-            fixture.engine().step(dt);
-            std::this_thread::yield();
-        }
-        return done();
+        server.poll();
+        return done() || test::waitPaced(done, dt, [this](double step) {
+                   fixture.clock()->advance(step);
+                   fixture.engine().step(step);
+                   server.poll();
+               });
     }
 
     std::optional<ApiReply> post(const FormFields& form) {

@@ -1,8 +1,6 @@
 // The game flow: from the login hand-off through the preload to the room, room changes, and back to the login.
-#include <chrono>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,6 +49,7 @@
 #include "support/app/screen.h"
 #include "support/logged_errors.h"
 #include "support/paths.h"
+#include "support/real_wait.h"
 #include "support/touches.h"
 
 namespace ondavel {
@@ -103,16 +102,10 @@ protected:
         fixture.clock()->advance(dt);
         engine().step(dt);
     }
-    // Steps frames until `done` holds; pictures decode in the background, so this waits on them as loopback waits.
-    // False when that takes far longer than it ever does.
+    // Steps frames until `done` holds; pictures decode in the background, so the frames go no faster than the wall
+    // clock. False only on a hang.
     bool frameUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (done()) return true;
-            frame();
-            std::this_thread::yield();
-        }
-        return done();
+        return done() || test::waitPaced(done, Session::pollInterval, [this](double dt) { frame(dt); });
     }
     void serve(const Bytes& bytes) {
         wire->say(bytes);

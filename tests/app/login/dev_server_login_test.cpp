@@ -1,6 +1,4 @@
 // The whole login road against the local server, in this process on the manual clock, over real loopback sockets.
-#include <chrono>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +12,7 @@
 #include "lib/rich_text/html_label.h"
 #include "login_fixture.h"
 #include "support/paths.h"
+#include "support/real_wait.h"
 
 namespace ondavel {
 namespace {
@@ -35,24 +34,16 @@ protected:
     }
 
     LoginCtrl& login() { return ctrls().get<LoginCtrl>(); }
-    // Frames of a session's poll period, the server answering between them, until `done` holds. A frame takes at
-    // least a millisecond of real time: the web answers come from the local server's own thread, and a manual clock
-    // that raced ahead of it would run out the client's time limits on a busy machine.
+    // Frames of at most a session's poll period, the server answering between them, until `done` holds. Game time
+    // goes no faster than the wall clock: the web answers come from the local server's own thread, and a manual
+    // clock that raced ahead of it would run out the client's time limits on a busy machine.
     bool playUntil(const std::function<bool()>& done) {
-        using std::chrono::steady_clock;
-        const auto deadline = steady_clock::now() + std::chrono::seconds(20);
-        auto lastStep = steady_clock::time_point();
-        while (steady_clock::now() < deadline) {
+        server.poll();
+        return test::waitPaced(done, Session::pollInterval, [this](double dt) {
+            app.clock()->advance(dt);
+            app.engine().step(dt);
             server.poll();
-            if (steady_clock::now() - lastStep >= std::chrono::milliseconds(1)) {
-                lastStep = steady_clock::now();
-                app.clock()->advance(Session::pollInterval);
-                app.engine().step(Session::pollInterval);
-                if (done()) return true;
-            }
-            std::this_thread::yield();
-        }
-        return false;
+        });
     }
     bool idle() { return app.viewMgr().requestCount() == 0 && app.app().http().pendingCount() == 0; }
     test::ServerListStub* serverList() {

@@ -1,8 +1,6 @@
 #include "login_fixture.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +15,7 @@
 #include "lib/rich_text/html_label.h"
 #include "proto/auth.pb.h"
 #include "support/paths.h"
+#include "support/real_wait.h"
 #include "support/touches.h"
 
 namespace ondavel::test {
@@ -80,13 +79,7 @@ LoginTest::LoginTest() {
 LoginTest::~LoginTest() = default;
 
 bool LoginTest::pumpUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-        app.engine().step(0);
-        if (done()) return true;
-        std::this_thread::yield();
-    }
-    return false;
+    return test::waitUntil(done, [this] { app.engine().step(0); });
 }
 
 bool LoginTest::pumpWeb() {

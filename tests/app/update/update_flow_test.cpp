@@ -5,7 +5,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -29,6 +28,7 @@
 #include "support/app/app_fixture.h"
 #include "support/app/screen.h"
 #include "support/paths.h"
+#include "support/real_wait.h"
 
 namespace ondavel::test {
 namespace {
@@ -41,7 +41,6 @@ constexpr const char* kBackdrop = "res/ui/login/start_bg.png";
 constexpr int kBackdropWidth = 48;
 constexpr int kBackdropHeight = 28;
 constexpr double kFrame = 1.0 / 60;
-constexpr auto kRealFrame = std::chrono::milliseconds(1);
 
 void writeText(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
@@ -86,21 +85,13 @@ protected:
     }
 
     bool pumpUntil(const std::function<bool()>& done) {
-        using std::chrono::steady_clock;
-        const auto deadline = steady_clock::now() + std::chrono::seconds(30);
-        auto lastStep = steady_clock::time_point();
-        while (steady_clock::now() < deadline) {
+        // The web server answers from its own threads: game time goes no faster than the wall clock.
+        server->poll();
+        return test::waitPaced(done, kFrame, [this](double dt) {
+            clock.advance(dt);
+            fixture.engine().step(dt);
             server->poll();
-            // The web server answers from its own threads: no faster than a frame a real millisecond.
-            if (steady_clock::now() - lastStep >= kRealFrame) {
-                lastStep = steady_clock::now();
-                clock.advance(kFrame);
-                fixture.engine().step(kFrame);
-                if (done()) return true;
-            }
-            std::this_thread::yield();
-        }
-        return false;
+        });
     }
 
     ViewBase* open(std::string_view name) {

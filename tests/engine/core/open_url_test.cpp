@@ -10,6 +10,7 @@
 
 #include "support/captured_log.h"
 #include "support/paths.h"
+#include "support/real_wait.h"
 
 namespace ondavel {
 namespace {
@@ -32,7 +33,7 @@ public:
 
     // What the opener wrote, once it has finished writing.
     std::string arguments() const {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto deadline = std::chrono::steady_clock::now() + test::HANG_GUARD;
         while (std::chrono::steady_clock::now() < deadline) {
             std::ifstream in(log());
             std::string text{std::istreambuf_iterator<char>(in), {}};

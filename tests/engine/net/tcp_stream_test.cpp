@@ -1,15 +1,15 @@
 #include "engine/net/tcp_stream.h"
 
 #include <cerrno>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "support/real_wait.h"
 
 namespace ondavel {
 namespace {
@@ -82,17 +82,13 @@ private:
     std::uint16_t _port = 0;
 };
 
-// Polls the stream, and runs `serve` for the other end, until `done` holds; false when that takes too long.
-// The loopback answers within microseconds; the bound is only there to fail a broken stream instead of hanging.
+// Polls the stream, and runs `serve` for the other end, until `done` holds; false only when a broken stream
+// would otherwise hang.
 bool pump(TcpStream& stream, const std::function<bool()>& done, const std::function<void()>& serve = [] {}) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
+    return test::waitUntil(done, [&] {
         stream.poll();
         serve();
-        if (done()) return true;
-        std::this_thread::yield();
-    }
-    return false;
+    });
 }
 
 std::string text(std::span<const std::uint8_t> bytes) {

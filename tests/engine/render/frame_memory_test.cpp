@@ -60,4 +60,41 @@ TEST_F(FrameMemory, TexturesDrawnAndDroppedFrameAfterFrameLeaveNothingBehind) {
     EXPECT_LT(heapInUse(), before + kFrames / 3 * kTextureBytes);
 }
 
+// A room's pictures drawn side by side sit on the texture units of one batch; a window drawn later with one
+// picture samples only the first unit. The others' memory must go when they are dropped, not when the units are used
+// again.
+TEST_F(FrameMemory, TexturesDroppedFromTheUnitsOfABatchLeaveNothingBehind) {
+    constexpr int kBigSide = 512;
+    constexpr size_t kBigBytes = size_t{kBigSide} * kBigSide * 4;
+    const std::vector<uint8_t> pixels(kBigBytes, 200);
+    const Color4 white{255, 255, 255, 255};
+    auto quad = [&](Texture& picture, float x) {
+        const Vertex corners[4] = {{{x, 0}, {0, 1}, white},
+                                   {{x + 100, 0}, {1, 1}, white},
+                                   {{x, 100}, {0, 0}, white},
+                                   {{x + 100, 100}, {1, 0}, white}};
+        renderer.drawQuad(&picture, corners);
+    };
+    const std::shared_ptr<Texture> lone = Texture::fromPixels(kBigSide, kBigSide, pixels.data());
+    auto frameOfTheWindow = [&] {
+        renderer.beginFrame(window.width(), window.height());
+        quad(*lone, 0);
+        renderer.endFrame();
+        renderer.readPixels();
+    };
+    frameOfTheWindow();
+    const size_t before = heapInUse();
+    constexpr int kUnits = 8;
+    {
+        std::vector<std::shared_ptr<Texture>> room;
+        for (int i = 0; i < kUnits; ++i) room.push_back(Texture::fromPixels(kBigSide, kBigSide, pixels.data()));
+        renderer.beginFrame(window.width(), window.height());
+        for (int i = 0; i < kUnits; ++i) quad(*room[static_cast<size_t>(i)], static_cast<float>(i) * 110);
+        renderer.endFrame();
+        renderer.readPixels();
+    }
+    for (int i = 0; i < 3; ++i) frameOfTheWindow();
+    EXPECT_LT(heapInUse(), before + 2 * kBigBytes);
+}
+
 }  // namespace ondavel

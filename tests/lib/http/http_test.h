@@ -1,9 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +9,7 @@
 #include "engine/core/clock.h"
 #include "engine/engine.h"
 #include "lib/http/http_client.h"
+#include "support/real_wait.h"
 
 namespace ondavel::test {
 
@@ -34,13 +33,7 @@ protected:
     // Steps frames of no time until `done` holds, as the manual clock stands still while loopback bytes move. False
     // when that takes far longer than loopback ever does, so that a broken client fails instead of hanging.
     bool pumpUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            engine.step(0);
-            if (done()) return true;
-            std::this_thread::yield();
-        }
-        return false;
+        return test::waitUntil(done, [this] { engine.step(0); });
     }
     // One frame of `seconds`.
     void step(double seconds) {

@@ -12,6 +12,7 @@
 #include "scripted_peer.h"
 #include "session_fixture.h"
 #include "support/captured_log.h"
+#include "support/real_wait.h"
 
 namespace ondavel::test {
 namespace {
@@ -52,7 +53,7 @@ protected:
     // Turns of the peer and frames of `dt`, until `done` holds. The turns are counted, and the clock on the wall
     // bounds them too, as the connection's lookup runs on a thread of its own.
     bool until(const std::function<bool()>& done, double dt = Session::pollInterval, int turns = 3000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        auto deadline = std::chrono::steady_clock::now() + test::HANG_GUARD;
         for (int i = 0; i < turns && std::chrono::steady_clock::now() < deadline; ++i) {
             link->peer.turn();
             if (done()) return true;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "lib/update/update_fixture.h"
+#include "support/real_wait.h"
 
 extern char** environ;
 
@@ -113,7 +114,7 @@ http {{
 
     // Waits, without sleeping, until it takes connections or has ended.
     bool ready() const {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        auto deadline = std::chrono::steady_clock::now() + test::HANG_GUARD;
         while (_pid > 0 && std::chrono::steady_clock::now() < deadline) {
             if (accepts(_port)) return true;
             int status = 0;

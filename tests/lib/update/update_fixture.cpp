@@ -1,13 +1,12 @@
 #include "lib/update/update_fixture.h"
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "engine/core/base64.h"
 #include "engine/core/crypto.h"
 #include "lib/http/local_server.h"
 #include "support/paths.h"
+#include "support/real_wait.h"
 
 namespace ondavel::test {
 
@@ -169,13 +168,7 @@ bool UpdateTest::runCheck() {
 }
 
 bool UpdateTest::pumpUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-        engine.step(0);
-        if (done()) return true;
-        std::this_thread::yield();
-    }
-    return false;
+    return test::waitUntil(done, [this] { engine.step(0); });
 }
 
 std::optional<AssetsEvent> UpdateTest::lastFailure() const {

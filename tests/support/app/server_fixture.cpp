@@ -1,8 +1,6 @@
 #include "support/app/server_fixture.h"
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
 #include "app/app.h"
 #include "app/messages/m_auth.h"
@@ -14,15 +12,13 @@
 #include "lib/http/api_reply.h"
 #include "proto/auth.pb.h"
 #include "support/paths.h"
+#include "support/real_wait.h"
 
 namespace ondavel::test {
 namespace {
 
 constexpr const char* ACCOUNT = "player1";
 constexpr const char* PASSWORD = "sea-breeze";
-// While connecting, a frame of the manual clock waits for this much real time: the name lookup runs on a thread of
-// its own, which a connection attempt of so many polls must give time to answer.
-constexpr auto REAL_FRAME = std::chrono::milliseconds(1);
 
 FormFields accountForm(const std::string& method, const std::string& account) {
     return {{"method", method},       {"pid", "2"},     {"sign", "0"}, {"channel_id", "0"}, {"sid", "1"},
@@ -101,20 +97,13 @@ ServerTest::~ServerTest() {
 }
 
 bool ServerTest::pumpUntil(const std::function<bool()>& done, bool realPace) {
-    using std::chrono::steady_clock;
-    const auto deadline = steady_clock::now() + std::chrono::seconds(20);
-    auto lastStep = steady_clock::time_point();
-    while (steady_clock::now() < deadline) {
+    const auto frame = [this](double dt) {
         server.poll();
-        if (!realPace || steady_clock::now() - lastStep >= REAL_FRAME) {
-            lastStep = steady_clock::now();
-            clock.advance(Session::pollInterval);
-            fixture.engine().step(Session::pollInterval);
-            if (done()) return true;
-        }
-        std::this_thread::yield();
-    }
-    return false;
+        clock.advance(dt);
+        fixture.engine().step(dt);
+    };
+    if (realPace) return test::waitPaced(done, Session::pollInterval, frame);
+    return test::waitUntil(done, [&] { frame(Session::pollInterval); });
 }
 
 void ServerTest::roundTrip() {

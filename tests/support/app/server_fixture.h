@@ -35,8 +35,9 @@ protected:
     // Signs up an account, logs it in on the game server and creates its role.
     void SetUp() override;
 
-    // Steps frames of the session's poll interval, polling the server between them, until `done` holds; false when
-    // that takes far longer than loopback ever does. With `realPace`, no faster than one frame a real millisecond.
+    // Steps frames of the session's poll interval, polling the server between them, until `done` holds; false only on
+    // a hang. With `realPace`, game time goes no faster than the wall clock (for waits on another thread: the name
+    // lookup of a connection, the web server).
     bool pumpUntil(const std::function<bool()>& done, bool realPace = false);
     // Waits for the answer to a request sent now: the server answers in order, so whatever it sent before (replies
     // and pushes) has arrived too.

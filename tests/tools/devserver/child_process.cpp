@@ -9,13 +9,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/real_wait.h"
+
 extern char** environ;
 
 namespace ondavel::test {
 namespace {
 
 // A program under test that says nothing for this long is taken as hung.
-constexpr int silenceLimitMs = 20'000;
+constexpr int silenceLimitMs = std::chrono::duration_cast<std::chrono::milliseconds>(test::HANG_GUARD).count();
 
 }  // namespace
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,6 +22,7 @@
 #include "lib/session/session.h"
 #include "proto/auth.pb.h"
 #include "support/paths.h"
+#include "support/real_wait.h"
 
 namespace ondavel::test {
 
@@ -57,15 +56,11 @@ protected:
     // poll timer, so its exchanges take frames of that period. False when that takes far longer than loopback ever
     // does.
     bool pumpUntil(const std::function<bool()>& done, double dt = 0) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
+        return test::waitUntil(done, [&] {
             server.poll();
             clock->advance(dt);
             engine.step(dt);
-            if (done()) return true;
-            std::this_thread::yield();
-        }
-        return false;
+        });
     }
 
     // The web API as the client builds it, signing with `key`.

@@ -1,10 +1,8 @@
 // The ondavel-devserver program itself, as the run script and the checks start it.
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +14,7 @@
 #include "lib/http/web_api.h"
 #include "lib/http/web_api_feedback.h"
 #include "support/paths.h"
+#include "support/real_wait.h"
 
 namespace ondavel::test {
 namespace {
@@ -78,11 +77,7 @@ TEST(DevServerProgram, WritesTheClientsSettingsPrintsReadyAndServesThem) {
     Lifetime owner;
     bool answered = false;
     api.request(owner, {.method = "getSwitchStatus"}, [&](const Json&) { answered = true; });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (feedback.answers == 0 && std::chrono::steady_clock::now() < deadline) {
-        engine.step(0);
-        std::this_thread::yield();
-    }
+    test::waitUntil([&] { return feedback.answers != 0; }, [&] { engine.step(0); });
     EXPECT_TRUE(answered) << feedback.tips;
 
     program.terminate();

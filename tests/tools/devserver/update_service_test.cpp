@@ -1,10 +1,8 @@
 #include "devserver/update_service.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,6 +15,7 @@
 #include "lib/jobs/job_scheduler.h"
 #include "lib/update/assets_mgr.h"
 #include "support/paths.h"
+#include "support/real_wait.h"
 
 namespace ondavel::test {
 namespace {
@@ -72,12 +71,11 @@ protected:
     bool runCheck() {
         done = failed = false;
         mgr->check();
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done && !failed && std::chrono::steady_clock::now() < deadline) {
-            server->poll();
-            engine.step(0);
-            std::this_thread::yield();
-        }
+        test::waitUntil([this] { return done || failed; },
+                        [this] {
+                            server->poll();
+                            engine.step(0);
+                        });
         return done && !failed;
     }
 

@@ -8,7 +8,11 @@ namespace ondavel::zemboSign {
 std::string requestText(const std::map<std::string, std::string>& fields, std::string_view key) {
     // std::string orders by unsigned bytes, so capitals come before small letters.
     std::string text;
-    for (const auto& [name, value] : fields) text += name + "=" + value;
+    for (const auto& [name, value] : fields) {
+        text += name;
+        text += '=';
+        text += value;
+    }
     text += key;
     return text;
 }

@@ -99,7 +99,7 @@ public:
     void redPacketEnd() { dispatchEvent(EVENT_RED_PACKET_END); }
     void redPacketSend() { dispatchEvent(EVENT_RED_PACKET_SEND); }
     // An opened packet: its result window, and the icon turns back to the rain's sign.
-    void setRedPacketData(RedPacketResult data);
+    void setRedPacketData(const RedPacketResult& data);
     // False until the server says.
     bool isFirstCharge() const { return _isFirstCharge; }
     // The phone-binding award of the activity table, to show in the award popup (the gold comes by push).

@@ -17,7 +17,7 @@ namespace {
 void showPrize(const GoodsAward& award, const std::string& name, RoleModel& role) {
     if (award.gunId) {
         role.addGun(*award.gunId);
-        viewMgr().showAwards({.gunId = *award.gunId, .name = name});
+        viewMgr().showAwards({.gunId = award.gunId, .name = name});
         return;
     }
     viewMgr().showAwards({.awards = {AwardItem{.goodsId = award.goodsId, .amount = award.amount}}});

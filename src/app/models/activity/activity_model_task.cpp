@@ -54,7 +54,7 @@ void ActivityModel::receiveTotalAward(const GoodsAward& award, const std::string
     _dailyTasks.totalState = CHEST_CLAIMED;
     dispatchEvent(EVENT_UPDATE_TASKS, std::optional<DailyTaskInfo>());
     if (award.gunId) {
-        viewMgr().showAwards({.gunId = *award.gunId, .name = name});
+        viewMgr().showAwards({.gunId = award.gunId, .name = name});
     } else if (award.goodsId) {
         viewMgr().showAwards({.awards = {AwardItem{.goodsId = award.goodsId, .amount = award.amount}}});
     }

@@ -6,8 +6,8 @@
 
 namespace ondavel {
 
-void ActivityModel::setRedPacketData(RedPacketResult data) {
-    viewMgr().show(RED_PACKET_VIEW, std::move(data));
+void ActivityModel::setRedPacketData(const RedPacketResult& data) {
+    viewMgr().show(RED_PACKET_VIEW, data);
     dispatchEvent(EVENT_RED_PACKET_OPEN);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 
 namespace ondavel {
@@ -24,6 +25,8 @@ namespace {
 constexpr Color3 ACCOUNT_GREY{127, 127, 127};
 // The drop-down's frame around its list.
 constexpr float LIST_INSET = 4;
+constexpr const char* ROW = "common/list_cell.png";
+constexpr const char* CHOSEN_ROW = "common/list_cell_selected.png";
 
 }  // namespace
 
@@ -96,6 +99,13 @@ void SdkLoginView::fitList() {
 void SdkLoginView::toggleList() {
     _show->setScaleY(-_show->scaleY());
     _more->setVisible(!_more->visible());
+    if (!_more->visible()) return;
+    // The account in the box is the chosen row.
+    for (Node* item : _list->items())
+        if (auto* row = dynamic_cast<Panel*>(item)) {
+            const bool chosen = needChild<Text>(*row, "txtAccount").text() == _account->text();
+            row->setBackgroundImage(chosen ? CHOSEN_ROW : ROW, row->backgroundImage().nineSlice());
+        }
 }
 
 void SdkLoginView::choose(const SavedAccount& saved) {

@@ -107,8 +107,9 @@ void CouponView::buildAwards() {
         item->setName(fmt::format("pnlAwardItem_{}", row.id));
         item->setVisible(true);
         item->setAnchor({0, 1});
+        const int line = i / AWARDS_PER_ROW;  // whole lines above this prize
         item->setPosition(static_cast<float>(i % AWARDS_PER_ROW) * AWARD_CELL,
-                          height - static_cast<float>(i / AWARDS_PER_ROW) * AWARD_CELL);
+                          height - static_cast<float>(line) * AWARD_CELL);
         if (Node* desc = seekChild(item, "pnlDesc")) addLabel(*desc, DESC_FONT_SIZE, {0.5F, 0.5F}).setString(row.desc);
         if (auto* icon = dynamic_cast<ImageView*>(seekChild(item, "imgIcon"))) {
             icon->setImage(resPath::getIcon(row.icon + ".png"));

@@ -208,7 +208,8 @@ ArenaView::Cell* ArenaView::cellOf(int32_t roomId) {
 
 void ArenaView::layoutCells() {
     const Size cellSize = _template->size();
-    const auto rows = static_cast<float>((_cells.size() + 1) / 2);
+    const size_t rowCount = (_cells.size() + 1) / 2;  // two cells a row, the last one maybe alone
+    const auto rows = static_cast<float>(rowCount);
     Size inner = _list->innerSize();
     if (inner.height < rows * cellSize.height) {
         inner.height = rows * cellSize.height;
@@ -217,7 +218,8 @@ void ArenaView::layoutCells() {
     inner = _list->innerSize();
     for (size_t i = 0; i < _cells.size(); ++i) {
         const float x = static_cast<float>(i % 2) * (cellSize.width + COLUMN_GAP);
-        const float y = inner.height - static_cast<float>(i / 2 + 1) * cellSize.height;
+        const size_t row = i / 2 + 1;  // whole rows down to this cell's bottom
+        const float y = inner.height - static_cast<float>(row) * cellSize.height;
         _cells[i].node->setPosition(x, y);
     }
     updateMarker();

@@ -140,7 +140,7 @@ void CatchFishView::listen() {
     addModelEvent(M::EVENT_CANCEL_CRIT, [this] { onCancelCrit(); });
     addModelEvent(ctrls().get<BossCtrl>().getModel(), BossModel::EVENT_KILL_BOSS,
                   [this](const BossKillInfo& kill) { onKillBoss(kill); });
-    if (app().hasSession()) session().addEventListener(lifetime(), SessionEvent::closed, [this] { onClosed(); });
+    if (app().hasSession()) session().addEventListener(lifetime(), SessionEvent::closed, [this] { onSessionClosed(); });
 }
 
 void CatchFishView::_initUI() {
@@ -643,7 +643,7 @@ void CatchFishView::onPlayerLeave(int32_t roleId) {
     _stopAim(roleId);
 }
 
-void CatchFishView::onClosed() {
+void CatchFishView::onSessionClosed() {
     _stopped = true;
     for (BulletObject* bullet : bullets()) bullet->removeFromParent();
     _bullets.clear();

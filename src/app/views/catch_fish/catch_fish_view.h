@@ -147,7 +147,7 @@ private:
     std::vector<FishObject*> bornFishesByZ() const;
     void _checkCollision();
     void onPlayerLeave(int32_t roleId);
-    void onClosed();
+    void onSessionClosed();
 
     // Catches and the room's effects.
     void onDrop(const DropInfo& drop);

@@ -100,8 +100,9 @@ void ChatView::buildFaces() {
         auto& face = _faces->inner().add<ImageView>(faces[k].content + ".png");
         face.setAnchor({0.5F, 0.5F});
         face.setScale(FACE_SCALE);
+        const size_t line = k / FACE_COLUMNS;  // whole lines above this face
         face.setPosition(static_cast<float>(k % FACE_COLUMNS) * FACE_CELL + FACE_HALF,
-                         height - static_cast<float>(k / FACE_COLUMNS) * FACE_CELL - FACE_HALF);
+                         height - static_cast<float>(line) * FACE_CELL - FACE_HALF);
         face.setTouchEnabled(true);
         const int id = faces[k].id;
         face.onClick([this, id] { speak(id); });

@@ -48,7 +48,7 @@ CustomTabView::CustomTabView(Params params) : TabView(tabParams(std::move(params
 }
 
 void CustomTabView::doLayout() {
-    PopupView::doLayout();
+    PopupView::doLayout();  // NOLINT(bugprone-parent-virtual-call): the tabs stand in the column, not above the content
     if (!_column) return;
     RadioGroup& group = getTabGroup();
     const Size column = _column->size();

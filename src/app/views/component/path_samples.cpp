@@ -56,7 +56,11 @@ void bezier3Sample(Node& parent) {
 // A grid of water and rocks, and the way the path finder takes across it, corners and all.
 void pathFinderSample(Node& parent) {
     std::vector<int> grid(static_cast<size_t>(GRID_W * GRID_H), 0);
-    auto rock = [&](int x, int y) { grid[static_cast<size_t>(y * GRID_W + x)] = ROCK; };
+    auto indexOf = [](int x, int y) {
+        const int index = y * GRID_W + x;
+        return static_cast<size_t>(index);
+    };
+    auto rock = [&](int x, int y) { grid[indexOf(x, y)] = ROCK; };
     for (int y = 0; y < 7; ++y) rock(4, y);
     for (int y = 2; y < GRID_H; ++y) rock(9, y);
     for (int x = 10; x < 14; ++x) rock(x, 2);
@@ -73,7 +77,7 @@ void pathFinderSample(Node& parent) {
     for (int y = 0; y < GRID_H; ++y) {
         for (int x = 0; x < GRID_W; ++x) {
             const Rect cell{origin.x + x * CELL + 1, origin.y + y * CELL + 1, CELL - 2, CELL - 2};
-            if (grid[static_cast<size_t>(y * GRID_W + x)] == ROCK) {
+            if (grid[indexOf(x, y)] == ROCK) {
                 board.drawSolidRect(cell, ROCK_FILL);
                 board.drawRect(cell, 2, ROCK_EDGE);
             } else {

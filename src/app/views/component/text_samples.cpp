@@ -24,6 +24,7 @@ void batchLabelSample(Node& parent) {
     batch.enableOutline({90, 30, 0, 255}, 2);
     batch.enableShadow({0, 10, 40, 200}, {2, -3}, 2);
     std::vector<int> shown;
+    shown.reserve(SCORES.size());
     for (size_t k = 0; k < SCORES.size(); ++k) shown.push_back(batch.addLabel(fmt::format("+{}", SCORES[k])));
     Ref<BatchLabel> ref = &batch;
     auto place = [ref](const std::vector<int>& labels) {

@@ -68,7 +68,8 @@ void WarFog::genFullMap(const std::vector<int>& recordPath, std::optional<FogCel
     }
     for (const auto& [key, cell] : std::map(_cells)) {
         const auto [row, col] = key;
-        const size_t number = static_cast<size_t>((row - 1) * _cols + col);
+        const int cellNumber = (row - 1) * _cols + col;  // from 1, as the record counts
+        const auto number = static_cast<size_t>(cellNumber);
         if (number > recordPath.size() || recordPath[number - 1] != 1) continue;
         clearFogByGrid(row, col);
         clearFogByGrid(row, col - 1);

@@ -492,7 +492,7 @@ void Editor::onSetTime() {
         return;
     }
     recordUndo();
-    _points[*index].time = *time;
+    _points[*index].time = time;
     renew();
 }
 

@@ -162,7 +162,8 @@ std::string PathText::writeAll(const std::vector<PathTextPoint>& points) {
 long long PathText::wholeNumber(double value) {
     const double nearest = std::round(value);
     const double whole = std::abs(value - nearest) < WHOLE_SNAP ? nearest : std::trunc(value);
-    constexpr double kLimit = static_cast<double>(std::numeric_limits<long long>::max() / 2);
+    constexpr long long kHalfRange = std::numeric_limits<long long>::max() / 2;
+    constexpr auto kLimit = static_cast<double>(kHalfRange);
     if (!(std::abs(whole) < kLimit)) return 0;
     return static_cast<long long>(whole);
 }

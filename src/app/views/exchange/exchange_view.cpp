@@ -74,7 +74,8 @@ void ExchangeView::showItems(const std::vector<ExchangeItem>& items) {
     for (auto& [id, card] : _cards) card.node->removeFromParent();
     _cards.clear();
     const Size cell = _template->size();
-    const auto rows = static_cast<float>((items.size() + COLUMNS - 1) / COLUMNS);
+    const size_t rowCount = (items.size() + COLUMNS - 1) / COLUMNS;  // the last row maybe short
+    const auto rows = static_cast<float>(rowCount);
     const Size inner = _list->innerSize();
     if (inner.height < rows * cell.height) _list->setInnerSize({inner.width, rows * cell.height});
     const float innerHeight = _list->innerSize().height;
@@ -92,8 +93,9 @@ Node& ExchangeView::addCard(const ExchangeItem& item, size_t index, float innerH
     const Size cell = _template->size();
     card.setName(fmt::format("pnlExchangeItem{}", index + 1));
     card.setAnchor({0, 0});
-    card.setPosition({static_cast<float>(index % COLUMNS) * cell.width,
-                      innerHeight - static_cast<float>(index / COLUMNS + 1) * cell.height});
+    const size_t row = index / COLUMNS + 1;  // whole rows down to this card's bottom
+    card.setPosition(
+        {static_cast<float>(index % COLUMNS) * cell.width, innerHeight - static_cast<float>(row) * cell.height});
     card.setVisible(true);
     needChild(card, "imgItem").setVisible(false);
     needChild(card, "imgLoading").runAction(forever(rotateBy(SPIN_SECONDS, 360)));

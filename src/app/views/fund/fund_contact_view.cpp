@@ -5,21 +5,21 @@
 #include "app/app.h"
 #include "app/ctrls/fund_ctrl.h"
 #include "app/utils/typed_text.h"
+#include "app/views/component/drop_list.h"
 #include "app/views/component/widget_factory.h"
 #include "app/views/view_mgr.h"
 #include "engine/ui/button.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 
 namespace ondavel {
 namespace {
 
-// A row of a drop-down list: one space, the name and four, which widens the row's touch area past the text.
-std::unique_ptr<Text> listRow(const std::string& name, const std::string& text) {
-    auto row = WidgetFactory::label(
-        {.text = fmt::format(" {}    ", text), .fontSize = FundContactView::ROW_FONT_SIZE, .widget = {.name = name}});
-    return row;
+// A row of a drop-down list, as wide as the list.
+std::unique_ptr<Panel> listRow(const ListView& list, const std::string& name, const std::string& text) {
+    return dropList::row(name, text, {list.size().width, FundContactView::ROW_HEIGHT}, FundContactView::ROW_FONT_SIZE);
 }
 
 }  // namespace
@@ -58,7 +58,8 @@ void FundContactView::onCreate() {
     needUIChild<Widget>("pnlCity").onClick([this] { toggle(*_cityDrop, *_provinceDrop); });
 
     for (const AreaProvince& province : _area) {
-        Text& row = _provinceList->pushBackItem(listRow(fmt::format("province{}", province.id), province.name));
+        auto& row =
+            _provinceList->pushBackItem(listRow(*_provinceList, fmt::format("province{}", province.id), province.name));
         row.onClick([this, &province] { chooseProvince(province); });
     }
 
@@ -92,6 +93,7 @@ void FundContactView::chooseProvince(const AreaProvince& province) {
     _provinceDrop->setVisible(false);
     _province = &province;
     _provinceLabel->setText(province.name);
+    dropList::mark(*_provinceList, province.name);
     fillCities();
     _city = nullptr;
     _cityLabel->setText(_T("FUND_CONTACT_UNSELECT"));
@@ -103,6 +105,7 @@ void FundContactView::chooseCity(const AreaCity& city) {
     _cityDrop->setVisible(false);
     _city = &city;
     _cityLabel->setText(city.name);
+    dropList::mark(*_cityList, city.name);
 }
 
 void FundContactView::fillCities() {
@@ -111,7 +114,7 @@ void FundContactView::fillCities() {
     _cityList->removeAllItems();
     if (!_province) return;
     for (const AreaCity& city : _province->citys) {
-        Text& row = _cityList->pushBackItem(listRow(fmt::format("city{}", city.id), city.name));
+        auto& row = _cityList->pushBackItem(listRow(*_cityList, fmt::format("city{}", city.id), city.name));
         row.onClick([this, &city] { chooseCity(city); });
     }
     _cityList->scrollToTop(0);
@@ -140,6 +143,8 @@ void FundContactView::show(const AddressInfo& saved) {
     fillCities();
     _provinceLabel->setText(saved.province.empty() ? _T("FUND_CONTACT_UNSELECT") : saved.province);
     _cityLabel->setText(saved.city.empty() ? _T("FUND_CONTACT_UNSELECT") : saved.city);
+    dropList::mark(*_provinceList, _province ? _province->name : "");
+    dropList::mark(*_cityList, _city ? _city->name : "");
 }
 
 AddressInfo FundContactView::typed() const {
@@ -154,12 +159,11 @@ AddressInfo FundContactView::typed() const {
 void FundContactView::submit() {
     const AddressInfo info = typed();
     const char* fault = nullptr;
-    if (info.phoneNum.empty())
-        fault = "FUND_CONTACT_SUBMIT_FAILED";
-    else if (info.phoneNum.size() != PHONE_LENGTH)
+    // A phone number of the wrong length is named as such; anything left empty, the phone too, is not.
+    if (!info.phoneNum.empty() && info.phoneNum.size() != PHONE_LENGTH)
         fault = "FUND_PHONE_ERROR";
-    else if (!_province || !_city || info.province.empty() || info.city.empty() || info.address.empty() ||
-             info.name.empty() || info.qq.empty())
+    else if (info.phoneNum.empty() || !_province || !_city || info.province.empty() || info.city.empty() ||
+             info.address.empty() || info.name.empty() || info.qq.empty())
         fault = "FUND_CONTACT_SUBMIT_FAILED";
     if (fault) return viewMgr().showTip({.text = _T(fault)});
     ctrls().get<FundCtrl>().saveAddressInfo(info);

@@ -28,6 +28,7 @@ public:
     static constexpr const char* NAME = "FUND_CONTACT_VIEW";
     static constexpr size_t PHONE_LENGTH = 11;
     static constexpr float ROW_FONT_SIZE = 22;
+    static constexpr float ROW_HEIGHT = 34;
 
     FundContactView();
     void onCreate() override;

@@ -96,6 +96,7 @@ void FundDetailRecords::fill(Row& row, const FundPastRound& record, bool first) 
 
 std::vector<Node*> FundDetailRecords::rows() const {
     std::vector<Node*> out;
+    out.reserve(_used.size());
     for (const auto& row : _used) out.push_back(row->node);
     return out;
 }

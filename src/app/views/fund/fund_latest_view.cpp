@@ -108,6 +108,7 @@ void FundLatestView::reset() {
 
 std::vector<Node*> FundLatestView::rows() const {
     std::vector<Node*> out;
+    out.reserve(_rows.size());
     for (const auto& row : _rows) out.push_back(row->node);
     return out;
 }

@@ -103,6 +103,7 @@ void FundRecordsView::ask() {
 
 std::vector<Node*> FundRecordsView::rows() const {
     std::vector<Node*> out;
+    out.reserve(_rows.size());
     for (const auto& row : _rows) out.push_back(row->node);
     return out;
 }

@@ -61,6 +61,7 @@ public:
     }
     void getRoleRunRounds() override {
         std::vector<FundRunningRound> rounds;
+        rounds.reserve(_items.size());
         for (const FundItem& item : _items)
             rounds.push_back({.round = item.round,
                               .title = item.title,
@@ -74,6 +75,7 @@ public:
     }
     void getRoleFinishRounds() override {
         std::vector<FundFinishedRound> rounds;
+        rounds.reserve(_items.size());
         for (const FundItem& item : _items)
             rounds.push_back({.round = item.round - 1,
                               .title = item.title,

@@ -103,6 +103,7 @@ void FundShopView::reset() {
 
 std::vector<Node*> FundShopView::cards() const {
     std::vector<Node*> out;
+    out.reserve(_cards.size());
     for (const auto& card : _cards) out.push_back(card->node);
     return out;
 }
@@ -125,14 +126,16 @@ void FundShopView::showItems(const std::vector<FundItem>& items) {
     _list->jumpToTop();
 
     const Size cardSize = _template->size();
-    const auto rows = static_cast<float>((items.size() + COLUMNS - 1) / COLUMNS);
+    const size_t rowCount = (items.size() + COLUMNS - 1) / COLUMNS;  // the last row maybe short
+    const auto rows = static_cast<float>(rowCount);
     Size inner = _list->innerSize();
     if (inner.height < rows * cardSize.height) {
         inner.height = rows * cardSize.height;
         _list->setInnerSize(inner);
     }
     for (size_t k = 0; k < items.size(); ++k) {
-        const auto row = static_cast<float>(k / COLUMNS + 1);
+        const size_t rowIndex = k / COLUMNS + 1;  // whole rows down to this card's bottom
+        const auto row = static_cast<float>(rowIndex);
         const auto column = static_cast<float>(k % COLUMNS);
         Node& node = _list->inner().add(cloneTemplate(*_template));
         node.setName(fmt::format("pnlShopItem{}", k + 1));

@@ -1,5 +1,6 @@
 #include "app/views/guide/guide_view.h"
 
+#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
@@ -69,18 +70,20 @@ GuideView::GuideView(int stepId) : _firstId(stepId) {
     box.setVisible(false);
     _tipBox = &box;
     auto& frame = box.add<NineSlice>(BOX_FRAME);
+    frame.setName("imgTipBox");
     frame.setAnchor({0.5F, 0.5F});
     frame.setSize(BOX_SIZE);
+    _tipFrame = &frame;
     auto& guider = box.add<Sprite>(GUIDER_FRAME);
     guider.setName("imgGuider");
     guider.setAnchor({0.5F, 0.5F});
-    guider.setPosition(GUIDER_POS);
+    _guider = &guider;
     auto& text = box.add(
         make<HTMLLabel>(HTMLLabelParams{.textWidth = TEXT_WIDTH, .fontSize = TEXT_FONT_SIZE, .color = TEXT_COLOR}));
     text.setName("txtTip");
     text.setAnchor({0, 1});
-    text.setPosition(TEXT_POS);
     _text = &text;
+    setTip("");
 
     _arrow = &add<Sprite>(ARROW_FRAME);
     _arrow->setName("imgArrow");
@@ -126,6 +129,17 @@ void GuideView::reset() {
     _arrow->stopAllActions();
     _arrow->setVisible(false);
     _clip->clearStencil();
+}
+
+void GuideView::setTip(const std::string& content) {
+    _text->setString(content);
+    // The text's block sits in the middle of the plaque, which keeps at least the margin round it.
+    const Size text{_text->getContentWidth(), _text->size().height};
+    const Size frame{std::max(BOX_SIZE.width, text.width + 2 * TEXT_MARGIN),
+                     std::max(BOX_SIZE.height, text.height + 2 * TEXT_MARGIN)};
+    _tipFrame->setSize(frame);
+    _text->setPosition({-text.width / 2, text.height / 2});
+    _guider->setPosition({frame.width / 2 + GUIDER_POS.x, GUIDER_POS.y});
 }
 
 void GuideView::next() {
@@ -237,7 +251,7 @@ void GuideView::showStep(Node& target, Node& highlight, float mirror) {
 
     _tipBox->setVisible(true);
     _tipBox->setPosition(row.offset);
-    _text->setString(row.content);
+    setTip(row.content);
 
     // The cut-out: a copy of the highlighted widget where it stands, at its size on the screen.
     const Vec2 point = toLocal(highlight.toWorld(anchorPoint(highlight)));

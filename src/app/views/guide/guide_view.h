@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/views/guide/guide_view_name.h"
@@ -35,11 +36,14 @@ public:
     static constexpr std::string_view GUIDER_FRAME = "guide/guider.png";
     static constexpr std::string_view ARROW_FRAME = "guide/arrow.png";
     static constexpr std::string_view SIGN_FRAME = "guide/guide_sign.png";
+    // The tip's smallest plaque; a longer text widens and heightens it, centred where it stands.
     static constexpr Size BOX_SIZE{350, 150};
-    static constexpr Vec2 GUIDER_POS{185, 20};
+    // The guide's figure stands this far out from the plaque's right rim: his fin over the rim, clear of the text.
+    static constexpr Vec2 GUIDER_POS{36, 20};
     static constexpr float TEXT_FONT_SIZE = 20;
     static constexpr float TEXT_WIDTH = 300;
-    static constexpr Vec2 TEXT_POS{-165, 50};
+    // The least room between the text and the plaque's outer edge on every side, its rim (7) included.
+    static constexpr float TEXT_MARGIN = 26;
     static constexpr float ARROW_BOB = 70;
     static constexpr double ARROW_BOB_SECONDS = 0.5;
     // The own seat's widgets, found through the heads-up layer's own seat rather than by name.
@@ -55,12 +59,15 @@ public:
     void trigger(int id);
     // Hides the tip, the ring and the hand and empties the cut-out.
     void reset();
+    // Puts `content` in the tip, its plaque fitted round it.
+    void setTip(const std::string& content);
 
     // What shows, for tests and tools.
     const GuideConfig* step() const { return _row ? &*_row : nullptr; }
     // The widget the step points at, once it has shown.
     Node* target() const { return _target.get(); }
     Node& tipBox() const { return *_tipBox; }
+    Node& tipFrame() const { return *_tipFrame; }
     HTMLLabel& tipText() const { return *_text; }
     Sprite& arrow() const { return *_arrow; }
     Sprite& sign() const { return *_sign; }
@@ -96,6 +103,8 @@ private:
     ClippingNode* _clip = nullptr;
     Panel* _dim = nullptr;
     Node* _tipBox = nullptr;
+    Node* _tipFrame = nullptr;
+    Sprite* _guider = nullptr;
     HTMLLabel* _text = nullptr;
     Sprite* _arrow = nullptr;
     Sprite* _sign = nullptr;

@@ -110,8 +110,9 @@ void PlayGuideView::buildGrid() {
         const Rule& rule = _rate[k];
         auto cell = cloneTemplate(*_cellTemplate);
         cell->setVisible(true);
+        const size_t rowsBelow = rows - 1 - k / GRID_COLUMNS;  // the first row on top
         cell->setPosition(static_cast<float>(k % GRID_COLUMNS) * CELL_STEP.x + CELL_ORIGIN.x,
-                          static_cast<float>(rows - 1 - k / GRID_COLUMNS) * CELL_STEP.y + CELL_ORIGIN.y);
+                          static_cast<float>(rowsBelow) * CELL_STEP.y + CELL_ORIGIN.y);
         setText(cell.get(), "txtName", rule.content);
         auto& fish = cell->add<ImageView>(imageOf(rule));
         fish.setName("imgFish");

@@ -26,7 +26,6 @@ namespace {
 using ActivityConst::Status::CAN_RECEIVE;
 using ActivityConst::Status::HAVE_RECEIVE;
 
-constexpr const char* TIER_TAG = "tier";
 // The three lines from the top of the page, and the room each takes.
 constexpr float LINES_TOP = 420;
 constexpr float LINE_HEIGHT = 26;

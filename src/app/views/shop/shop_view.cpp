@@ -77,6 +77,7 @@ void ShopView::buildCards() {
     const ShopTab* tab = model().tabAt(_current);
     if (!tab) return;
     std::vector<const ShopGold*> rows;
+    rows.reserve(tab->config.size());
     for (const auto& [id, row] : tab->config) rows.push_back(&row);
     std::stable_sort(rows.begin(), rows.end(), [](const ShopGold* a, const ShopGold* b) {
         return a->rank != b->rank ? a->rank < b->rank : a->id < b->id;

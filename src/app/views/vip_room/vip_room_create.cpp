@@ -7,13 +7,14 @@
 #include "app/app.h"
 #include "app/ctrls/catch_fish_ctrl.h"
 #include "app/utils/global.h"
-#include "app/views/component/widget_factory.h"
+#include "app/views/component/drop_list.h"
 #include "app/views/view_mgr.h"
 #include "app/views/vip_room/vip_password_box.h"
 #include "app/views/vip_room/vip_room_view_name.h"
 #include "engine/ui/button.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 
 namespace ondavel {
@@ -46,20 +47,20 @@ void VipRoomCreate::fillList() {
     std::vector<std::string> choices{_T("VIP_ROOM_MIN_LEVEL_NO_LIMIT")};
     for (int level : global().VIP_ROOM_LEVEL_LIMIT) choices.push_back(fmt::format("{}", level));
     for (const std::string& choice : choices) {
-        auto item = WidgetFactory::label({.text = choice, .fontSize = ITEM_FONT_SIZE, .widget = {.size = ITEM_SIZE}});
-        item->setAlignment(HAlign::center, VAlign::center);
-        item->setName("txtLevelItem");
-        Text& added = list.pushBackItem(std::move(item));
-        added.onClick([this, choice] {
-            _list->setVisible(false);
-            _minLevel->setText(choice);
-        });
+        auto& row = list.pushBackItem(dropList::row("pnlLevelItem", choice, ITEM_SIZE, ITEM_FONT_SIZE));
+        row.onClick([this, choice] { choose(choice); });
     }
+}
+
+void VipRoomCreate::choose(const std::string& choice) {
+    _list->setVisible(false);
+    _minLevel->setText(choice);
+    dropList::mark(needUIChild<ListView>("listMinLevel"), choice);
 }
 
 void VipRoomCreate::show() {
     _password->setText("");
-    _minLevel->setText(_T("VIP_ROOM_MIN_LEVEL_NO_LIMIT"));
+    choose(_T("VIP_ROOM_MIN_LEVEL_NO_LIMIT"));
     setVisible(true);
 }
 

@@ -16,7 +16,7 @@ class Text;
 class VipRoomCreate : public ViewBase {
 public:
     static constexpr const char* UI_FILE = "ui/vip_room_create.csb";
-    static constexpr Size ITEM_SIZE{150, 35};
+    static constexpr Size ITEM_SIZE{144, 34};
     static constexpr float ITEM_FONT_SIZE = 24;
 
     VipRoomCreate();
@@ -32,6 +32,8 @@ public:
 
 private:
     void fillList();
+    // Closes the drop-down on `choice`, lit in it.
+    void choose(const std::string& choice);
     void create();
 
     EditBox* _password = nullptr;

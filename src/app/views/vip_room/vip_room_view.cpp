@@ -45,6 +45,7 @@ void VipRoomView::onCreate() {
     _list = &needUIChild<ScrollView>("listRoom");
     _template = &needUIChild("pnlItemRoom");
     _template->setVisible(false);
+    _noRoom = &needUIChild("txtNoRoom");
     needUIChild<Button>("btnBack").onClick([] { closeList(); });
     auto& create = needUIChild<Button>("btnCreate");
     needChild<Text>(create, "txtBtn").setText(_T("VIP_ROOM_CREATE"));
@@ -66,8 +67,10 @@ void VipRoomView::showRooms() {
     for (Node* card : _cards) card->removeFromParent();
     _cards.clear();
     const std::vector<VipRoomInfo>& rooms = roomCtrl().getModel().getVipRoomList();
+    _noRoom->setVisible(rooms.empty());
     const Size card = _template->size();
-    const auto rows = static_cast<float>((rooms.size() + COLUMNS - 1) / COLUMNS);
+    const size_t rowCount = (rooms.size() + COLUMNS - 1) / COLUMNS;  // the last row maybe short
+    const auto rows = static_cast<float>(rowCount);
     const Size inner = _list->innerSize();
     if (inner.height < rows * card.height) _list->setInnerSize({inner.width, rows * card.height});
     for (size_t i = 0; i < rooms.size(); ++i) _cards.push_back(&addCard(rooms[i], i));
@@ -78,8 +81,9 @@ Node& VipRoomView::addCard(const VipRoomInfo& room, size_t index) {
     const Size size = _template->size();
     card.setName(fmt::format("pnlRoom_{}", room.roomId));
     card.setAnchor({0, 0});
+    const size_t row = index / COLUMNS + 1;  // whole rows down to this card's bottom
     card.setPosition({static_cast<float>(index % COLUMNS) * (size.width + COLUMN_GAP),
-                      _list->innerSize().height - static_cast<float>(index / COLUMNS + 1) * size.height});
+                      _list->innerSize().height - static_cast<float>(row) * size.height});
     card.setVisible(true);
     needChild<Text>(card, "txtRoomId").setText(fmt::sprintf(_T("VIP_ROOM_ID"), room.roomId));
     auto& minLevel = needChild<Text>(card, "txtMinLevel");

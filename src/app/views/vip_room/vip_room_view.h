@@ -14,9 +14,10 @@ class VipRoomCreate;
 class VipRoomPwd;
 
 // The private rooms: every open one as a card (its number, its lowest multiplier, its lock and who sits where), two
-// to a row, and the button that opens a room. The list is asked for once at each opening. A touch on a card joins
-// that room, through the password panel when it is locked; a player who sits in a private room already is asked
-// first, since joining or opening another takes him out of his own.
+// to a row, or a line that says how to open one while there are none; and the button that opens a room. The list is
+// asked for once at each opening. A touch on a card joins that room, through the password panel when it is locked; a
+// player who sits in a private room already is asked first, since joining or opening another takes him out of his
+// own.
 class VipRoomView : public ViewBase {
 public:
     static constexpr const char* UI_FILE = "ui/vip_room_view.csb";
@@ -41,6 +42,7 @@ private:
 
     ScrollView* _list = nullptr;
     Node* _template = nullptr;
+    Node* _noRoom = nullptr;
     VipRoomCreate* _create = nullptr;
     VipRoomPwd* _pwd = nullptr;
     std::vector<Node*> _cards;

@@ -13,11 +13,13 @@
 #include "app/ctrls/login_ctrl.h"
 #include "app/ctrls/role_ctrl.h"
 #include "app/utils/global.h"
+#include "app/views/component/drop_list.h"
 #include "app/views/exchange/exchange_contact_view.h"
 #include "app/views/view_mgr.h"
 #include "devserver/role_record.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 #include "support/all_log_lines.h"
 #include "support/app/screen.h"
@@ -71,6 +73,7 @@ protected:
     static std::string label(const ViewBase& form, const char* name) { return part<Text>(form, name).text(); }
     static std::string box(const ViewBase& form, const char* name) { return part<EditBox>(form, name).text(); }
     static bool open(const ViewBase& form, const char* drop) { return part(form, drop).visible(); }
+    static bool lit(const ViewBase& form, const char* row) { return dropList::marked(part<Panel>(form, row)); }
 };
 
 TEST_F(FundContactViewTest, TheListsChooseAProvinceAndThenOneOfItsCities) {
@@ -78,7 +81,7 @@ TEST_F(FundContactViewTest, TheListsChooseAProvinceAndThenOneOfItsCities) {
     EXPECT_EQ(label(form, "txtProvince"), _T("FUND_CONTACT_UNSELECT"));
     EXPECT_EQ(label(form, "txtCity"), _T("FUND_CONTACT_UNSELECT"));
     EXPECT_EQ(part<ListView>(form, "listProvince").itemCount(), 34U);
-    EXPECT_EQ(part<Text>(form, "province11").text(), " 北京市    ");
+    EXPECT_EQ(ViewBase::needChild<Text>(part(form, "province11"), dropList::ROW_TEXT).text(), "北京市");
     // Before a province the city list is empty.
     tapOn(part(form, "pnlCity"));
     EXPECT_TRUE(open(form, "pnlListCity"));
@@ -97,9 +100,15 @@ TEST_F(FundContactViewTest, TheListsChooseAProvinceAndThenOneOfItsCities) {
     tapOn(part(form, "pnlCity"));
     EXPECT_EQ(part<ListView>(form, "listCity").itemCount(), 11U);
     Shots().shoot("fund_contact_city_list");
+    // The chosen rows are lit, and only they.
+    EXPECT_TRUE(lit(form, "province13"));
+    EXPECT_FALSE(lit(form, "province11"));
+    EXPECT_TRUE(lit(form, "city1301"));
     tapRow(form, "listCity", "city1305");
     EXPECT_FALSE(open(form, "pnlListCity"));
     EXPECT_EQ(label(form, "txtCity"), "邢台市");
+    EXPECT_TRUE(lit(form, "city1305"));
+    EXPECT_FALSE(lit(form, "city1301"));
     ASSERT_NE(form.selectedCity(), nullptr);
     EXPECT_EQ(form.selectedCity()->id, 1305);
 

@@ -24,6 +24,7 @@
 #include "app/views/login/login_view_name.h"
 #include "app/views/mail/mail_view_name.h"
 #include "app/views/view_table.h"
+#include "config/guide_config.h"
 #include "devserver/role_record.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/clipping_node.h"
@@ -173,6 +174,40 @@ TEST_F(GuideViewTest, TheFirstGoldPointsAtThePlusButtonWhoseTapChangesTheCannonA
     run(0.5);
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_FALSE(guide().isDoing());
+}
+
+TEST_F(GuideViewTest, EveryStepsTipKeepsItsMarginInsideItsPlaque) {
+    enterRoom();
+    shoot();
+    ASSERT_NE(shownTarget(), nullptr);
+    GuideView& view = *overlay();
+    const Node& figure = ViewBase::needChild(view.tipBox(), "imgGuider");
+    const std::string* longest = nullptr;
+    float largest = 0;
+    for (const GuideConfig& row : _C<GuideConfig>().rows()) {
+        view.setTip(row.content);
+        const Rect frame = view.tipFrame().worldBox();
+        const float margin = GuideView::TEXT_MARGIN - 0.5F;
+        for (const HTMLLabel::Row& line : view.tipText().getElements())
+            for (const HTMLLabel::Element& piece : line) {
+                const Rect box = piece.node->worldBox();
+                EXPECT_GE(box.x - frame.x, margin) << row.id;
+                EXPECT_GE(frame.x + frame.width - (box.x + box.width), margin) << row.id;
+                EXPECT_GE(box.y - frame.y, margin) << row.id;
+                EXPECT_GE(frame.y + frame.height - (box.y + box.height), margin) << row.id;
+                // Nor does the figure hide any of it.
+                EXPECT_LE(box.x + box.width, figure.worldBox().x + 0.5F) << row.id;
+            }
+        // The figure stays at the plaque's right rim however wide it grew.
+        EXPECT_NEAR(figure.position().x, frame.width / 2 + GuideView::GUIDER_POS.x, 0.5) << row.id;
+        if (frame.width * frame.height > largest) {
+            largest = frame.width * frame.height;
+            longest = &row.content;
+        }
+    }
+    ASSERT_NE(longest, nullptr);
+    view.setTip(*longest);
+    shots.shoot("guide_longest_tip");
 }
 
 TEST_F(GuideViewTest, ATouchThatBeginsOnTheTargetActsWhereverItEndsOneThatBeginsElsewhereDoesNothing) {

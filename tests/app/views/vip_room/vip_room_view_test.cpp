@@ -15,6 +15,7 @@
 #include "app/views/catch_fish/catch_fish_ui.h"
 #include "app/views/catch_fish/catch_fish_view_name.h"
 #include "app/views/component/alert_view.h"
+#include "app/views/component/drop_list.h"
 #include "app/views/vip_room/vip_room_create.h"
 #include "app/views/vip_room/vip_room_pwd.h"
 #include "devserver/fish_room.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/edit_box.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "proto/catch_fish.pb.h"
@@ -119,8 +121,13 @@ protected:
         if (choice > 0) {
             tapOn(part(panel, "pnlMinLevel"));
             ASSERT_TRUE(part(panel, "pnlMinLevelList").visible());
-            tapOn(*part<ListView>(panel, "listMinLevel").itemAt(choice));
+            auto& list = part<ListView>(panel, "listMinLevel");
+            EXPECT_TRUE(dropList::marked(dynamic_cast<Panel&>(*list.itemAt(0))));
+            tapOn(*list.itemAt(choice));
             EXPECT_FALSE(part(panel, "pnlMinLevelList").visible());
+            // Only the chosen row is lit.
+            for (size_t i = 0; i < list.itemCount(); ++i)
+                EXPECT_EQ(dropList::marked(dynamic_cast<Panel&>(*list.itemAt(i))), i == choice) << i;
         }
         tapOn(part(panel, "btnCreate"));
         roundTrip();
@@ -291,6 +298,22 @@ TEST_F(VipRoomViewTest, CardsFillTwoColumnsRowByRowFromTheTop) {
     EXPECT_EQ(ViewBase::needChild<Text>(card(view, ids[1]), "txtMinLevel").text(),
               fmt::sprintf(_T("VIP_ROOM_MIN_LEVEL"), 500));
     shots.shoot("vip_room_list");
+}
+
+TEST_F(VipRoomViewTest, AnEmptyListSaysHowToOpenARoomUntilOneArrives) {
+    VipRoomView& view = open();
+    const Node& line = part(view, "txtNoRoom");
+    EXPECT_TRUE(line.visible());
+    EXPECT_EQ(part<Text>(view, "txtNoRoom").text(), _T("VIP_ROOM_NO_ROOM"));
+    shots.shoot("vip_room_empty");
+
+    Other& host = other("host0");
+    const int32_t id = createFor(host, "");
+    ctrls().get<CatchFishCtrl>().getVipRoomList();
+    roundTrip();
+    ASSERT_EQ(view.cards().size(), 1U);
+    EXPECT_NO_THROW(card(view, id));
+    EXPECT_FALSE(line.visible());
 }
 
 TEST_F(VipRoomViewTest, InAPrivateRoomItsOwnCardTipsAndAnotherCardAsksBeforeLeaving) {
