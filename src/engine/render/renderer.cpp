@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -595,9 +596,11 @@ void Renderer::drawQuad(const Texture* texture, const Vertex (&corners)[4], Blen
 void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                              std::span<const uint16_t> indices, BlendMode blend, const ShaderState* shader) {
     Impl& m = *_impl;
-    require(vertices.size() <= kMaxBatchVertices, "Renderer::drawTriangles() - too many vertices for one call");
-    for (uint16_t i : indices)
-        require(i < vertices.size(), "Renderer::drawTriangles() - an index points past the vertices");
+    // Checked without building the message each time: sprites drawn through their outlines come here by hundreds.
+    if (vertices.size() > kMaxBatchVertices)
+        throw ProgramError("Renderer::drawTriangles() - too many vertices for one call");
+    if (std::any_of(indices.begin(), indices.end(), [&](uint16_t i) { return i >= vertices.size(); }))
+        throw ProgramError("Renderer::drawTriangles() - an index points past the vertices");
     if (indices.empty() || m.offBoard(vertices)) return;
     m.prepare(shader, vertices.size());
     const uint8_t slot = m.slotFor(texture);
