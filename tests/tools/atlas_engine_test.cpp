@@ -1,4 +1,6 @@
 // The builder's atlases as the engine reads them.
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "assetc/art_builder.h"
@@ -86,7 +88,18 @@ TEST_F(AtlasEngineTest, AFrameDrawnThroughItsOutlineLooksTheSameForLessFill) {
     const Image whole = drawFrame();
     const double boxFill = renderer.stats().pixels;
 
-    EXPECT_EQ(through.rgba, whole.rgba);
+    // The same but for rounding: the two shapes cut the picture into other triangles, whose interpolation may round
+    // a channel the other way, and where the disc touches its frame's edge the outline runs along that edge through
+    // other points, so a pixel whose centre lies on it may fall to either side.
+    ASSERT_EQ(through.rgba.size(), whole.rgba.size());
+    int offByMore = 0;
+    for (size_t i = 0; i < whole.rgba.size(); i += 4)
+        for (size_t c = 0; c < 4; ++c)
+            if (std::abs(through.rgba[i + c] - whole.rgba[i + c]) > 1) {
+                ++offByMore;
+                break;
+            }
+    EXPECT_LE(offByMore, 4);
     EXPECT_LT(outlineFill, boxFill - 0.1 * (boxFill - 1024 * 576));
 }
 
