@@ -34,7 +34,7 @@
 namespace ondavel::bench {
 namespace {
 
-constexpr const char* kUsage = R"(Usage: ondavel_bench [--out FILE] [--benchmark_...]
+constexpr const char* kUsage = R"(Usage: ondavel_bench [--out FILE] [--room-only] [--room-frames N] [--benchmark_...]
 
 Draws a full-screen background and 300 rotated, blended sprites, whole frames at a time, with the engine, with
 raw GL and with SDL_Renderer, offscreen; and delivers 10,000 fishing-room pushes through the game-server session
@@ -48,6 +48,9 @@ automatic fire and three robots, 150 fish and 200 bullets, then four times as ma
   room_draw_calls      the most GL draw calls of any measured frame
   room_rss_mb          resident memory after those frames
   room_update_growth   room_update_ms_p99 at 600 fish and 800 bullets over the same at 150 and 200
+
+With --room-only it stops after the room; --room-frames measures N frames of each load instead of 3000 and 2000
+(for a profiler: under valgrind --tool=callgrind --collect-atstart=no, the measured frames' update alone is counted).
 
 Writes everything to FILE as JSON (default build/bench.json). Google Benchmark's own --benchmark_... flags are
 accepted (--benchmark_filter='^$' runs the room alone).
@@ -103,17 +106,21 @@ constexpr int kBusyRoomFrames = 2000;
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
 
 // Plays the busy room and adds its figures to `results`.
-void measureRoom(std::map<std::string, double>& results) {
+void measureRoom(std::map<std::string, double>& results, int frames) {
     // The room's log lines would time the terminal, not the room.
     const LogLevel threshold = Log::threshold();
     Log::setThreshold(LogLevel::warning);
     RoomBench room(programFolder().parent_path());
     std::printf("\nfishing room on %s\n", room.renderer().c_str());
-    const RoomFigures normal = room.measure({.fish = 150, .bullets = 200}, kRoomWarmUp, kRoomFrames);
+    const RoomFigures normal =
+        room.measure({.fish = 150, .bullets = 200}, std::min(kRoomWarmUp, frames > 0 ? frames : kRoomWarmUp),
+                     frames > 0 ? frames : kRoomFrames);
     const double rss = static_cast<double>(residentMemoryBytes()) / kBytesPerMb;
     const double textures = static_cast<double>(Texture::liveBytes()) / kBytesPerMb;
     const auto textureCount = static_cast<double>(Texture::liveCount());
-    const RoomFigures busy = room.measure({.fish = 600, .bullets = 800}, kRoomWarmUp, kBusyRoomFrames);
+    const RoomFigures busy =
+        room.measure({.fish = 600, .bullets = 800}, std::min(kRoomWarmUp, frames > 0 ? frames : kRoomWarmUp),
+                     frames > 0 ? frames : kBusyRoomFrames);
     Log::setThreshold(threshold);
     for (const auto& [load, figures] : {std::pair{"", normal}, std::pair{"busy ", busy}})
         std::printf(
@@ -178,6 +185,8 @@ bool writeJson(const std::string& path, const std::map<std::string, double>& val
 
 int run(int argc, char** argv) {
     std::string out = "build/bench.json";
+    bool roomOnly = false;
+    int roomFrames = 0;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -189,6 +198,10 @@ int run(int argc, char** argv) {
             out = argv[++i];
         } else if (arg.rfind("--out=", 0) == 0) {
             out = arg.substr(6);
+        } else if (arg == "--room-only") {
+            roomOnly = true;
+        } else if (arg == "--room-frames" && i + 1 < argc) {
+            roomFrames = std::max(1, std::atoi(argv[++i]));
         } else {
             rest.push_back(argv[i]);
         }
@@ -266,12 +279,12 @@ int run(int argc, char** argv) {
     }
     session.reset();
     try {
-        measureRoom(results);
+        measureRoom(results, roomFrames);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ondavel_bench: the fishing room: %s\n", e.what());
         status = 1;
     }
-    if (!measureStartAndSoak(results)) status = 1;
+    if (!roomOnly && !measureStartAndSoak(results)) status = 1;
     if (!writeJson(out, results)) {
         std::fprintf(stderr, "ondavel_bench: cannot write %s\n", out.c_str());
         status = 1;

@@ -8,6 +8,11 @@
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "app/app.h"
 #include "app/ctrls/catch_fish_ctrl.h"
@@ -100,7 +105,9 @@ RoomFigures RoomBench::measure(RoomLoad load, int warmUp, int frames) {
     for (int i = 0; i < warmUp; ++i) frame(&load);
     std::vector<Sample> samples;
     samples.reserve(static_cast<std::size_t>(frames));
+    _counting = true;
     for (int i = 0; i < frames; ++i) samples.push_back(frame(&load));
+    _counting = false;
 
     RoomFigures figures;
     std::vector<double> update;
@@ -140,8 +147,11 @@ RoomBench::Sample RoomBench::frame(const RoomLoad* load) {
         _game->server().poll();
     }
     const auto start = Steady::now();
+    // Under callgrind (--collect-atstart=no) the measured frames' update alone is counted, GL calls and all.
+    if (_counting) CALLGRIND_TOGGLE_COLLECT;
     _game->step(kFrameSeconds);
     _game->render();
+    if (_counting) CALLGRIND_TOGGLE_COLLECT;
     const auto drawn = Steady::now();
     _game->window().swap();
     glFinish();

@@ -77,6 +77,7 @@ private:
     std::unique_ptr<ShotPlanner> _planner;
     std::unique_ptr<RoomFeed> _feed;
     std::string _glRenderer;
+    bool _counting = false;
 };
 
 }  // namespace ondavel::bench

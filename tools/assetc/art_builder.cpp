@@ -82,10 +82,15 @@ PackedAtlas packAtlas(const std::vector<RasterPicture>& pictures, const ArtGroup
         PixelRect trim = opaqueBounds(picture.bitmap);
         // A blank picture still needs a frame: keep one transparent pixel.
         if (trim.empty()) trim = {0, 0, 1, 1};
-        padded.push_back(extrude(crop(picture.bitmap, trim), kFramePadding));
+        const Bitmap trimmed = crop(picture.bitmap, trim);
+        padded.push_back(extrude(trimmed, kFramePadding));
         sizes.push_back({padded.back().width, padded.back().height});
-        frames.push_back(
-            {group.framePrefix + picture.name + ".png", {}, trim, picture.bitmap.width, picture.bitmap.height});
+        frames.push_back({group.framePrefix + picture.name + ".png",
+                          {},
+                          trim,
+                          picture.bitmap.width,
+                          picture.bitmap.height,
+                          coverOutline(trimmed)});
     }
     auto packing = packRects(sizes, kLargestAtlas);
     if (!packing)

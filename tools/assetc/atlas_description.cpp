@@ -43,11 +43,17 @@ std::string describeAtlas(std::vector<AtlasFrame> frames, const std::string& tex
             "            <key>offset</key>\n            <string>{{{},{}}}</string>\n"
             "            <key>rotated</key>\n            <false/>\n"
             "            <key>sourceColorRect</key>\n            <string>{{{{{},{}}},{{{},{}}}}}</string>\n"
-            "            <key>sourceSize</key>\n            <string>{{{},{}}}</string>\n"
-            "        </dict>\n",
+            "            <key>sourceSize</key>\n            <string>{{{},{}}}</string>\n",
             escapeXml(frame.name), frame.place.x, frame.place.y, frame.place.width, frame.place.height, number(offsetX),
             number(offsetY), frame.trim.x, frame.trim.y, frame.trim.width, frame.trim.height, frame.sourceWidth,
             frame.sourceHeight);
+        if (!frame.outline.empty()) {
+            out += "            <key>outline</key>\n            <string>";
+            for (size_t i = 0; i < frame.outline.size(); ++i)
+                out += fmt::format("{}{{{},{}}}", i ? "," : "", number(frame.outline[i].x), number(frame.outline[i].y));
+            out += "</string>\n";
+        }
+        out += "        </dict>\n";
     }
     out += fmt::format(
         "    </dict>\n    <key>metadata</key>\n    <dict>\n"

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -423,6 +424,19 @@ struct Renderer::Impl {
         runs.push_back({indices.size() - indexCount, indexCount, area, slot, opaque});
     }
 
+    // Whether every corner lies beyond one edge of the design rectangle: the viewport would cut it all, so it is
+    // neither batched nor counted.
+    bool offBoard(std::span<const Vertex> corners) const {
+        bool left = true, right = true, below = true, above = true;
+        for (const Vertex& v : corners) {
+            left = left && v.position.x < 0;
+            right = right && v.position.x > design.width;
+            below = below && v.position.y < 0;
+            above = above && v.position.y > design.height;
+        }
+        return left || right || below || above;
+    }
+
     // Whether a draw covers what lies below it entirely.
     static bool covers(const Texture* texture, std::span<const Vertex> vertices, BlendMode blend) {
         if (blend != BlendMode::normal || (texture && !texture->opaque())) return false;
@@ -560,6 +574,7 @@ void Renderer::endFrame() {
 void Renderer::drawQuad(const Texture* texture, const Vertex (&corners)[4], BlendMode blend,
                         const ShaderState* shader) {
     Impl& m = *_impl;
+    if (m.offBoard(corners)) return;
     m.prepare(shader, 4);
     const uint8_t slot = m.slotFor(texture);
     const bool additive = blend == BlendMode::additive;
@@ -581,10 +596,12 @@ void Renderer::drawQuad(const Texture* texture, const Vertex (&corners)[4], Blen
 void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                              std::span<const uint16_t> indices, BlendMode blend, const ShaderState* shader) {
     Impl& m = *_impl;
-    require(vertices.size() <= kMaxBatchVertices, "Renderer::drawTriangles() - too many vertices for one call");
-    for (uint16_t i : indices)
-        require(i < vertices.size(), "Renderer::drawTriangles() - an index points past the vertices");
-    if (indices.empty()) return;
+    // Checked without building the message each time: sprites drawn through their outlines come here by hundreds.
+    if (vertices.size() > kMaxBatchVertices)
+        throw ProgramError("Renderer::drawTriangles() - too many vertices for one call");
+    if (std::any_of(indices.begin(), indices.end(), [&](uint16_t i) { return i >= vertices.size(); }))
+        throw ProgramError("Renderer::drawTriangles() - an index points past the vertices");
+    if (indices.empty() || m.offBoard(vertices)) return;
     m.prepare(shader, vertices.size());
     const uint8_t slot = m.slotFor(texture);
     const bool additive = blend == BlendMode::additive;

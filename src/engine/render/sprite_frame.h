@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/types.h"
 
@@ -21,6 +22,15 @@ struct SpriteFrame {
     Vec2 offset{0, 0};
     // The untrimmed size, in design units.
     Size originalSize;
+    // A convex polygon inside the trimmed picture that holds all it shows: drawn through it, the transparent
+    // corners cost no fill. Empty: the rectangle.
+    struct OutlinePoint {
+        // Of the trimmed picture's width and height, from its lower-left corner.
+        Vec2 fraction;
+        Vec2 uv;
+        friend bool operator==(const OutlinePoint&, const OutlinePoint&) = default;
+    };
+    std::vector<OutlinePoint> outline;
 
     // The trimmed size on screen, in design units.
     Size trimmedSize() const;

@@ -19,8 +19,8 @@
 namespace ondavel {
 namespace {
 
-// The numbers of "{{x,y},{w,h}}" or "{x,y}", in order; nullopt unless there are exactly `count` of them.
-std::optional<std::vector<float>> numbers(std::string_view text, size_t count) {
+// The numbers of "{{x,y},{w,h}}", "{x,y}" or "{x,y},{x,y},...", in order; nullopt when one is not a number.
+std::optional<std::vector<float>> allNumbers(std::string_view text) {
     std::vector<float> out;
     size_t i = 0;
     while (i < text.size()) {
@@ -35,8 +35,31 @@ std::optional<std::vector<float>> numbers(std::string_view text, size_t count) {
         out.push_back(value);
         i = static_cast<size_t>(end - text.data());
     }
-    if (out.size() != count) return std::nullopt;
     return out;
+}
+
+// The same, nullopt unless there are exactly `count` of them.
+std::optional<std::vector<float>> numbers(std::string_view text, size_t count) {
+    auto out = allNumbers(text);
+    if (!out || out->size() != count) return std::nullopt;
+    return out;
+}
+
+// A frame's outline: points in pixels from the top-left of its picture of `width` by `height` pixels (as shown);
+// nullopt when there are fewer than three or one lies outside.
+std::optional<std::vector<SpriteFrame::OutlinePoint>> outlineOf(std::string_view text, const SpriteFrame& frame,
+                                                                float width, float height) {
+    const auto values = allNumbers(text);
+    if (!values || values->size() < 6 || values->size() % 2 != 0) return std::nullopt;
+    std::vector<SpriteFrame::OutlinePoint> points;
+    for (size_t i = 0; i < values->size(); i += 2) {
+        const float x = (*values)[i];
+        const float y = (*values)[i + 1];
+        if (x < 0 || y < 0 || x > width || y > height) return std::nullopt;
+        const Vec2 fraction{x / width, 1 - y / height};
+        points.push_back({fraction, frame.uvAt(fraction)});
+    }
+    return points;
 }
 
 // The value element that follows `<key>name</key>` in a property-list dict.
@@ -81,6 +104,14 @@ std::optional<std::shared_ptr<SpriteFrame>> parseFrame(pugi::xml_node dict, cons
     frame->rotated = rotated;
     frame->offset = {(*offset)[0] / scale, (*offset)[1] / scale};
     frame->originalSize = {(*source)[0] / scale, (*source)[1] / scale};
+    if (const pugi::xml_node outline = valueOf(dict, "outline")) {
+        auto points = outlineOf(outline.text().get(), *frame, r[2], r[3]);
+        if (!points) {
+            error = "the outline is malformed or leaves the frame";
+            return std::nullopt;
+        }
+        frame->outline = std::move(*points);
+    }
     return frame;
 }
 

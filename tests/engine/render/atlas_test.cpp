@@ -27,7 +27,8 @@ constexpr Color4 kBlack{0, 0, 0, 255};
 //  - "trimmed" at (0,0) 2x2: red over green, cut from a 6x6 picture, its centre 1 right of and 1 below the middle;
 //  - "turned" at (2,0), 2 wide and 4 tall in the texture: a 4x2 picture (red, green over blue, white) packed a
 //    quarter turn clockwise, so its left half lies along the top;
-//  - "broken", with a frame that does not parse.
+//  - "outlined", the turned picture with an outline (a triangle in its pixels from the top-left);
+//  - "broken", with a frame that does not parse, and "leaking", with an outline that leaves its frame.
 void writeAtlas(const std::filesystem::path& folder) {
     Image pixels{4, 4, std::vector<uint8_t>(64, 0)};
     auto set = [&](int x, int y, Color4 c) {
@@ -53,6 +54,19 @@ void writeAtlas(const std::filesystem::path& folder) {
       <key>spriteOffset</key><string>{0,0}</string>
       <key>textureRotated</key><true/>
       <key>spriteSourceSize</key><string>{4,2}</string>
+    </dict>
+    <key>outlined</key><dict>
+      <key>textureRect</key><string>{{2,0},{4,2}}</string>
+      <key>spriteOffset</key><string>{0,0}</string>
+      <key>textureRotated</key><true/>
+      <key>spriteSourceSize</key><string>{4,2}</string>
+      <key>outline</key><string>{0,0},{4,1},{1,2}</string>
+    </dict>
+    <key>leaking</key><dict>
+      <key>frame</key><string>{{0,0},{2,2}}</string>
+      <key>offset</key><string>{0,0}</string>
+      <key>sourceSize</key><string>{2,2}</string>
+      <key>outline</key><string>{0,0},{2,0},{0,2.5}</string>
     </dict>
     <key>broken</key><dict>
       <key>frame</key><string>{{0,0},{2}}</string>
@@ -84,8 +98,9 @@ protected:
     bool load() {
         test::ExpectLoggedErrors errors;
         const bool loaded = engine.frames().addAtlas("ui/atlas.plist");
-        EXPECT_EQ(errors.lines().size(), 1U);
+        EXPECT_EQ(errors.lines().size(), 2U);
         EXPECT_TRUE(errors.contains("broken"));
+        EXPECT_TRUE(errors.contains("leaking"));
         if (auto texture = engine.textures().find("ui/atlas.pvr.ccz")) texture->setSmooth(false);
         return loaded;
     }
@@ -106,6 +121,17 @@ TEST_F(Atlases, ParsesTrimmedAndRotatedFramesInDesignUnits) {
     EXPECT_TRUE(turned->rotated);
     EXPECT_EQ(turned->rect, (Rect{2, 0, 2, 4}));
     EXPECT_EQ(turned->trimmedSize(), (Size{2, 1}));
+    EXPECT_TRUE(turned->outline.empty());
+    // Fractions of the picture on screen from its lower-left corner.
+    const auto outlined = engine.frames().find("outlined");
+    ASSERT_NE(outlined, nullptr);
+    std::vector<Vec2> fractions;
+    for (const auto& point : outlined->outline) {
+        fractions.push_back(point.fraction);
+        EXPECT_EQ(point.uv, outlined->uvAt(point.fraction));
+    }
+    EXPECT_EQ(fractions, (std::vector<Vec2>{{0, 1}, {1, 0.5F}, {0.25F, 0}}));
+    EXPECT_EQ(engine.frames().find("leaking"), nullptr);
 }
 
 TEST_F(Atlases, DrawsTrimmedFramesInPlaceAndRotatedOnesUpright) {

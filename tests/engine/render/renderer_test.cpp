@@ -193,6 +193,31 @@ TEST_F(Rendering, TheFillIsCountedByBlendAndTextureReads) {
     EXPECT_DOUBLE_EQ(renderer.stats().textureReads, 1100);
 }
 
+TEST_F(Rendering, DrawsNothingWhollyOffTheBoardAndAllOfWhatReachesIt) {
+    const Vertex off[3] = {{{-30, 100}, {0, 0}, kWhite}, {{-1, 90}, {0, 0}, kWhite}, {{-5, 700}, {0, 0}, kWhite}};
+    const uint16_t triangle[3] = {0, 1, 2};
+    drawFrame([&](Renderer& r) {
+        for (const Rect box :
+             {Rect{-50, 10, 40, 40}, Rect{1030, 10, 40, 40}, Rect{10, -60, 40, 50}, Rect{10, 580, 40, 40}})
+            fill(r, box);
+        r.drawTriangles(nullptr, off, triangle);
+    });
+    EXPECT_EQ(renderer.stats().drawCalls, 0);
+    EXPECT_DOUBLE_EQ(renderer.stats().pixels, 0);
+
+    // Beyond two edges but past neither alone: its corner shows.
+    const Image image = drawFrame([&](Renderer& r) {
+        const Vertex diamond[4] = {{{-20, 20}, {0, 0}, kWhite},
+                                   {{20, -20}, {0, 0}, kWhite},
+                                   {{20, 60}, {0, 0}, kWhite},
+                                   {{60, 20}, {0, 0}, kWhite}};
+        r.drawQuad(nullptr, diamond, BlendMode::normal);
+    });
+    EXPECT_EQ(renderer.stats().drawCalls, 1);
+    EXPECT_EQ(pixel(image, 20, 10), kWhite);
+    EXPECT_EQ(pixel(image, 100, 100), kBlack);
+}
+
 TEST_F(Rendering, ShaderStatesDrawWithTheirUniformsAndBreakTheBatch) {
     auto source = std::make_shared<ShaderSource>(ShaderSource{"flat",
                                                               R"(
