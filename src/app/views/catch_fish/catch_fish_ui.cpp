@@ -502,9 +502,9 @@ void CatchFishUI::onPlus() {
         const PlayerInfo* self = model().getSelfPlayer();
         const int row = GunLevelLadder::plus(_currentRow, rows, self ? self->gold : 0, _pendingBand);
         _pendingBand = false;
-        requestRow(row);
+        _requestUpdateGun(row);
     } else {
-        requestRow(GunLevelLadder::plusInRoom(_currentRow, rows, _minRow));
+        _requestUpdateGun(GunLevelLadder::plusInRoom(_currentRow, rows, _minRow));
     }
 }
 
@@ -513,13 +513,13 @@ void CatchFishUI::onMinus() {
     const int rows = static_cast<int>(_levels.size());
     if (model().getCatchType() == CatchFishConst::CatchType::NORMAL) {
         const PlayerInfo* self = model().getSelfPlayer();
-        requestRow(GunLevelLadder::minus(_currentRow, rows, self ? self->gold : 0, _pendingBand));
+        _requestUpdateGun(GunLevelLadder::minus(_currentRow, rows, self ? self->gold : 0, _pendingBand));
     } else {
-        requestRow(GunLevelLadder::minusInRoom(_currentRow, rows, _minRow));
+        _requestUpdateGun(GunLevelLadder::minusInRoom(_currentRow, rows, _minRow));
     }
 }
 
-void CatchFishUI::requestRow(int row) {
+void CatchFishUI::_requestUpdateGun(int row) {
     if (model().isSwitching()) return;
     const PlayerInfo* self = model().getSelfPlayer();
     if (!self || row < 1 || row > static_cast<int>(_levels.size())) return;

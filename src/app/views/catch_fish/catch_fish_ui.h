@@ -110,7 +110,8 @@ private:
     void checkSkill(const GunSkin& skin);
     void onPlus();
     void onMinus();
-    void requestRow(int row);
+    // Asks the server for the level of `row` (1-based), unless a level change is still waiting for its reply.
+    void _requestUpdateGun(int row);
     void onSeatTouched(HudSeat& seat);
     void onUpdateGun(const UpdateGunInfo& info);
     void onPlayerGold(int32_t roleId);

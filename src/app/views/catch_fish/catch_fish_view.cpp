@@ -598,12 +598,6 @@ std::vector<FishObject*> CatchFishView::bornFishesByZ() const {
 void CatchFishView::_checkCollision() {
     if (_stopped) return;
     const std::vector<FishObject*> candidates = bornFishesByZ();
-    struct Hit {
-        int32_t roleId;
-        int number;
-        Ref<BulletObject> bullet;
-        Ref<FishObject> fish;
-    };
     std::vector<Hit> hits;
     for (auto& [roleId, shots] : _bullets) {
         for (auto& [number, ref] : shots) {
@@ -622,7 +616,10 @@ void CatchFishView::_checkCollision() {
             if (struck) hits.push_back({roleId, number, bullet, struck});
         }
     }
-    if (hits.empty()) return;
+    if (!hits.empty()) _doHit(hits);
+}
+
+void CatchFishView::_doHit(std::vector<Hit>& hits) {
     HitInfo own;
     for (Hit& hit : hits) {
         if (model().isMe(hit.roleId) && hit.fish)

@@ -145,7 +145,17 @@ private:
 
     // Collision.
     std::vector<FishObject*> bornFishesByZ() const;
+    // A bullet that struck a fish this frame.
+    struct Hit {
+        int32_t roleId;
+        int number;
+        Ref<BulletObject> bullet;
+        Ref<FishObject> fish;
+    };
     void _checkCollision();
+    // Handles the frame's hits together: the bullets burst, the fish flash, and the own ones go to the server in one
+    // request.
+    void _doHit(std::vector<Hit>& hits);
     void onPlayerLeave(int32_t roleId);
     void onSessionClosed();
 
