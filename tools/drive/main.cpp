@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/script/script.h"
+#include "app/startup/window_run.h"
 #include "drive/drive.h"
 #include "drive/monkey.h"
 #include "engine/io/program_folder.h"
@@ -95,12 +96,5 @@ int play(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return play(argc, argv);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "ondavel-drive: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "ondavel-drive: stopped by an unknown error\n");
-    }
-    return 1;
+    return ondavel::guardedMain("ondavel-drive", [&] { return play(argc, argv); });
 }

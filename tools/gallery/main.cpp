@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include "app/startup/window_run.h"
 #include "engine/io/program_folder.h"
 #include "gallery/gallery.h"
 #include "gallery/gallery_page.h"
@@ -66,12 +67,5 @@ int shootAll(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return shootAll(argc, argv);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "ondavel-gallery: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "ondavel-gallery: stopped by an unknown error\n");
-    }
-    return 1;
+    return ondavel::guardedMain("ondavel-gallery", [&] { return shootAll(argc, argv); });
 }

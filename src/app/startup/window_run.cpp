@@ -33,7 +33,7 @@ int guardedMain(const char* program, const std::function<int()>& start) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", program, e.what());
     } catch (...) {
-        std::fprintf(stderr, "%s: start-up failed\n", program);
+        std::fprintf(stderr, "%s: stopped by an unknown error\n", program);
     }
     return 1;
 }
