@@ -125,9 +125,10 @@ void measureRoom(std::map<std::string, double>& results, int frames) {
     for (const auto& [load, figures] : {std::pair{"", normal}, std::pair{"busy ", busy}})
         std::printf(
             "%s%d frames, on average %.0f fish and %.0f bullets in flight (p99 %zu): update p99 %.3f ms (median "
-            "%.3f), frame p99 %.3f ms, draw calls at most %d (p99 %d)\n",
+            "%.3f), frame p99 %.3f ms (median %.3f), draw calls at most %d (p99 %d)\n",
             load, figures.frames, figures.fish, figures.bullets, figures.bulletsP99, figures.updateMsP99,
-            figures.updateMsMedian, figures.frameMsP99, figures.drawCallsMax, figures.drawCallsP99);
+            figures.updateMsMedian, figures.frameMsP99, figures.frameMsMedian, figures.drawCallsMax,
+            figures.drawCallsP99);
     std::printf("the average frame fills %.2f megapixels (%.2f blended) with %.2f million texture reads\n",
                 normal.fillMpix, normal.blendedMpix, normal.textureReadsM);
     std::printf("%.0f textures alive after the frames, %.1f MB of pixels, in %.1f MB resident\n", textureCount,
@@ -135,6 +136,7 @@ void measureRoom(std::map<std::string, double>& results, int frames) {
     results["room_update_ms_p99"] = normal.updateMsP99;
     results["room_update_ms_median"] = normal.updateMsMedian;
     results["room_frame_ms_p99"] = normal.frameMsP99;
+    results["room_frame_ms_median"] = normal.frameMsMedian;
     results["room_draw_calls"] = normal.drawCallsMax;
     results["room_draw_calls_p99"] = normal.drawCallsP99;
     results["room_rss_mb"] = rss;

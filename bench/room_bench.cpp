@@ -132,6 +132,7 @@ RoomFigures RoomBench::measure(RoomLoad load, int warmUp, int frames) {
     figures.updateMsP99 = percentile(update, 0.99);
     figures.updateMsMedian = percentile(update, 0.5);
     figures.frameMsP99 = percentile(whole, 0.99);
+    figures.frameMsMedian = percentile(whole, 0.5);
     figures.drawCallsP99 = percentile(calls, 0.99);
     figures.bulletsP99 = percentile(bullets, 0.99);
     figures.drawCallsMax = calls.empty() ? 0 : *std::max_element(calls.begin(), calls.end());

@@ -27,6 +27,7 @@ struct RoomFigures {
     double updateMsP99 = 0;
     // The whole frame: all of the above, the GL submission, the swap and the wait for the driver to finish.
     double frameMsP99 = 0;
+    double frameMsMedian = 0;
     double updateMsMedian = 0;
     int drawCallsMax = 0;
     int drawCallsP99 = 0;

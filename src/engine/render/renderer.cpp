@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
@@ -26,10 +28,13 @@ constexpr int kMaxBatchTextures = 8;
 constexpr uint8_t kUntextured = 255;
 // uint16 indices address this many vertices per draw call.
 constexpr size_t kMaxBatchVertices = 65536;
-// What a draw call of its own (a texture bind and a draw) is worth, in texture reads of one pixel: a run joins the
-// draw call before it while that adds fewer reads than this. On Mesa's software driver fewer reads always paid more
-// than fewer calls; this is set where the busy fishing room keeps within 80 draw calls a frame.
-constexpr float kSplitPixelReads = 200000;
+// What a draw call of its own (a texture bind and a draw) is worth, in texture reads of one pixel, on a GPU: a run
+// joins the draw call before it while that adds fewer reads than this, so that a busy board goes out in a few calls.
+constexpr float kGpuDrawCallPixelReads = 200000;
+// The drivers that run fragment programs on the processor. They read every unit that a program samples on every
+// fragment, whichever it keeps, and there a draw call of its own always cost less than one more read over a
+// sprite: each run goes out alone, sampling its one texture.
+constexpr std::string_view kSoftwareDrivers[] = {"llvmpipe", "softpipe", "swrast", "SwiftShader"};
 // Mesa's software driver allocates and frees its per-draw state every frame. Freed memory at the top of the heap is
 // kept up to this much, instead of going back to the kernel and faulting in again at the next state change.
 constexpr int kKeptHeapTop = 128 << 20;
@@ -94,14 +99,23 @@ std::string defaultFragmentShader(uint8_t low, uint8_t high, bool plain, bool di
     return s;
 }
 
-// Consecutive draws of a batch that sample one slot.
+// Draws of a batch that sample one slot and go out together, in the order they came. A draw joins an earlier run of
+// its slot when it overlaps nothing drawn after that run, which looks the same and saves a draw call.
 struct Run {
-    size_t firstIndex;
-    size_t indexCount;
-    float area;  // square design units
-    uint8_t slot;
-    bool opaque;  // nothing of it lets through what lies below
+    size_t firstIndex = 0;  // where its indices start once the batch is laid out
+    std::vector<uint16_t> indices;
+    std::vector<Rect> boxes;  // each draw's bounds
+    Rect bounds;              // all of them
+    float area = 0;           // square design units
+    uint8_t slot = 0;
+    bool opaque = true;  // nothing of it lets through what lies below
+    size_t indexCount() const { return indices.size(); }
 };
+
+// How many runs back a draw looks for one of its slot, and how many of their draws' bounds it may test on the way:
+// enough for a heads-up layer of four seats, bounded for a board of overlapping fish.
+constexpr size_t kRunLookBack = 24;
+constexpr size_t kBoxTests = 96;
 
 // One of the draw calls a batch is sent in.
 struct Segment {
@@ -165,7 +179,9 @@ struct Renderer::Impl {
     // The batch being gathered, and its runs of consecutive draws from one texture.
     std::vector<GpuVertex> vertices;
     std::vector<uint16_t> indices;
+    // The batch's runs are the first runCount; those after keep their storage for the next batches.
     std::vector<Run> runs;
+    size_t runCount = 0;
     std::vector<Segment> segments;
     std::array<GLuint, kMaxBatchTextures> textures{};
     int textureCount = 0;
@@ -183,6 +199,7 @@ struct Renderer::Impl {
     bool blending = true;
     RenderStats current;
     RenderStats last;
+    float drawCallCost = kGpuDrawCallPixelReads;
 
     // The default program that samples units `low` to `high` (none when `low` is kUntextured), with vertices of
     // plain colour among them when `plain`.
@@ -305,7 +322,7 @@ struct Renderer::Impl {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textures[0]);
         float area = 0;
-        for (const Run& run : runs) area += run.area;
+        for (size_t r = 0; r < runCount; ++r) area += runs[r].area;
         countFill(area, true, 1);
         draw(0, indices.size());
     }
@@ -322,7 +339,8 @@ struct Renderer::Impl {
     // area over the wider range, the run's over more units than its own one) cost less than a draw call.
     void flushDefault() {
         segments.clear();
-        for (const Run& run : runs) {
+        for (size_t r = 0; r < runCount; ++r) {
+            const Run& run = runs[r];
             const bool textured = run.slot != kUntextured;
             if (!segments.empty()) {
                 const Segment& seg = segments.back();
@@ -332,11 +350,11 @@ struct Renderer::Impl {
                 const float joined = (seg.area + run.area) * static_cast<float>(Segment::reads(low, high));
                 const float apart =
                     seg.area * static_cast<float>(Segment::reads(seg.low, seg.high)) + (textured ? run.area : 0);
-                if ((joined - apart) * ppu * ppu > kSplitPixelReads) segments.push_back(Segment::startingAt(run));
+                if ((joined - apart) * ppu * ppu > drawCallCost) segments.push_back(Segment::startingAt(run));
             }
             if (segments.empty()) segments.push_back(Segment::startingAt(run));
             Segment& seg = segments.back();
-            seg.indexCount += run.indexCount;
+            seg.indexCount += run.indexCount();
             seg.area += run.area;
             seg.opaque = seg.opaque && run.opaque;
             if (!textured) {
@@ -400,7 +418,13 @@ struct Renderer::Impl {
     }
 
     void flush() {
-        if (!indices.empty()) {
+        if (runCount > 0) {
+            // The runs in order, each one's indices together.
+            indices.clear();
+            for (size_t r = 0; r < runCount; ++r) {
+                runs[r].firstIndex = indices.size();
+                indices.insert(indices.end(), runs[r].indices.begin(), runs[r].indices.end());
+            }
             if (shader)
                 flushWithShader();
             else
@@ -408,20 +432,60 @@ struct Renderer::Impl {
         }
         vertices.clear();
         indices.clear();
-        runs.clear();
+        runCount = 0;
         textureCount = 0;
     }
 
-    // Records that the last `indexCount` indices sample `slot` over `area` square units.
-    void addRun(uint8_t slot, size_t indexCount, float area, bool opaque) {
-        if (!runs.empty() && runs.back().slot == slot) {
-            Run& run = runs.back();
-            run.indexCount += indexCount;
-            run.area += area;
-            run.opaque = run.opaque && opaque;
-            return;
+    // The run that a draw sampling `slot` within `box` joins: the latest of its slot that nothing drawn since
+    // overlaps the box, or a new one after the others.
+    Run& runFor(uint8_t slot, const Rect& box) {
+        size_t tests = kBoxTests;
+        for (size_t r = runCount; r > 0 && runCount - r < kRunLookBack; --r) {
+            Run& run = runs[r - 1];
+            if (run.slot == slot) return run;
+            if (!run.bounds.intersects(box)) continue;
+            if (run.boxes.size() > tests) break;
+            tests -= run.boxes.size();
+            if (std::any_of(run.boxes.begin(), run.boxes.end(), [&box](const Rect& b) { return b.intersects(box); }))
+                break;
         }
-        runs.push_back({indices.size() - indexCount, indexCount, area, slot, opaque});
+        if (runCount == runs.size()) runs.emplace_back();
+        Run& run = runs[runCount++];
+        run.indices.clear();
+        run.boxes.clear();
+        run.bounds = box;
+        run.area = 0;
+        run.slot = slot;
+        run.opaque = true;
+        return run;
+    }
+
+    // Adds a draw of `slot` over `area` square units within `box`: its vertices from `base` on, which `drawn` index.
+    void addDraw(uint8_t slot, uint16_t base, std::span<const uint16_t> drawn, float area, bool opaque,
+                 const Rect& box) {
+        Run& run = runFor(slot, box);
+        for (uint16_t i : drawn) run.indices.push_back(static_cast<uint16_t>(base + i));
+        run.boxes.push_back(box);
+        run.bounds = Impl::unionOf(run.bounds, box);
+        run.area += area;
+        run.opaque = run.opaque && opaque;
+    }
+
+    static Rect unionOf(const Rect& a, const Rect& b) {
+        const float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+        return {x0, y0, std::max(a.maxX(), b.maxX()) - x0, std::max(a.maxY(), b.maxY()) - y0};
+    }
+
+    // The bounds of a draw's vertices.
+    static Rect boundsOf(std::span<const Vertex> vertices) {
+        float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
+        for (const Vertex& v : vertices) {
+            x0 = std::min(x0, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            x1 = std::max(x1, v.position.x);
+            y1 = std::max(y1, v.position.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
     }
 
     // Whether every corner lies beyond one edge of the design rectangle: the viewport would cut it all, so it is
@@ -494,6 +558,11 @@ Renderer::Renderer(Size designSize) : _impl(std::make_unique<Impl>()), _designSi
     mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
 #endif
     _impl->design = designSize;
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view driver = name ? name : "";
+    if (std::any_of(std::begin(kSoftwareDrivers), std::end(kSoftwareDrivers),
+                    [&driver](std::string_view software) { return driver.find(software) != std::string_view::npos; }))
+        _impl->drawCallCost = 0;
     glGenBuffers(1, &_impl->vertexBuffer);
     glGenBuffers(1, &_impl->indexBuffer);
     require(_impl->vertexBuffer != 0, "Renderer - no GL context");
@@ -524,7 +593,7 @@ void Renderer::beginFrame(int pixelWidth, int pixelHeight) {
     m.shader = nullptr;
     m.vertices.clear();
     m.indices.clear();
-    m.runs.clear();
+    m.runCount = 0;
     m.textureCount = 0;
     m.current = {};
 
@@ -580,16 +649,11 @@ void Renderer::drawQuad(const Texture* texture, const Vertex (&corners)[4], Blen
     const bool additive = blend == BlendMode::additive;
     const auto base = static_cast<uint16_t>(m.vertices.size());
     for (const Vertex& v : corners) m.push(v, slot, additive);
-    const uint16_t quad[6] = {base,
-                              static_cast<uint16_t>(base + 1),
-                              static_cast<uint16_t>(base + 2),
-                              static_cast<uint16_t>(base + 2),
-                              static_cast<uint16_t>(base + 1),
-                              static_cast<uint16_t>(base + 3)};
-    m.indices.insert(m.indices.end(), quad, quad + 6);
+    static constexpr uint16_t kQuad[6] = {0, 1, 2, 2, 1, 3};
     const Vec2 across = corners[1].position - corners[0].position;
     const Vec2 up = corners[2].position - corners[0].position;
-    m.addRun(slot, 6, std::abs(across.x * up.y - across.y * up.x), Impl::covers(texture, corners, blend));
+    m.addDraw(slot, base, kQuad, std::abs(across.x * up.y - across.y * up.x), Impl::covers(texture, corners, blend),
+              Impl::boundsOf(corners));
     ++m.current.quads;
 }
 
@@ -613,8 +677,7 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
         const Vec2 b = vertices[indices[t + 2]].position - vertices[indices[t]].position;
         area += std::abs(a.x * b.y - a.y * b.x) / 2;
     }
-    for (uint16_t i : indices) m.indices.push_back(static_cast<uint16_t>(base + i));
-    m.addRun(slot, indices.size(), area, Impl::covers(texture, vertices, blend));
+    m.addDraw(slot, base, indices, area, Impl::covers(texture, vertices, blend), Impl::boundsOf(vertices));
 }
 
 void Renderer::pushClipRect(const Rect& world) {
@@ -697,6 +760,15 @@ Image Renderer::readPixels() const {
         std::copy_n(bottomUp.data() + row * static_cast<size_t>(m.pixelHeight - 1 - y), row,
                     image.rgba.data() + row * static_cast<size_t>(y));
     return image;
+}
+
+void Renderer::setDrawCallCost(float pixelReads) {
+    require(pixelReads >= 0, "Renderer::setDrawCallCost() - the cost cannot be negative");
+    _impl->drawCallCost = pixelReads;
+}
+
+float Renderer::drawCallCost() const {
+    return _impl->drawCallCost;
 }
 
 RenderStats Renderer::stats() const {

@@ -47,9 +47,11 @@ struct Image {
 
 // Draws the design space into the current GL context, batching everything that can share a draw call. Positions
 // are world design units; the renderer maps the design rectangle onto its viewport (letterboxed). A batch holds up
-// to 8 textures, both blends mixed, and breaks only on a 9th texture, a shader state, a clip or a stencil change; it
-// is sent in one vertex upload, split into draw calls where a large area would otherwise pay, on each of its pixels,
-// reads from textures it does not show. Needs a current GL context from construction on.
+// to 8 textures, both blends mixed, and breaks only on a 9th texture, a shader state, a clip or a stencil change. A
+// draw that overlaps nothing drawn since the last one of its texture joins that one's run, so that a row of panels,
+// icons and labels goes out in a call for each texture, not for each panel. The batch is sent in one vertex upload,
+// split into draw calls where one would otherwise pay, on each of its pixels, reads from textures it does not show
+// (see setDrawCallCost). Needs a current GL context from construction on.
 class Renderer {
 public:
     explicit Renderer(Size designSize);
@@ -90,6 +92,11 @@ public:
     // Reads the current frame buffer.
     Image readPixels() const;
     RenderStats stats() const;
+    // What a draw call of its own is worth, in texture reads of one pixel: runs of several textures share a call
+    // while that adds fewer reads. Set at construction for the driver, 0 (every texture its own call) on a software
+    // one.
+    void setDrawCallCost(float pixelReads);
+    float drawCallCost() const;
 
 private:
     struct Impl;

@@ -17,6 +17,8 @@ namespace {
 
 constexpr Color4 kWhite{255, 255, 255, 255};
 constexpr Color4 kBlack{0, 0, 0, 255};
+// A draw call's worth on a GPU, where sampling several units costs less than a call of its own.
+constexpr float kGpuDrawCall = 200000;
 
 void fill(Renderer& r, Rect box, Color4 color = kWhite, const Texture* texture = nullptr,
           BlendMode blend = BlendMode::normal) {
@@ -106,6 +108,7 @@ TEST_F(Rendering, StencilMasksKeepInsideOrOutsideAndNest) {
 }
 
 TEST_F(Rendering, BatchesSevenTexturesAndBothBlendsInOneDrawCall) {
+    renderer.setDrawCallCost(kGpuDrawCall);
     std::vector<std::shared_ptr<SpriteFrame>> frames;
     for (int i = 0; i < 9; ++i) {
         const uint8_t pixel[] = {static_cast<uint8_t>(i * 20), 100, 200, 255};
@@ -133,6 +136,7 @@ TEST_F(Rendering, BatchesSevenTexturesAndBothBlendsInOneDrawCall) {
 }
 
 TEST_F(Rendering, GivesALargeAreaADrawCallOfItsOwn) {
+    renderer.setDrawCallCost(kGpuDrawCall);
     // A full-screen background would pay a read from every texture of the batch on each of its pixels.
     const uint8_t blue[] = {0, 0, 200, 255};
     auto& background = engine.stage().add<Sprite>(SpriteFrame::whole(Texture::fromPixels(1, 1, blue)));
@@ -182,6 +186,7 @@ TEST_F(Rendering, TheFillIsCountedByBlendAndTextureReads) {
     EXPECT_DOUBLE_EQ(renderer.stats().textureReads, 10000);
 
     // Plain colour reads no texture, but sharing a draw call with a texture it pays that one's read.
+    renderer.setDrawCallCost(kGpuDrawCall);
     drawFrame([&](Renderer& r) { fill(r, {0, 0, 10, 10}); });
     EXPECT_DOUBLE_EQ(renderer.stats().textureReads, 0);
     drawFrame([&](Renderer& r) {
@@ -191,6 +196,35 @@ TEST_F(Rendering, TheFillIsCountedByBlendAndTextureReads) {
     EXPECT_DOUBLE_EQ(renderer.stats().pixels, 1100);
     EXPECT_DOUBLE_EQ(renderer.stats().blendedPixels, 1100);
     EXPECT_DOUBLE_EQ(renderer.stats().textureReads, 1100);
+}
+
+TEST_F(Rendering, DrawsWhatOverlapsNothingSinceWithTheEarlierDrawsOfItsTexture) {
+    renderer.setDrawCallCost(0);
+    const uint8_t red[] = {200, 0, 0, 255};
+    const uint8_t green[] = {0, 200, 0, 255};
+    auto a = Texture::fromPixels(1, 1, red);
+    auto b = Texture::fromPixels(1, 1, green);
+    // Four seats of a panel and a label each, side by side: a call for the panels and one for the labels.
+    Image image = drawFrame([&](Renderer& r) {
+        for (int seat = 0; seat < 4; ++seat) {
+            const auto x = static_cast<float>(seat) * 200;
+            fill(r, {x, 0, 150, 100}, kWhite, a.get());
+            fill(r, {x + 20, 20, 50, 50}, kWhite, b.get());
+        }
+    });
+    EXPECT_EQ(renderer.stats().drawCalls, 2);
+    EXPECT_TRUE(test::colorNear(pixel(image, 640, 50), {0, 200, 0, 255}));
+    EXPECT_TRUE(test::colorNear(pixel(image, 700, 50), {200, 0, 0, 255}));
+
+    // A panel over the label before it stays above it: the first panel's run cannot take it.
+    image = drawFrame([&](Renderer& r) {
+        fill(r, {0, 0, 100, 100}, kWhite, a.get());
+        fill(r, {50, 0, 100, 100}, kWhite, b.get());
+        fill(r, {100, 0, 100, 100}, kWhite, a.get());
+    });
+    EXPECT_EQ(renderer.stats().drawCalls, 3);
+    EXPECT_TRUE(test::colorNear(pixel(image, 75, 50), {0, 200, 0, 255}));
+    EXPECT_TRUE(test::colorNear(pixel(image, 125, 50), {200, 0, 0, 255}));
 }
 
 TEST_F(Rendering, DrawsNothingWhollyOffTheBoardAndAllOfWhatReachesIt) {

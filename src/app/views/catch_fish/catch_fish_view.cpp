@@ -32,6 +32,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/touch_dispatcher.h"
@@ -43,6 +44,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr int kRippleZ = 10000;
+// Each fish depth of the table spans this many places on the fish layer, one for each atlas met.
+constexpr int kFishBands = 16;
 constexpr int kRippleRow = 501;
 constexpr uint8_t kRippleOpacity = 200;
 constexpr int kAimBoxZ = 1;
@@ -172,6 +175,17 @@ CatchFishHud* CatchFishView::getUI() const {
     return ui && !ui->closed() ? dynamic_cast<CatchFishHud*>(ui) : nullptr;
 }
 
+void CatchFishView::placeByAtlas(FishObject& fish) {
+    // Fish of one depth overlap in any order; those of one atlas go together, so that they draw in one call. The
+    // atlas is known once its picture has loaded, and a fish may change pictures.
+    const auto& frame = fish.frame();
+    if (!frame || !frame->texture) return;
+    auto it = std::find(_fishAtlases.begin(), _fishAtlases.end(), frame->texture.get());
+    if (it == _fishAtlases.end()) it = _fishAtlases.insert(it, frame->texture.get());
+    const int z = fish.getZOrder() * kFishBands + static_cast<int>(it - _fishAtlases.begin()) % kFishBands;
+    if (fish.zOrder() != z) fish.setZOrder(z);
+}
+
 void CatchFishView::buildSeaFloor() {
     Random& random = engine().random();
     if (auto floor =
@@ -251,6 +265,8 @@ void CatchFishView::update(double dt) {
         if (fish->isMovedOut()) {
             _removeFish(*fish);
             fish->removeFromParent();
+        } else {
+            placeByAtlas(*fish);
         }
     }
     for (auto it = _fishes.begin(); it != _fishes.end();) it = it->second ? std::next(it) : _fishes.erase(it);
@@ -298,10 +314,10 @@ void CatchFishView::bear(const FishInfo& info) {
                                   .aliveTime = 0,
                                   .children = std::move(children)});
     if (!made) return;
-    const int z = made->getZOrder();
-    FishObject& fish = _fishLayer->add(std::move(made), z);
+    FishObject& fish = _fishLayer->add(std::move(made), made->getZOrder() * kFishBands);
     _fishes[info.objectId] = &fish;
     fish.update(age - freezeLag);
+    placeByAtlas(fish);
     if (model().isFrozen())
         fish.pause();
     else

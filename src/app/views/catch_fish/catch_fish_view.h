@@ -175,6 +175,8 @@ private:
     // Puts a new member in flight on `parent`.
     Node& addPooled(std::vector<Pooled>& pool, Node& parent, std::unique_ptr<Node> node);
     void releasePooled(std::vector<Pooled>& pool, Node& node);
+    // Puts the fish among those of its depth drawn from its atlas: a place for each atlas, in the order met.
+    void placeByAtlas(FishObject& fish);
 
     Ref<CatchFishCtrl> _ctrl;
     Ref<ViewBase> _ui;
@@ -187,6 +189,8 @@ private:
     Ref<FishObject> _aimFish;
     std::map<int32_t, AimBox> _aimBoxes;
     std::set<int32_t> _removedBeforeBirth;
+    // Only compared, never followed: the fish atlases met, in order.
+    std::vector<const Texture*> _fishAtlases;
     // Monotonic seconds of the last own shot and of the previous frame.
     double _lastFireTime = 0;
     double _lastFrameTime = -1;

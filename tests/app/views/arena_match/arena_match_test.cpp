@@ -148,7 +148,10 @@ TEST_F(ArenaMatchTest, TheMatchShowsBulletsScoresTheTitleAndTheRankingInPlaceOfT
     EXPECT_EQ(hud().getIconByName("Arena"), nullptr);
     ArenaRankPanel& rank = *hud().rankPanel();
     for (int row = 1; row <= ArenaRankPanel::ROWS; ++row) EXPECT_EQ(rank.scoreText(row), "0");
-    EXPECT_EQ(rank.leftTimeText(), "00:02:04");
+    // The match's two minutes and five seconds, less the entry's frames: how many of those the clock took depends on
+    // how fast the machine answered the entry's requests.
+    const std::string left = rank.leftTimeText();
+    EXPECT_TRUE(left == "00:02:04" || left == "00:02:05") << left;
     // The running match is the one the server reports, for a login that comes back to it.
     arena().getDoingArena();
     ASSERT_TRUE(pumpUntil([this] { return arena().getModel().isDoingArena(); }));

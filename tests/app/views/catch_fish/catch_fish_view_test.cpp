@@ -7,7 +7,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@
 #include "devserver/fish_room.h"
 #include "devserver/fish_rooms.h"
 #include "devserver/server_state.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/ui/text.h"
 #include "lib/jobs/job_scheduler.h"
 #include "proto/catch_fish.pb.h"
@@ -285,6 +288,36 @@ TEST_F(CatchFishViewTest, ATideSpeedsTheBornFishOffTheBoardAndDropsThePendingBir
     int left = 0;
     for (const auto& fish : before) left += fish ? 1 : 0;
     EXPECT_EQ(left, 0);
+}
+
+TEST_F(CatchFishViewTest, FishOfOneDepthDrawTogetherByAtlas) {
+    frames(2);
+    const FishObject* guide = swimmer();
+    ASSERT_NE(guide, nullptr);
+    const FishRoom::Fish& record = room().fishes().at(guide->getObjectId());
+    // Types 1 and 2 swim at one depth and come from two atlases: born in turn, they draw in two blocks, one call each.
+    std::vector<FishInfo> births;
+    for (int32_t i = 0; i < 6; ++i)
+        births.push_back({.objectId = 900000 + i,
+                          .type = i % 2 == 0 ? 1 : 2,
+                          .pathId = record.pathId,
+                          .bornX = record.bornX,
+                          .bornY = record.bornY,
+                          .bornTime = record.bornTime});
+    model().onFishBorn(births);
+    frames(0.5);
+    std::vector<const Texture*> blocks;
+    size_t found = 0;
+    for (const auto& child : scene().fishLayer().children()) {
+        const auto* fish = dynamic_cast<const FishObject*>(child.get());
+        if (!fish || fish->getObjectId() < 900000 || !fish->frame() || !fish->frame()->texture) continue;
+        ++found;
+        if (blocks.empty() || blocks.back() != fish->frame()->texture.get())
+            blocks.push_back(fish->frame()->texture.get());
+    }
+    EXPECT_EQ(found, 6U);
+    ASSERT_EQ(blocks.size(), 2U);
+    EXPECT_NE(blocks[0], blocks[1]);
 }
 
 TEST_F(CatchFishViewTest, ABirthOfAFishAlreadyOnTheBoardIsSkippedAndAShotWithoutAFiniteAngleIsIgnored) {
