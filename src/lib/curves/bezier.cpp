@@ -59,6 +59,10 @@ Bezier::Bezier(glm::dvec2 start, glm::dvec2 control, glm::dvec2 end, double time
     // The closed form holds off a straight line; on one (within rounding) it may divide zero by zero.
     const double scale = glm::length(_points[1] - _points[0]) * glm::length(_points[2] - _points[0]);
     _closedForm = std::abs(cross(_points[1] - _points[0], _points[2] - _points[0])) > 1e-9 * scale && _a > 0;
+    _ra = std::sqrt(_a);
+    _rc = std::sqrt(_c);
+    _logAtStart = std::log(_b + 2 * _ra * _rc);
+    _divisor = 8 * std::pow(_a, 1.5);
     _totalLength = lengthAt(1);
     if (_closedForm && !(std::isfinite(_totalLength) && _totalLength >= 0)) {
         _closedForm = false;
@@ -77,11 +81,11 @@ double Bezier::lengthAt(double u) const {
     const double b = _b;
     const double c = _c;
     const double S = std::sqrt(c + u * (b + a * u));
-    const double ra = std::sqrt(a);
-    const double rc = std::sqrt(c);
+    const double ra = _ra;
+    const double rc = _rc;
     return (2 * ra * (2 * a * u * S + b * (S - rc)) +
-            (b * b - 4 * a * c) * (std::log(b + 2 * ra * rc) - std::log(b + 2 * a * u + 2 * ra * S))) /
-           (8 * std::pow(a, 1.5));
+            (b * b - 4 * a * c) * (_logAtStart - std::log(b + 2 * a * u + 2 * ra * S))) /
+           _divisor;
 }
 
 double Bezier::numericLength(double u) const {

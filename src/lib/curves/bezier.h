@@ -47,6 +47,11 @@ private:
     double _a = 0;
     double _b = 0;
     double _c = 0;
+    // What the closed-form length takes from a, b and c alone, worked out once: √a, √c, ln(b + 2√(ac)) and 8a^1.5.
+    double _ra = 0;
+    double _rc = 0;
+    double _logAtStart = 0;
+    double _divisor = 1;
     // False for the straight segments on which the closed-form length has no finite value: measured numerically.
     bool _closedForm = true;
     double _totalLength = 0;
