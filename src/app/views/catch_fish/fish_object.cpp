@@ -81,7 +81,9 @@ FishObject::FishObject(FishObjectParams params, Parts parts)
       _row(parts.row),
       _chain(std::move(parts.chain)),
       _aliveTime(_params.aliveTime),
-      _start(toVec(parts.firstPoint)) {
+      _start(toVec(parts.firstPoint)),
+      _turnCos(std::cos(_params.rotation)),
+      _turnSin(std::sin(_params.rotation)) {
     setAnchor({static_cast<float>(_row->anchorX), static_cast<float>(_row->anchorY)});
     setCascadeOpacity(true);
     constexpr double kRoundingMargin = 1.000001;
@@ -90,9 +92,9 @@ FishObject::FishObject(FishObjectParams params, Parts parts)
 
 glm::dvec2 FishObject::place(glm::dvec2 point) const {
     glm::dvec2 placed = point;
-    if (const double r = _params.rotation; r != 0) {
+    if (_params.rotation != 0) {
         const glm::dvec2 d = point - _start;
-        placed = {_start.x + d.x * std::cos(r) + d.y * std::sin(r), _start.y + d.y * std::cos(r) - d.x * std::sin(r)};
+        placed = {_start.x + d.x * _turnCos + d.y * _turnSin, _start.y + d.y * _turnCos - d.x * _turnSin};
     }
     return placed + glm::dvec2(_params.bornX, _params.bornY);
 }

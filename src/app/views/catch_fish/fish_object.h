@@ -147,8 +147,10 @@ private:
     double _sin = 0;
     // The hit box lies within this distance of the position, squared.
     double _reachSquared = 0;
-    // The centre of the placement turn.
+    // The centre of the placement turn, and the turn's cosine and sine.
     glm::dvec2 _start;
+    double _turnCos = 1;
+    double _turnSin = 0;
     bool _isPlaying = false;
     bool _isPause = false;
     bool _isDead = false;
